@@ -1,0 +1,41 @@
+#include "Game.h"
+
+#include "AppModule.h"
+#include "Main.h"
+#include "makeover/MakeoverModule.h"
+#include "screens/ScreensModule.h"
+
+Game::Game(const eng::ArtPack& art, eng::Services services, Settings settings)
+    : scene_(art), services_(services), settings_(std::move(settings)) {
+  app::registerClasses(scene_, *this);
+  screens::registerClasses(scene_, *this);
+  makeover::registerClasses(scene_, *this);
+}
+
+Game::~Game() = default;
+
+void Game::start() { scene_.start(); }
+
+eng::ArtNeeds Game::artNeeds() {
+  eng::ArtNeeds n = app::artNeeds();
+  n.add(screens::artNeeds());
+  n.add(makeover::artNeeds());
+  return n;
+}
+
+eng::Clip* Game::currentScreen() {
+  Main* m = Main::getInstance();
+  return m ? m->currentScreen() : nullptr;
+}
+
+std::vector<std::pair<std::string, std::string>> Game::describe() {
+  Main* m = Main::getInstance();
+  eng::Clip* screen = currentScreen();
+  std::vector<std::pair<std::string, std::string>> out;
+  out.push_back({"screen", screen ? screen->name() : "none"});
+  if (screen && screen->name() == "Level_1") out.push_back({"stage", std::to_string(screen->currentFrame())});
+  out.push_back({"music", !m || m->musicOn() ? "on" : "off"});
+  out.push_back({"dialog", m && m->dialogShown() ? "shown" : "hidden"});
+  out.push_back({"reclama_failed", std::to_string(m ? m->reclama_failed : 0)});
+  return out;
+}

@@ -1,0 +1,176 @@
+#include "Main.h"
+
+#include "Config.h"
+#include "Game.h"
+
+using eng::EventType;
+
+Main* Main::_instance = nullptr;
+
+// The screens the game can show, by identifier; each is the art symbol of the same name.
+static bool isScreen(const std::string& id) {
+  return id == Config::SPLASH_SCREEN || id == Config::LEVEL_SCREEN || id == Config::LEVEL_1;
+}
+
+Main::Main(eng::Clip& self, Game& game) : self_(self), game_(game) {
+  _instance = this;
+  self_.setFrameAction(1, eng::FrameAction::stopAndRun([this] {
+                             eng::Clip& intro_2 = self_.at("intro_2");
+                             intro_2.listen(EventType::Click, HANDLER(intro_2_fun));
+                             intro_2.setHandCursor(true);
+                           }));
+  self_.setFrameAction(2, eng::FrameAction::run([this] { IncarcaBanner(Config::INCARCABANNER); }));
+  self_.setFrameAction(3, eng::FrameAction::stopAndRun([this] {
+                             game_.log("f2");
+                             showSplash();
+                           }));
+}
+
+Main::~Main() {
+  game_.services().ads.events().remove(EventType::AdFailed, HANDLER(onAdFailed));
+  game_.services().ads.events().remove(EventType::AdPresented, HANDLER(onAdPresented));
+  if (_instance == this) _instance = nullptr;
+}
+
+void Main::showSplash() {
+  container = &self_.at("container");
+  songs_btn = &self_.at("songs_btn");
+  loadScreen(Config::SPLASH_SCREEN);
+  playBgSound(Config::BGMUSIC1);
+  eng::Clip& dialog = self_.addChild(game_.scene().instantiate("Exit_page", "options_mc"));
+  options_mc = &dialog;
+  options_mc->hide();
+  self_.listen(EventType::Key, HANDLER(checkKeypress));
+  self_.listen(EventType::Deactivate, HANDLER(deactivate));
+  self_.listen(EventType::Activate, HANDLER(activate));
+}
+
+void Main::loadScreen(const std::string& id) {
+  unloadScreen();
+  if (!isScreen(id)) return;
+  container->addChild(game_.scene().instantiate(id, id));
+}
+
+void Main::unloadScreen() {
+  if (container && container->numChildren() > 0) container->removeChild(container->childAt(0));
+}
+
+eng::Clip* Main::currentScreen() const {
+  return container && container->numChildren() > 0 ? container->childAt(0) : nullptr;
+}
+
+bool Main::musicOn() const { return !songs_btn || songs_btn->currentFrame() == 1; }
+
+// Music -----------------------------------------------------------------------------------------
+
+void Main::playBgSound(const std::string& name) {
+  bgSnd = game_.services().sound.create(name);
+  channel1 = game_.services().sound.play(bgSnd, 0, 9999);
+  songs_btn->listen(EventType::Click, HANDLER(songs_btn_fun));
+  songs_btn->setHandCursor(true);
+}
+
+void Main::songs_btn_fun() {
+  if (songs_btn->currentFrame() == 1) {
+    songs_btn->showFrame(2);
+    game_.services().sound.stop(channel1);
+  } else {
+    songs_btn->showFrame(1);
+    channel1 = game_.services().sound.play(bgSnd, 0, 9999);
+  }
+}
+
+void Main::MuteSound(const std::string&) {
+  if (songs_btn) songs_btn->hide();
+  if (reclama_failed == 0) game_.services().ads.bannerSetVisible(false);
+}
+
+void Main::ResumeSound(const std::string&) {
+  if (songs_btn) songs_btn->show();
+  if (reclama_failed == 0) game_.services().ads.bannerSetVisible(true);
+}
+
+// Banner ----------------------------------------------------------------------------------------
+
+void Main::IncarcaBanner(const std::string&) {
+  eng::AdClient& ads = game_.services().ads;
+  if (!ads.supported()) return;
+  ads.bannerInit(game_.settings().bannerUnitId);
+  ads.bannerShow();
+  ads.events().add(EventType::AdFailed, HANDLER(onAdFailed));
+  ads.events().add(EventType::AdPresented, HANDLER(onAdPresented));
+}
+
+// These hear every advert's events: the first failure of any advert marks the run.
+void Main::onAdFailed() {
+  game_.services().ads.events().remove(EventType::AdFailed, HANDLER(onAdFailed));
+  reclama_failed = 1;
+}
+
+void Main::onAdPresented() {
+  game_.services().ads.events().remove(EventType::AdPresented, HANDLER(onAdPresented));
+}
+
+// Links -----------------------------------------------------------------------------------------
+
+void Main::intro_2_fun() {
+  if (!game_.services().browser.open(game_.settings().makerSiteUrl)) game_.log("Error occurred!");
+}
+
+// Keys and the background -----------------------------------------------------------------------
+
+void Main::deactivate() {
+  game_.services().system.setIdleMode(eng::IdleMode::Normal);
+  game_.services().sound.setVolume(0);
+}
+
+void Main::activate() {
+  game_.services().sound.setVolume(1);
+  game_.services().system.setIdleMode(eng::IdleMode::Awake);
+}
+
+void Main::checkKeypress(eng::Event& e) {
+  switch (e.key) {
+    case eng::Key::Back:
+      e.preventDefault();
+      if (!options_mc->visible()) {
+        MuteSound(Config::MUTESOUND);
+        deactivate();
+        options_mc->show();
+        wireExitDialog();
+      }
+      game_.log("Back key is pressed.");
+      break;
+    case eng::Key::Menu:
+      e.preventDefault();
+      game_.log("Menu key is pressed.");
+      break;
+    case eng::Key::Search:
+      game_.log("Search key is pressed.");
+      options_mc->hide();
+      break;
+    case eng::Key::Other:
+      break;
+  }
+}
+
+void Main::wireExitDialog() {
+  options_mc->at("Yes_btn").listen(EventType::Click, HANDLER(Yes_btn_fun));
+  options_mc->at("No_btn").listen(EventType::Click, HANDLER(No_btn_fun));
+  for (const char* name : {"moreGame1", "moreGame2", "moreGame3", "moreGame4"})
+    options_mc->at(name).listen(EventType::Click, HANDLER(moreGame_fun));
+}
+
+void Main::Yes_btn_fun() { game_.services().system.exit(); }
+
+void Main::No_btn_fun() {
+  activate();
+  options_mc->hide();
+  ResumeSound(Config::RESUMESOUND);
+}
+
+void Main::moreGame_fun(eng::Event& e) {
+  const std::string& name = e.currentTarget->name();  // moreGame1 .. moreGame4
+  const int n = name.back() - '1';
+  game_.services().browser.open(game_.settings().moreGamesUrls[n]);
+}

@@ -1,0 +1,55 @@
+// The root of the application: start-up on its three frames, the one screen at a time, the
+// background music with its button, the exit dialog of the back key, and the banner advert.
+#pragma once
+
+#include <string>
+
+#include "engine/clip.h"
+#include "engine/services/sound.h"
+
+class Game;
+
+class Main : public eng::Behaviour {
+ public:
+  Main(eng::Clip& self, Game& game);
+  ~Main() override;
+  static Main* getInstance() { return _instance; }
+
+  void loadScreen(const std::string& id);
+  void unloadScreen();
+  void playBgSound(const std::string& name);
+  void MuteSound(const std::string& s);
+  void ResumeSound(const std::string& s);
+  void IncarcaBanner(const std::string& s);
+
+  eng::Clip& self() { return self_; }
+  Game& game() { return game_; }
+  eng::Clip* currentScreen() const;
+  bool musicOn() const;
+  bool dialogShown() const { return options_mc && options_mc->visible(); }
+
+  int reclama_failed = 0;
+
+ private:
+  void showSplash();
+  void intro_2_fun();
+  void songs_btn_fun();
+  void checkKeypress(eng::Event& e);
+  void deactivate();
+  void activate();
+  void wireExitDialog();
+  void Yes_btn_fun();
+  void No_btn_fun();
+  void moreGame_fun(eng::Event& e);
+  void onAdFailed();
+  void onAdPresented();
+
+  static Main* _instance;
+  eng::Clip& self_;
+  Game& game_;
+  eng::Clip* container = nullptr;
+  eng::Clip* songs_btn = nullptr;
+  eng::Clip* options_mc = nullptr;
+  eng::SoundService::SoundId bgSnd = 0;
+  eng::SoundService::PlaybackId channel1 = 0;
+};

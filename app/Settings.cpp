@@ -1,0 +1,20 @@
+#include "Settings.h"
+
+bool Settings::set(const std::string& assignment) {
+  const std::size_t eq = assignment.find('=');
+  if (eq == std::string::npos) return false;
+  const std::string name = assignment.substr(0, eq), value = assignment.substr(eq + 1);
+  std::string* field = nullptr;
+  if (name == "makerSiteUrl") field = &makerSiteUrl;
+  else if (name == "privacyPolicyUrl") field = &privacyPolicyUrl;
+  else if (name == "storePageUrl") field = &storePageUrl;
+  else if (name == "promoBannerUrl") field = &promoBannerUrl;
+  else if (name == "bannerUnitId") field = &bannerUnitId;
+  else if (name == "interstitialUnitId") field = &interstitialUnitId;
+  else if (name == "rewardedUnitId") field = &rewardedUnitId;
+  else if (name.size() == 14 && name.rfind("moreGamesUrls", 0) == 0 && name[13] >= '1' && name[13] <= '4')
+    field = &moreGamesUrls[name[13] - '1'];
+  if (!field) return false;
+  *field = value;
+  return true;
+}

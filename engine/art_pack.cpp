@@ -1,0 +1,393 @@
+#include "art_pack.h"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace eng {
+
+using json = nlohmann::json;
+
+bool PictureAsset::covers(Point p) const {
+  if (cellsX <= 0 || cellsY <= 0) return false;
+  const int cx = static_cast<int>(std::floor((p.x - viewBox.x0) / cellSize));
+  const int cy = static_cast<int>(std::floor((p.y - viewBox.y0) / cellSize));
+  if (cx < 0 || cy < 0 || cx >= cellsX || cy >= cellsY) return false;
+  return coverage[static_cast<std::size_t>(cy) * cellsX + cx] != 0;
+}
+
+Props SpanDef::propsAt(int frame) const {
+  Props p = props;
+  if (keys.empty() || frame <= first) return p;
+  Props from = props;
+  int fromFrame = first;
+  for (const TweenKey& k : keys) {
+    Props to = from;
+    if (k.x) to.x = *k.x;
+    if (k.y) to.y = *k.y;
+    if (k.scaleX) to.scaleX = *k.scaleX;
+    if (k.scaleY) to.scaleY = *k.scaleY;
+    if (k.rotation) to.rotation = *k.rotation;
+    if (k.alpha) to.alpha = *k.alpha;
+    if (frame <= k.frame) {
+      const double t = k.frame == fromFrame ? 1.0 : double(frame - fromFrame) / (k.frame - fromFrame);
+      auto mix = [t](double a, double b) { return a + (b - a) * t; };
+      return {mix(from.x, to.x), mix(from.y, to.y), mix(from.scaleX, to.scaleX),
+              mix(from.scaleY, to.scaleY), mix(from.rotation, to.rotation), mix(from.alpha, to.alpha)};
+    }
+    from = to;
+    fromFrame = k.frame;
+  }
+  return from;
+}
+
+bool SymbolDef::stopsOn(int frame) const {
+  return std::find(stops.begin(), stops.end(), frame) != stops.end();
+}
+
+const SymbolDef* ArtPack::symbol(const std::string& name) const {
+  auto it = symbols.find(name);
+  return it == symbols.end() ? nullptr : &it->second;
+}
+
+namespace {
+
+// Collects faults with the place they were found in.
+class Loader {
+ public:
+  Loader(std::string dir, PictureDecoder& decoder) : dir_(std::move(dir)), decoder_(decoder) {}
+
+  LoadResult run() {
+    LoadResult result;
+    ArtPack pack;
+    pack.dir = dir_;
+    const std::string manifestPath = dir_ + "/manifest.json";
+    std::ifstream in(manifestPath);
+    if (!in) {
+      errors_.push_back(manifestPath + ": cannot be read (missing file?)");
+      result.errors = errors_;
+      return result;
+    }
+    json doc;
+    try {
+      doc = json::parse(in);
+    } catch (const json::parse_error& e) {
+      errors_.push_back(manifestPath + ": not valid JSON: " + e.what());
+      result.errors = errors_;
+      return result;
+    }
+    where_ = manifestPath;
+    if (!doc.is_object()) {
+      fail("", "the manifest must be a JSON object");
+      result.errors = errors_;
+      return result;
+    }
+    readTop(doc, pack);
+    if (doc.contains("symbols") && doc["symbols"].is_object()) {
+      // First the names, so spans can refer to symbols defined later in the file.
+      for (auto& [name, _] : doc["symbols"].items()) pack.symbols[name].name = name;
+      for (auto& [name, js] : doc["symbols"].items()) readSymbol(name, js, pack);
+    }
+    if (!pack.root.empty() && !pack.symbol(pack.root))
+      fail("", "root symbol \"" + pack.root + "\" is not defined");
+    if (errors_.empty()) result.pack = std::move(pack);
+    result.errors = errors_;
+    return result;
+  }
+
+ private:
+  void fail(const std::string& place, const std::string& what) {
+    errors_.push_back(where_ + (place.empty() ? "" : ": " + place) + ": " + what);
+  }
+
+  template <class Pred>
+  bool want(const json& obj, const char* key, Pred ok, const char* typeName,
+            const std::string& place, bool required) {
+    if (!obj.contains(key)) {
+      if (required) fail(place, std::string("missing \"") + key + "\" (" + typeName + ")");
+      return false;
+    }
+    if (!ok(obj[key])) {
+      fail(place, std::string("\"") + key + "\" must be " + typeName);
+      return false;
+    }
+    return true;
+  }
+  static bool isNum(const json& j) { return j.is_number(); }
+  static bool isInt(const json& j) { return j.is_number_integer(); }
+  static bool isStr(const json& j) { return j.is_string(); }
+  static bool isBool(const json& j) { return j.is_boolean(); }
+
+  static bool safeRelative(const std::string& p) {
+    if (p.empty() || p[0] == '/' || p.find('\\') != std::string::npos) return false;
+    std::stringstream ss(p);
+    std::string part;
+    while (std::getline(ss, part, '/'))
+      if (part == ".." || part.empty()) return false;
+    return true;
+  }
+
+  std::optional<Colour> colour(const json& j, const std::string& place, const char* key) {
+    if (!j.is_string()) {
+      fail(place, std::string("\"") + key + "\" must be a colour \"#RRGGBB\"");
+      return std::nullopt;
+    }
+    const std::string s = j.get<std::string>();
+    if (s.size() != 7 || s[0] != '#' ||
+        s.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos) {
+      fail(place, std::string("\"") + key + "\" must be a colour \"#RRGGBB\", not \"" + s + "\"");
+      return std::nullopt;
+    }
+    return static_cast<Colour>(std::stoul(s.substr(1), nullptr, 16));
+  }
+
+  void readTop(const json& doc, ArtPack& pack) {
+    if (want(doc, "format", isInt, "an integer", "", true) && doc["format"] != 1)
+      fail("", "\"format\" must be 1");
+    if (want(doc, "stage", [](const json& j) { return j.is_object(); }, "an object", "", true)) {
+      const json& st = doc["stage"];
+      if (want(st, "width", isNum, "a number", "stage", true)) pack.width = st["width"];
+      if (want(st, "height", isNum, "a number", "stage", true)) pack.height = st["height"];
+      if (pack.width <= 0 || pack.height <= 0) fail("stage", "width and height must be positive");
+    }
+    if (want(doc, "fps", isNum, "a number", "", true)) {
+      pack.fps = doc["fps"];
+      if (pack.fps < 1 || pack.fps > 120) fail("", "\"fps\" must lie between 1 and 120");
+    }
+    if (want(doc, "root", isStr, "a string", "", true)) pack.root = doc["root"];
+    if (doc.contains("sounds")) {
+      if (!doc["sounds"].is_object()) {
+        fail("", "\"sounds\" must be an object");
+      } else {
+        for (auto& [name, js] : doc["sounds"].items()) {
+          const std::string place = "sound " + name;
+          if (!js.is_string()) { fail(place, "must be a file path"); continue; }
+          const std::string rel = js.get<std::string>();
+          if (!safeRelative(rel)) { fail(place, "path \"" + rel + "\" must stay inside the pack"); continue; }
+          const std::string full = dir_ + "/" + rel;
+          if (!std::ifstream(full)) { fail(place, "file " + full + " cannot be read"); continue; }
+          pack.sounds[name] = full;
+        }
+      }
+    }
+    want(doc, "symbols", [](const json& j) { return j.is_object(); }, "an object", "", true);
+  }
+
+  const PictureAsset* picture(const std::string& rel, const std::string& place, ArtPack& pack) {
+    auto it = pack.pictures.find(rel);
+    if (it != pack.pictures.end()) return &it->second;
+    if (badPictures_.count(rel)) return nullptr;
+    if (!safeRelative(rel)) {
+      fail(place, "picture path \"" + rel + "\" must stay inside the pack");
+      badPictures_.insert({rel, true});
+      return nullptr;
+    }
+    const std::string full = dir_ + "/" + rel;
+    std::ifstream in(full, std::ios::binary);
+    if (!in) {
+      fail(place, "picture " + full + " cannot be read (missing file?)");
+      badPictures_.insert({rel, true});
+      return nullptr;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    PictureAsset pic;
+    pic.path = rel;
+    pic.svg = ss.str();
+    std::string why;
+    if (!decoder_.decode(pic, why)) {
+      fail(place, "picture " + full + " is not a usable SVG: " + why);
+      badPictures_.insert({rel, true});
+      return nullptr;
+    }
+    return &pack.pictures.emplace(rel, std::move(pic)).first->second;
+  }
+
+  void readSymbol(const std::string& name, const json& js, ArtPack& pack) {
+    SymbolDef& sym = pack.symbols[name];
+    const std::string place = "symbol " + name;
+    if (!js.is_object()) { fail(place, "must be an object"); return; }
+    if (want(js, "frames", isInt, "an integer", place, true)) {
+      sym.frames = js["frames"];
+      if (sym.frames < 1) { fail(place, "\"frames\" must be at least 1"); sym.frames = 1; }
+    }
+    if (js.contains("stops")) {
+      if (!js["stops"].is_array()) {
+        fail(place, "\"stops\" must be an array of frame numbers");
+      } else {
+        for (const json& f : js["stops"]) {
+          if (!f.is_number_integer() || f.get<int>() < 1 || f.get<int>() > sym.frames)
+            fail(place, "stop " + f.dump() + " is not a frame of this symbol (1.." +
+                            std::to_string(sym.frames) + ")");
+          else
+            sym.stops.push_back(f.get<int>());
+        }
+      }
+    }
+    if (!want(js, "layers", [](const json& j) { return j.is_array(); }, "an array", place, true))
+      return;
+    int li = 0;
+    for (const json& lj : js["layers"]) {
+      ++li;
+      LayerDef layer;
+      std::string lplace = place + ", layer " + std::to_string(li);
+      if (!lj.is_object()) { fail(lplace, "must be an object"); continue; }
+      if (lj.contains("name") && lj["name"].is_string()) {
+        layer.name = lj["name"];
+        lplace += " (" + layer.name + ")";
+      }
+      if (!want(lj, "spans", [](const json& j) { return j.is_array(); }, "an array", lplace, true))
+        continue;
+      int si = 0, lastFrame = 0;
+      for (const json& sj : lj["spans"]) {
+        ++si;
+        SpanDef span;
+        if (readSpan(sj, lplace + ", span " + std::to_string(si), sym, span, pack)) {
+          if (span.first <= lastFrame)
+            fail(lplace + ", span " + std::to_string(si), "overlaps the span before it or is out of order");
+          lastFrame = span.last;
+          layer.spans.push_back(std::move(span));
+        }
+      }
+      sym.layers.push_back(std::move(layer));
+    }
+  }
+
+  bool readSpan(const json& sj, std::string place, const SymbolDef& sym, SpanDef& span, ArtPack& pack) {
+    if (!sj.is_object()) { fail(place, "must be an object"); return false; }
+    if (sj.contains("name") && sj["name"].is_string()) {
+      span.name = sj["name"];
+      place += " (" + span.name + ")";
+    } else if (sj.contains("name")) {
+      fail(place, "\"name\" must be a string");
+    }
+    bool ok = true;
+    if (want(sj, "frames", [](const json& j) {
+          return j.is_array() && j.size() == 2 && j[0].is_number_integer() && j[1].is_number_integer();
+        }, "[first, last] frame numbers", place, true)) {
+      span.first = sj["frames"][0];
+      span.last = sj["frames"][1];
+      if (span.first < 1 || span.last > sym.frames || span.first > span.last) {
+        fail(place, "frame range [" + std::to_string(span.first) + ", " + std::to_string(span.last) +
+                        "] is out of bounds (the symbol has " + std::to_string(sym.frames) + " frames)");
+        ok = false;
+      }
+    } else {
+      ok = false;
+    }
+    const int kinds = sj.contains("picture") + sj.contains("symbol") + sj.contains("text");
+    if (kinds != 1) {
+      fail(place, "must place exactly one of \"picture\", \"symbol\" or \"text\"");
+      return false;
+    }
+    if (sj.contains("picture")) {
+      span.kind = SpanDef::Kind::Picture;
+      if (!want(sj, "picture", isStr, "a file path", place, true)) return false;
+      span.picture = picture(sj["picture"], place, pack);
+      if (!span.picture) ok = false;
+    } else if (sj.contains("symbol")) {
+      span.kind = SpanDef::Kind::Symbol;
+      if (!want(sj, "symbol", isStr, "a symbol name", place, true)) return false;
+      span.symbolName = sj["symbol"];
+      span.symbol = pack.symbol(span.symbolName);
+      if (!span.symbol) {
+        fail(place, "unknown symbol \"" + span.symbolName + "\"");
+        ok = false;
+      }
+    } else {
+      span.kind = SpanDef::Kind::Text;
+      ok = readText(sj["text"], place, span.text) && ok;
+    }
+    auto num = [&](const char* key, double& out) {
+      if (want(sj, key, isNum, "a number", place, false)) out = sj[key];
+    };
+    num("x", span.props.x);
+    num("y", span.props.y);
+    double scale = 1;
+    if (want(sj, "scale", isNum, "a number", place, false)) scale = sj["scale"];
+    span.props.scaleX = span.props.scaleY = scale;
+    num("scaleX", span.props.scaleX);
+    num("scaleY", span.props.scaleY);
+    num("rotation", span.props.rotation);
+    num("alpha", span.props.alpha);
+    if (span.props.alpha < 0 || span.props.alpha > 1) fail(place, "\"alpha\" must lie between 0 and 1");
+    if (want(sj, "visible", isBool, "true or false", place, false)) span.visible = sj["visible"];
+    if (want(sj, "pointer", isBool, "true or false", place, false)) span.pointer = sj["pointer"];
+    if (sj.contains("tint")) span.tint = colour(sj["tint"], place, "tint");
+    if (sj.contains("keys")) {
+      if (!sj["keys"].is_array()) {
+        fail(place, "\"keys\" must be an array");
+      } else {
+        int prev = span.first;
+        for (const json& kj : sj["keys"]) {
+          TweenKey k;
+          if (!kj.is_object() || !kj.contains("frame") || !kj["frame"].is_number_integer()) {
+            fail(place, "each tween key needs an integer \"frame\"");
+            continue;
+          }
+          k.frame = kj["frame"];
+          if (k.frame <= prev || k.frame > span.last) {
+            fail(place, "tween key frame " + std::to_string(k.frame) +
+                            " must come after frame " + std::to_string(prev) + " and within the span");
+            continue;
+          }
+          prev = k.frame;
+          auto opt = [&](const char* key, std::optional<double>& out) {
+            if (!kj.contains(key)) return;
+            if (!kj[key].is_number()) fail(place, std::string("tween key \"") + key + "\" must be a number");
+            else out = kj[key].get<double>();
+          };
+          opt("x", k.x);
+          opt("y", k.y);
+          opt("scaleX", k.scaleX);
+          opt("scaleY", k.scaleY);
+          if (kj.contains("scale")) {
+            std::optional<double> s;
+            opt("scale", s);
+            k.scaleX = k.scaleY = s;
+          }
+          opt("rotation", k.rotation);
+          opt("alpha", k.alpha);
+          span.keys.push_back(k);
+        }
+      }
+    }
+    return ok;
+  }
+
+  bool readText(const json& tj, const std::string& place, TextStyle& t) {
+    if (!tj.is_object()) { fail(place, "\"text\" must be an object"); return false; }
+    const std::string tp = place + ", text";
+    if (want(tj, "text", isStr, "a string", tp, false)) t.text = tj["text"];
+    if (want(tj, "size", isNum, "a number", tp, false)) t.size = tj["size"];
+    if (want(tj, "width", isNum, "a number", tp, false)) t.width = tj["width"];
+    if (want(tj, "height", isNum, "a number", tp, false)) t.height = tj["height"];
+    if (want(tj, "bold", isBool, "true or false", tp, false)) t.bold = tj["bold"];
+    if (tj.contains("colour")) {
+      if (auto c = colour(tj["colour"], tp, "colour")) t.colour = *c;
+    }
+    if (want(tj, "align", isStr, "left, center or right", tp, false)) {
+      const std::string a = tj["align"];
+      if (a == "left") t.align = TextStyle::Align::Left;
+      else if (a == "center") t.align = TextStyle::Align::Center;
+      else if (a == "right") t.align = TextStyle::Align::Right;
+      else fail(tp, "\"align\" must be left, center or right");
+    }
+    return true;
+  }
+
+  std::string dir_;
+  PictureDecoder& decoder_;
+  std::string where_;
+  std::vector<std::string> errors_;
+  std::map<std::string, bool> badPictures_;
+};
+
+}  // namespace
+
+LoadResult loadArtPack(const std::string& dir, PictureDecoder& decoder) {
+  return Loader(dir, decoder).run();
+}
+
+}  // namespace eng

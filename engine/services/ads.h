@@ -1,0 +1,41 @@
+// The advertising client: a banner, full-screen adverts and rewarded videos. Its events
+// (presented, dismissed, failed to receive, rewarded, closed) go to the listeners of events().
+#pragma once
+
+#include <string>
+
+#include "../events.h"
+
+namespace eng {
+
+class AdClient {
+ public:
+  virtual ~AdClient() = default;
+  virtual bool supported() = 0;
+  virtual void bannerInit(const std::string& unitId) = 0;
+  virtual void bannerShow() = 0;  // smart size, centred at the bottom
+  virtual void bannerSetVisible(bool visible) = 0;
+  virtual void interstitialPreload(const std::string& unitId) = 0;
+  // Shows the pending full-screen advert. The client always answers: dismissed (after
+  // presented), or failed to receive when nothing is ready.
+  virtual void interstitialShow() = 0;
+  // A failed request is reported through no event and may be ignored.
+  virtual void rewardedLoad(const std::string& unitId) = 0;
+  virtual bool rewardedReady() = 0;
+  virtual void rewardedShow() = 0;
+
+  Dispatcher& events() { return events_; }
+
+ protected:
+  // Hands an event of the client to the game's listeners.
+  void deliver(EventType type) {
+    Event e;
+    e.type = type;
+    events_.dispatch(e);
+  }
+
+ private:
+  Dispatcher events_;
+};
+
+}  // namespace eng

@@ -1,0 +1,24 @@
+// Every service a platform gives the game.
+#pragma once
+
+#include "ads.h"
+#include "browser.h"
+#include "dev_log.h"
+#include "remote_picture.h"
+#include "sound.h"
+#include "store.h"
+#include "system.h"
+
+namespace eng {
+
+struct Services {
+  DevLog& log;
+  SoundService& sound;
+  Browser& browser;
+  StoreService& stores;
+  SystemService& system;
+  AdClient& ads;
+  RemotePictureLoader& pictures;
+};
+
+}  // namespace eng

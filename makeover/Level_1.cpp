@@ -1,0 +1,57 @@
+#include "Level_1.h"
+
+#include "Stages.h"
+#include "app/Config.h"
+#include "app/Game.h"
+#include "app/Hover.h"
+#include "app/Main.h"
+
+using eng::EventType;
+
+Level_1::Level_1(eng::Clip& clip, Game& g) : self(clip), game(g) {
+  for (int n = 1; n <= kStages; ++n)
+    self.setFrameAction(n, eng::FrameAction::stopAndRun([this, n] { enterStage(n); }));
+  // The screen arrives on its first frame, GAMESTATE, as soon as it is made: stage 1's set-up
+  // runs then.
+  self.at("Restart_btn").listen(EventType::Click, HANDLER(Restart_btn_fun));
+  eng::Clip& more = self.at("Morebtn");
+  more.listen(EventType::Click, HANDLER(Morebtn_fun));
+  Hover::wire(more);
+  eng::Clip& logo = self.at("yourLogoSmll");
+  logo.listen(EventType::Click, HANDLER(Morebtn_fun));
+  Hover::wire(logo);
+  self.at("rate_us_btn").listen(EventType::Click, HANDLER(rate_us_btn_fun));
+}
+
+Level_1::~Level_1() {
+  if (stage_) stage_->leave();
+}
+
+void Level_1::enterStage(int n) {
+  if (n == 1 && game.services().ads.supported())
+    game.services().ads.interstitialPreload(game.settings().interstitialUnitId);
+  game.log("Level 1 tracing...");
+  if (stage_) {
+    stage_->leave();
+    // The stage left may be the one whose handler is running now.
+    game.scene().retireLater(std::move(stage_));
+  }
+  stage_ = createStage(n, *this);
+  stage_->setUp();
+}
+
+void Level_1::Restart_btn_fun() { Main::getInstance()->loadScreen(Config::SPLASH_SCREEN); }
+
+void Level_1::Morebtn_fun() { game.services().browser.open(game.settings().makerSiteUrl); }
+
+void Level_1::rate_us_btn_fun() { game.services().browser.open(game.settings().storePageUrl); }
+
+void Level_1::arata_baner() {
+  std::weak_ptr<int> alive = life_;
+  game.services().pictures.load(game.settings().promoBannerUrl, [this, alive](std::unique_ptr<eng::Image> img) {
+    // A picture that arrives after the screen has gone, or none at all, shows nothing.
+    if (alive.expired() || !img) return;
+    eng::Clip& banner = self.addChild(game.scene().createImage("promo_banner", std::move(img)));
+    banner.setPosition({680, 0});
+  });
+}

@@ -1,0 +1,34 @@
+#include "MakeoverModule.h"
+
+#include "Level_1.h"
+
+namespace makeover {
+
+void registerClasses(eng::Scene& scene, Game& game) {
+  scene.registerClass("Level_1", [&game](eng::Clip& c) { return std::make_unique<Level_1>(c, game); });
+}
+
+eng::ArtNeeds artNeeds() {
+  const char* L = "Level_1";
+  eng::ArtNeeds n;
+  n.symbol(L, Level_1::kStages);
+  // On every stage.
+  n.elements(L, {"Restart_btn", "rate_us_btn"}, 1, 16);
+  n.element(L, "Morebtn", 1, 16, 2);
+  n.element(L, "yourLogoSmll", 1, 16, 2);
+  n.element(L, "Next_btn", 16, 16);
+  // Shared by several stages.
+  n.element(L, "hint_mc", 1, 2, 13);
+  n.elements(L, {"stea_fata", "par", "anim_par"}, 1, 2);
+  n.elements(L, {"level_complete_mc", "ecran_negru"}, 1, 15);
+  n.elements(L, {"stea1", "stea2", "stea3", "stea4"}, 7, 15);
+  n.element(L, "next1", 3, 15, 2);
+  n.element(L, "back1", 9, 15, 2);
+  n.element(L, "mana_mc", 4, 8);
+  n.element(L, "next_vopsea", 8, 8);
+  n.element(L, "ochi", 4, 6);
+  n.text(L, "nr_rec", 4, 15);
+  return n;
+}
+
+}  // namespace makeover

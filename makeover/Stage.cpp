@@ -1,0 +1,29 @@
+#include "Stage.h"
+
+#include "Level_1.h"
+#include "app/Game.h"
+#include "app/Main.h"
+
+Stage::Stage(Level_1& s) : screen(s), level(s.self) {}
+
+eng::Clip& Stage::el(std::string_view name) const { return level.at(name); }
+
+void Stage::listen(eng::Clip& c, eng::EventType t, eng::Handler h, std::string_view name) {
+  scope_.listen(c.events(), t, h, name);
+}
+
+void Stage::unlisten(eng::Clip& c, eng::EventType t, eng::Handler h, std::string_view name) {
+  scope_.unlisten(c.events(), t, h, name);
+}
+
+void Stage::listenAds(eng::EventType t, eng::Handler h) { scope_.listen(game().services().ads.events(), t, h); }
+
+void Stage::unlistenAds(eng::EventType t, eng::Handler h) {
+  scope_.unlisten(game().services().ads.events(), t, h);
+}
+
+Main& Stage::main() const { return *Main::getInstance(); }
+
+Game& Stage::game() const { return screen.game; }
+
+void Stage::log(std::string_view line) const { screen.game.log(line); }

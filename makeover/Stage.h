@@ -1,0 +1,42 @@
+// One stage of the makeover screen. A stage's set-up wires its handlers through the stage, which
+// owns every listener it attaches: when the screen leaves the stage's frame they all go, so a
+// control only ever runs the handlers of the stage showing, and a return sets them up afresh.
+#pragma once
+
+#include <string_view>
+
+#include "engine/clip.h"
+#include "engine/events.h"
+
+class Game;
+class Level_1;
+class Main;
+
+class Stage {
+ public:
+  explicit Stage(Level_1& screen);
+  virtual ~Stage() = default;
+  Stage(const Stage&) = delete;
+  Stage& operator=(const Stage&) = delete;
+
+  // The stage's set-up (GameLevel_N), run on each entry to its frame.
+  virtual void setUp() {}
+  // The screen left the stage's frame.
+  void leave() { scope_.close(); }
+
+ protected:
+  eng::Clip& el(std::string_view name) const;  // an element of the makeover screen
+  void listen(eng::Clip& c, eng::EventType t, eng::Handler h, std::string_view name = {});
+  void unlisten(eng::Clip& c, eng::EventType t, eng::Handler h, std::string_view name = {});
+  void listenAds(eng::EventType t, eng::Handler h);
+  void unlistenAds(eng::EventType t, eng::Handler h);
+  Main& main() const;
+  Game& game() const;
+  void log(std::string_view line) const;
+
+  Level_1& screen;
+  eng::Clip& level;  // the makeover screen's clip
+
+ private:
+  eng::ListenerScope scope_;
+};

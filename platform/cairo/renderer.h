@@ -1,0 +1,34 @@
+// Draws the scene with cairo: SVG pictures through librsvg, rasterised once per scale and kept,
+// tints, masks, text fields, images, and the paint layers drawn incrementally.
+#pragma once
+
+#include <cairo.h>
+
+#include "engine/art_pack.h"
+#include "engine/scene.h"
+
+namespace platform {
+
+class Renderer {
+ public:
+  explicit Renderer(const eng::ArtPack& art);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Draws the whole stage into `cr` at `scale` device pixels per stage unit, with the stage's
+  // top-left corner at the current origin of `cr`. Clears to the stage background first.
+  void render(cairo_t* cr, const eng::Scene& scene, double scale);
+
+  // The stage at `scale` as a new image surface (the caller destroys it).
+  cairo_surface_t* renderToSurface(const eng::Scene& scene, double scale);
+
+  // Writes a PNG of the stage at `scale`; false if the file could not be written.
+  bool screenshot(const eng::Scene& scene, const std::string& path, double scale);
+
+ private:
+  struct Impl;
+  Impl* impl_;
+};
+
+}  // namespace platform

@@ -1,0 +1,347 @@
+#include "driver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <istream>
+#include <sstream>
+
+#include "engine/format.h"
+
+namespace headless {
+
+using eng::formatNumber;
+
+std::vector<std::string> splitScriptLine(const std::string& line, bool& ok) {
+  std::vector<std::string> words;
+  std::string cur;
+  bool inWord = false, quoted = false;
+  ok = true;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (quoted) {
+      if (c == '"') quoted = false;
+      else cur += c;
+      continue;
+    }
+    if (c == '#') break;
+    if (c == '"') {
+      quoted = true;
+      inWord = true;
+      continue;
+    }
+    if (std::isspace(static_cast<unsigned char>(c))) {
+      if (inWord) words.push_back(cur);
+      cur.clear();
+      inWord = false;
+      continue;
+    }
+    cur += c;
+    inWord = true;
+  }
+  if (quoted) ok = false;
+  if (inWord) words.push_back(cur);
+  return words;
+}
+
+Driver::Driver(eng::Application& app, HeadlessServices& services, Output& out)
+    : app_(app), services_(services), out_(out) {}
+
+void Driver::addCommand(const std::string& name, Command c) { extra_[name] = std::move(c); }
+
+eng::Clip* Driver::resolve(const std::string& path) {
+  if (path == "Main") return app_.scene().root();
+  if (path.rfind("Main.", 0) == 0) return app_.scene().root()->findPath(path.substr(5));
+  eng::Clip* screen = app_.currentScreen();
+  return screen ? screen->findPath(path) : nullptr;
+}
+
+std::vector<std::pair<std::string, std::string>> Driver::describeClip(const eng::Clip& c) {
+  const eng::Rect b = c.bounds();
+  std::vector<std::pair<std::string, std::string>> f = {
+      {"visible", c.visible() ? "1" : "0"},
+      {"frame", std::to_string(c.currentFrame())},
+      {"frames", std::to_string(c.totalFrames())},
+      {"alpha", formatNumber(c.alpha())},
+      {"x", formatNumber(c.x())},
+      {"y", formatNumber(c.y())},
+      {"playing", c.isPlaying() ? "1" : "0"},
+      {"following", c.isFollowing() ? "1" : "0"},
+      {"hand", c.handCursor() ? "1" : "0"},
+      {"bounds", formatNumber(b.x0) + "," + formatNumber(b.y0) + "," + formatNumber(b.x1) + "," +
+                     formatNumber(b.y1)},
+  };
+  if (c.kind() == eng::Clip::Kind::Text) f.push_back({"text", c.text()});
+  return f;
+}
+
+std::vector<std::pair<std::string, std::string>> Driver::stateFields() {
+  std::map<std::string, std::string> game;
+  for (auto& [k, v] : app_.describe()) game[k] = v;
+  std::vector<std::pair<std::string, std::string>> f;
+  auto fromGame = [&](const char* k) {
+    auto it = game.find(k);
+    if (it != game.end()) f.push_back({k, it->second});
+  };
+  fromGame("screen");
+  fromGame("stage");
+  fromGame("music");
+  f.push_back({"volume", formatNumber(services_.sound.volume())});
+  f.push_back({"idle", services_.system.idle() == eng::IdleMode::Awake ? "awake" : "normal"});
+  fromGame("dialog");
+  f.push_back({"banner", services_.ads.bannerState()});
+  fromGame("reclama_failed");
+  return f;
+}
+
+static std::string joinFields(const std::vector<std::pair<std::string, std::string>>& f) {
+  std::string s;
+  for (const auto& [k, v] : f) {
+    if (!s.empty()) s += ' ';
+    const bool quote = k == "text";
+    s += k + "=" + (quote ? "\"" + v + "\"" : v);
+  }
+  return s;
+}
+
+static bool parseNumber(const std::string& s, double& out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  out = std::strtod(s.c_str(), &end);
+  return end && *end == '\0';
+}
+
+static bool sameValue(const std::string& actual, const std::string& wanted) {
+  double a, w;
+  if (parseNumber(actual, a) && parseNumber(wanted, w)) return std::fabs(a - w) < 1e-3;
+  return actual == wanted;
+}
+
+bool Driver::point(const std::string& path, eng::Point& p, std::string& error) {
+  eng::Clip* c = resolve(path);
+  if (!c) {
+    error = "no element " + path;
+    return false;
+  }
+  const eng::Rect b = c->bounds();
+  if (b.empty()) {
+    error = path + " has nothing to press";
+    return false;
+  }
+  p = {(b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2};
+  return true;
+}
+
+static bool number(const std::string& s, double& v, std::string& error) {
+  if (parseNumber(s, v)) return true;
+  error = "\"" + s + "\" is not a number";
+  return false;
+}
+
+int Driver::expect(const std::vector<std::string>& w, std::string& error) {
+  if (w.size() < 2) {
+    error = "expect needs what to check";
+    return kScriptError;
+  }
+  if (w[1] == "log") {
+    if (w.size() != 3) {
+      error = "expect log needs one \"quoted line\"";
+      return kScriptError;
+    }
+    if (services_.log.writtenSinceLastCheck(w[2])) return kOk;
+    error = "the developer log has no line \"" + w[2] + "\" since the previous expect log";
+    return kExpectFailed;
+  }
+  std::vector<std::pair<std::string, std::string>> fields;
+  if (w[1] == "state") {
+    fields = stateFields();
+  } else {
+    eng::Clip* c = resolve(w[1]);
+    if (!c) {
+      error = "no element " + w[1];
+      return kScriptError;
+    }
+    fields = describeClip(*c);
+  }
+  for (std::size_t i = 2; i < w.size(); ++i) {
+    const std::size_t eq = w[i].find('=');
+    if (eq == std::string::npos) {
+      error = "\"" + w[i] + "\" is not name=value";
+      return kScriptError;
+    }
+    const std::string key = w[i].substr(0, eq), wanted = w[i].substr(eq + 1);
+    const auto it = std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return f.first == key; });
+    if (it == fields.end()) {
+      error = w[1] + " has no value " + key;
+      return kScriptError;
+    }
+    if (!sameValue(it->second, wanted)) {
+      error = w[1] + " " + key + "=" + it->second + ", expected " + wanted;
+      return kExpectFailed;
+    }
+  }
+  return kOk;
+}
+
+int Driver::runLine(const std::vector<std::string>& w, std::string& error) {
+  const std::string& cmd = w[0];
+  auto args = [&](std::size_t n) {
+    if (w.size() == n + 1) return true;
+    error = cmd + " takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s");
+    return false;
+  };
+  eng::Scene& scene = app_.scene();
+  double a = 0, b = 0;
+  if (cmd == "frames" || cmd == "wait") {
+    if (!args(1) || !number(w[1], a, error)) return kScriptError;
+    if (a < 0) {
+      error = cmd + " cannot go back in time";
+      return kScriptError;
+    }
+    if (cmd == "frames") scene.runFrames(static_cast<int>(a));
+    else scene.advance(a);
+    return kOk;
+  }
+  if (cmd == "down" || cmd == "move" || cmd == "up") {
+    if (!args(2) || !number(w[1], a, error) || !number(w[2], b, error)) return kScriptError;
+    if (cmd == "down") scene.pointerDown({a, b});
+    else if (cmd == "move") scene.pointerMove({a, b});
+    else scene.pointerUp({a, b});
+    return kOk;
+  }
+  if (cmd == "tap" || cmd == "hover") {
+    eng::Point p;
+    if (!args(1) || !point(w[1], p, error)) return kScriptError;
+    scene.pointerMove(p);
+    if (cmd == "tap") {
+      scene.pointerDown(p);
+      scene.pointerUp(p);
+    }
+    return kOk;
+  }
+  if (cmd == "drag") {
+    eng::Point p, q;
+    if (!args(2) || !point(w[1], p, error) || !point(w[2], q, error)) return kScriptError;
+    scene.pointerMove(p);
+    scene.pointerDown(p);
+    for (int i = 1; i <= 8; ++i)
+      scene.pointerMove({p.x + (q.x - p.x) * i / 8, p.y + (q.y - p.y) * i / 8});
+    scene.pointerUp(q);
+    return kOk;
+  }
+  if (cmd == "key") {
+    if (!args(1)) return kScriptError;
+    eng::Key k;
+    if (w[1] == "back") k = eng::Key::Back;
+    else if (w[1] == "menu") k = eng::Key::Menu;
+    else if (w[1] == "search") k = eng::Key::Search;
+    else {
+      error = "key is back, menu or search";
+      return kScriptError;
+    }
+    const bool prevented = scene.keyDown(k);
+    // The system's own action for the back key closes the application.
+    if (!prevented && k == eng::Key::Back) services_.system.exit();
+    return kOk;
+  }
+  if (cmd == "app") {
+    if (!args(1)) return kScriptError;
+    if (w[1] == "deactivate") scene.deactivate();
+    else if (w[1] == "activate") scene.activate();
+    else {
+      error = "app is deactivate or activate";
+      return kScriptError;
+    }
+    return kOk;
+  }
+  if (cmd == "ad") {
+    if (!args(2)) return kScriptError;
+    if (w[1] == "supported" || w[1] == "ready") {
+      if (w[2] != "on" && w[2] != "off") {
+        error = "ad " + w[1] + " is on or off";
+        return kScriptError;
+      }
+      if (w[1] == "supported") services_.ads.setSupported(w[2] == "on");
+      else services_.ads.setReady(w[2] == "on");
+      return kOk;
+    }
+    if (w[1] == "event") {
+      static const std::map<std::string, eng::EventType> events = {
+          {"presented", eng::EventType::AdPresented}, {"dismissed", eng::EventType::AdDismissed},
+          {"failed", eng::EventType::AdFailed},       {"rewarded", eng::EventType::AdRewarded},
+          {"closed", eng::EventType::AdClosed}};
+      auto it = events.find(w[2]);
+      if (it == events.end()) {
+        error = "ad event is presented, dismissed, failed, rewarded or closed";
+        return kScriptError;
+      }
+      scene.turn([&] { services_.ads.inject(it->second); });
+      return kOk;
+    }
+    error = "ad takes supported, ready or event";
+    return kScriptError;
+  }
+  if (cmd == "get") {
+    if (!args(1)) return kScriptError;
+    eng::Clip* c = resolve(w[1]);
+    if (!c) {
+      error = "no element " + w[1];
+      return kScriptError;
+    }
+    out_.line(w[1] + " " + joinFields(describeClip(*c)));
+    return kOk;
+  }
+  if (cmd == "show") {
+    // Shows a frame of any clip, as the game's code would: tests reach a stage or an art
+    // frame directly with it.
+    if (!args(2) || !number(w[2], a, error)) return kScriptError;
+    eng::Clip* c = resolve(w[1]);
+    if (!c) {
+      error = "no element " + w[1];
+      return kScriptError;
+    }
+    scene.turn([&] { c->showFrame(static_cast<int>(a)); });
+    return kOk;
+  }
+  if (cmd == "state") {
+    if (!args(0)) return kScriptError;
+    out_.line(joinFields(stateFields()));
+    return kOk;
+  }
+  if (cmd == "expect") return expect(w, error);
+  auto it = extra_.find(cmd);
+  if (it != extra_.end()) {
+    const std::vector<std::string> rest(w.begin() + 1, w.end());
+    return it->second(rest, error) ? kOk : kScriptError;
+  }
+  error = "unknown command " + cmd;
+  return kScriptError;
+}
+
+int Driver::run(std::istream& in, const std::string& source) {
+  std::string line;
+  int lineNo = 0;
+  while (std::getline(in, line)) {
+    ++lineNo;
+    bool ok = true;
+    const std::vector<std::string> words = splitScriptLine(line, ok);
+    std::string error;
+    int rc = kOk;
+    if (!ok) {
+      error = "a quote is not closed";
+      rc = kScriptError;
+    } else if (!words.empty()) {
+      rc = runLine(words, error);
+    }
+    if (rc != kOk) {
+      std::cerr << source << ":" << lineNo << ": " << (rc == kExpectFailed ? "expect failed: " : "") << error
+                << "\n    " << line << "\n";
+      out_.line("error at line " + std::to_string(lineNo) + ": " + error);
+      return rc;
+    }
+    if (services_.system.exited()) return kOk;
+  }
+  return kOk;
+}
+
+}  // namespace headless

@@ -1,0 +1,65 @@
+// The headless driver: plays the game from a script of commands, one per line, on a virtual
+// clock, printing what the game does and checking what the script expects.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/application.h"
+#include "headless_services.h"
+
+namespace headless {
+
+// The services of one headless run.
+struct HeadlessServices {
+  explicit HeadlessServices(Output& out, const std::string& dataDir)
+      : log(out), sound(out), browser(out), system(out), ads(out), pictures(out), stores(dataDir) {}
+  Log log;
+  Sound sound;
+  Browser browser;
+  System system;
+  ScriptedAds ads;
+  RemotePictures pictures;
+  platform::FileStoreService stores;
+  eng::Services view() { return {log, sound, browser, stores, system, ads, pictures}; }
+};
+
+// Exit codes of a run.
+enum : int { kOk = 0, kExpectFailed = 1, kScriptError = 2 };
+
+class Driver {
+ public:
+  Driver(eng::Application& app, HeadlessServices& services, Output& out);
+
+  // A command of another module (screenshot, paint). It returns false with a message when its
+  // arguments are wrong.
+  using Command = std::function<bool(const std::vector<std::string>& args, std::string& error)>;
+  void addCommand(const std::string& name, Command c);
+
+  // Runs every line of `in`; `source` names it in messages.
+  int run(std::istream& in, const std::string& source);
+
+  // What `get` prints of a clip, as name=value pairs in order.
+  static std::vector<std::pair<std::string, std::string>> describeClip(const eng::Clip& c);
+  eng::Clip* resolve(const std::string& path);
+
+ private:
+  int runLine(const std::vector<std::string>& words, std::string& error);
+  std::vector<std::pair<std::string, std::string>> stateFields();
+  int expect(const std::vector<std::string>& words, std::string& error);
+  bool point(const std::string& path, eng::Point& p, std::string& error);
+
+  eng::Application& app_;
+  HeadlessServices& services_;
+  Output& out_;
+  std::map<std::string, Command> extra_;
+};
+
+// Splits a script line into words; "quoted text" is one word, without its quotes, and `#`
+// starts a comment outside quotes.
+std::vector<std::string> splitScriptLine(const std::string& line, bool& ok);
+
+}  // namespace headless

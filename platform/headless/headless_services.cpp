@@ -1,0 +1,109 @@
+#include "headless_services.h"
+
+#include "engine/format.h"
+
+namespace headless {
+
+void Log::write(std::string_view line) {
+  lines_.emplace_back(line);
+  out_.line("log: " + std::string(line));
+}
+
+bool Log::writtenSinceLastCheck(const std::string& line) {
+  for (std::size_t i = checkedUpTo_; i < lines_.size(); ++i) {
+    if (lines_[i] == line) {
+      checkedUpTo_ = i + 1;
+      return true;
+    }
+  }
+  return false;
+}
+
+Sound::SoundId Sound::create(const std::string& name) {
+  names_.push_back(name);
+  return static_cast<SoundId>(names_.size());
+}
+
+Sound::PlaybackId Sound::play(SoundId sound, double positionMs, int loops) {
+  const std::string name = sound > 0 && sound <= static_cast<int>(names_.size()) ? names_[sound - 1] : "?";
+  out_.line("sound: play " + name + " from=" + eng::formatNumber(positionMs) + " loops=" + std::to_string(loops));
+  playbacks_.push_back(name);
+  return static_cast<PlaybackId>(playbacks_.size());
+}
+
+void Sound::stop(PlaybackId playback) {
+  if (playback <= 0 || playback > static_cast<int>(playbacks_.size())) return;
+  out_.line("sound: stop " + playbacks_[playback - 1]);
+}
+
+void Sound::setVolume(double volume) {
+  volume_ = volume;
+  out_.line("volume: " + eng::formatNumber(volume));
+}
+
+bool Browser::open(const std::string& url) {
+  if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) {
+    out_.line("open refused: " + url);
+    return false;
+  }
+  out_.line("open: " + url);
+  return true;
+}
+
+void System::setIdleMode(eng::IdleMode mode) {
+  idle_ = mode;
+  out_.line(mode == eng::IdleMode::Awake ? "idle: awake" : "idle: normal");
+}
+
+void System::exit() {
+  exited_ = true;
+  out_.line("exit");
+}
+
+void ScriptedAds::bannerInit(const std::string& unitId) { out_.line("ad: banner init " + unitId); }
+
+void ScriptedAds::bannerShow() {
+  out_.line("ad: banner show");
+  if (supported_) bannerUp_ = bannerVisible_ = true;
+}
+
+void ScriptedAds::bannerSetVisible(bool visible) {
+  out_.line(std::string("ad: banner visible ") + (visible ? "1" : "0"));
+  if (bannerUp_) bannerVisible_ = visible;
+}
+
+void ScriptedAds::interstitialPreload(const std::string& unitId) {
+  out_.line("ad: interstitial preload " + unitId);
+}
+
+void ScriptedAds::interstitialShow() { out_.line("ad: interstitial show"); }
+
+void ScriptedAds::rewardedLoad(const std::string& unitId) { out_.line("ad: rewarded load " + unitId); }
+
+void ScriptedAds::rewardedShow() { out_.line("ad: rewarded show"); }
+
+std::string ScriptedAds::bannerState() const {
+  if (!bannerUp_) return "none";
+  return bannerVisible_ ? "shown" : "hidden";
+}
+
+void RemotePictures::load(const std::string& url, std::function<void(std::unique_ptr<eng::Image>)> done) {
+  out_.line("fetch: " + url);
+  if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
+    done(nullptr);
+    return;
+  }
+  auto img = std::make_unique<eng::Image>();
+  img->width = 110;
+  img->height = 110;
+  img->rgba.assign(static_cast<std::size_t>(img->width) * img->height * 4, 0);
+  for (std::size_t i = 0; i < img->rgba.size(); i += 4) {
+    img->rgba[i] = 0xF6;
+    img->rgba[i + 1] = 0xC4;
+    img->rgba[i + 2] = 0xD8;
+    img->rgba[i + 3] = 0xFF;
+  }
+  done(std::move(img));
+}
+
+}  // namespace headless

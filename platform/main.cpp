@@ -1,0 +1,98 @@
+// makeover: the game. With no arguments it opens the game's window; --headless plays it from a
+// script; --check-art checks an art pack.
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/Game.h"
+#include "engine/art_needs.h"
+#include "platform/common/svg_decoder.h"
+#include "platform/headless/driver.h"
+#include "platform/launch.h"
+
+namespace {
+
+int usage() {
+  std::cerr << "usage: makeover [--art DIR] [--data-dir DIR] [--set NAME=VALUE]...\n"
+               "       makeover --headless [--script FILE] [--data-dir DIR] [--art DIR] [--set NAME=VALUE]...\n"
+               "       makeover --check-art DIR\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  platform::LaunchOptions opt;
+  opt.artDir = MAKEOVER_ART_DIR;
+  std::string checkDir;
+  bool headlessMode = false;
+  std::string script;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= argc) return false;
+      out = argv[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") headlessMode = true;
+    else if (a == "--script" && value(script)) {}
+    else if (a == "--data-dir" && value(opt.dataDir)) {}
+    else if (a == "--art" && value(opt.artDir)) {}
+    else if (a == "--check-art" && value(checkDir)) {}
+    else if (a == "--record" && value(opt.recordFile)) {}
+    else if (a == "--ads" && value(opt.ads)) {}
+    else if (a == "--set" && value(v)) {
+      if (!opt.settings.set(v)) {
+        std::cerr << "makeover: unknown setting in --set " << v << "\n";
+        return 2;
+      }
+    } else return usage();
+  }
+
+  platform::SvgDecoder decoder;
+  if (!checkDir.empty()) {
+    eng::LoadResult r = eng::loadArtPack(checkDir, decoder);
+    std::vector<std::string> lines = r.errors;
+    if (r.pack) lines = eng::checkArt(*r.pack, Game::artNeeds());
+    for (const std::string& l : lines) std::cout << l << "\n";
+    if (lines.empty()) std::cout << checkDir << ": the art pack has everything the game needs\n";
+    return lines.empty() ? 0 : 1;
+  }
+
+  eng::LoadResult r = eng::loadArtPack(opt.artDir, decoder);
+  std::vector<std::string> faults = r.errors;
+  if (r.pack) faults = eng::checkArt(*r.pack, Game::artNeeds());
+  if (!faults.empty()) {
+    std::cerr << "makeover: the art pack " << opt.artDir << " cannot be used:\n";
+    for (const std::string& l : faults) std::cerr << "  " << l << "\n";
+    return 1;
+  }
+  const eng::ArtPack& art = *r.pack;
+
+  if (!headlessMode) return platform::runDesktop(art, opt);
+
+  if (opt.dataDir.empty()) {
+    char tmpl[] = "/tmp/makeover-data-XXXXXX";
+    if (!mkdtemp(tmpl)) {
+      std::cerr << "makeover: cannot make a data folder\n";
+      return 1;
+    }
+    opt.dataDir = tmpl;
+  }
+  headless::Output out(std::cout);
+  headless::HeadlessServices services(out, opt.dataDir);
+  Game game(art, services.view(), opt.settings);
+  headless::Driver driver(game, services, out);
+  platform::addHeadlessCommands(driver, game);
+  game.start();
+  if (script.empty()) return driver.run(std::cin, "stdin");
+  std::ifstream in(script);
+  if (!in) {
+    std::cerr << "makeover: cannot read the script " << script << "\n";
+    return 2;
+  }
+  return driver.run(in, script);
+}

@@ -1,0 +1,28 @@
+#include "ScreensModule.h"
+
+#include "LevelSelection.h"
+#include "SplashScreen.h"
+
+namespace screens {
+
+void registerClasses(eng::Scene& scene, Game& game) {
+  scene.registerClass("SplashScreen", [&game](eng::Clip& c) { return std::make_unique<SplashScreen>(c, game); });
+  scene.registerClass("LevelSelection", [](eng::Clip& c) { return std::make_unique<LevelSelection>(c); });
+}
+
+eng::ArtNeeds artNeeds() {
+  eng::ArtNeeds n;
+  n.symbol("SplashScreen").symbol("LevelSelection");
+  n.element("SplashScreen", "playBtn", 1, 1, 2);
+  n.element("SplashScreen", "Morebtn", 1, 1, 2);
+  n.element("SplashScreen", "yourLogoSmll", 1, 1, 2);
+  n.elements("SplashScreen", {"Level_btn", "privacy_policy", "fuste_holder", "hairstyle_holder", "machiaj", "ochi",
+                              "ruj_holder"},
+             1, 1);
+  n.element("LevelSelection", "Morebtn", 1, 1, 2);
+  n.element("LevelSelection", "yourLogoSmll", 1, 1, 2);
+  n.elements("LevelSelection", {"title_btn", "makeover_tile"}, 1, 1);
+  return n;
+}
+
+}  // namespace screens

@@ -1,0 +1,32 @@
+#include "SplashScreen.h"
+
+#include "app/Config.h"
+#include "app/Game.h"
+#include "app/Hover.h"
+#include "app/Main.h"
+
+using eng::EventType;
+
+SplashScreen::SplashScreen(eng::Clip& self, Game& game) : game_(game) {
+  eng::Clip& playBtn = self.at("playBtn");
+  playBtn.listen(EventType::Click, HANDLER(playBtn_fun));
+  Hover::wire(playBtn);
+  self.at("Level_btn").listen(EventType::Click, HANDLER(playBtn_fun));
+  eng::Clip& more = self.at("Morebtn");
+  more.listen(EventType::Click, HANDLER(Morebtn_fun));
+  Hover::wire(more);
+  eng::Clip& logo = self.at("yourLogoSmll");
+  logo.listen(EventType::Click, HANDLER(Morebtn_fun));
+  Hover::wire(logo);
+  self.at("privacy_policy").listen(EventType::Click, HANDLER(privacy_policy_fun));
+}
+
+void SplashScreen::playBtn_fun(eng::Event& e) {
+  const std::string& name = e.currentTarget->name();
+  if (name == "playBtn") Main::getInstance()->loadScreen(Config::LEVEL_1);
+  else if (name == "Level_btn") Main::getInstance()->loadScreen(Config::LEVEL_SCREEN);
+}
+
+void SplashScreen::Morebtn_fun() { game_.services().browser.open(game_.settings().makerSiteUrl); }
+
+void SplashScreen::privacy_policy_fun() { game_.services().browser.open(game_.settings().privacyPolicyUrl); }

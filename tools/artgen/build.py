@@ -1,0 +1,36 @@
+#!/usr/bin/env python3
+"""Writes the default art pack into art/ from the drawing modules of this folder."""
+import importlib
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+from pack import Pack  # noqa: E402
+
+# Every drawing module, in no particular order: each adds its own symbols and pictures.
+MODULES = [
+    "shell",       # Main, the intro, the exit dialog, the music button
+    "character",   # the character's layers, shared by the title and makeover screens
+    "screens",     # the title screen and the level-selection screen
+    "makeover",    # Level_1: background, shared elements, persistent buttons, slots
+    "hairwash",    # stage 1's tools and progress clips
+]
+
+
+def main():
+    out = os.path.join(os.path.dirname(os.path.dirname(HERE)), "art")
+    pack = Pack(out)
+    for name in MODULES:
+        if not os.path.exists(os.path.join(HERE, name + ".py")):
+            print(f"artgen: module {name} not written yet, skipped")
+            continue
+        importlib.import_module(name).build(pack)
+    pack.sound("BgMusic", "sounds/bgmusic.wav")
+    pack.write()
+    print(f"artgen: wrote {len(pack.symbols)} symbols and {len(pack.pictures)} pictures to {out}")
+
+
+if __name__ == "__main__":
+    main()
