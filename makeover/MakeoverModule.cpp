@@ -24,7 +24,8 @@ eng::ArtNeeds artNeeds() {
   n.elements(L, {"stea1", "stea2", "stea3", "stea4"}, 7, 15);
   n.element(L, "next1", 3, 15, 2);
   n.element(L, "back1", 9, 15, 2);
-  n.element(L, "mana_mc", 4, 8);
+  n.element(L, "mana_mc", 4, 6);
+  n.element(L, "mana_mc", 8, 8);
   n.element(L, "next_vopsea", 8, 8);
   n.element(L, "ochi", 4, 6);
   n.text(L, "nr_rec", 4, 15);

@@ -3,3 +3,5 @@
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libfontconfig\nleak:libpango\nleak:libglib\nleak:libgobject\nleak:librsvg\nleak:libharfbuzz\n";
 }
+
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }

@@ -53,6 +53,7 @@ eng::Clip* Driver::resolve(const std::string& path) {
   if (path == "Main") return app_.scene().root();
   if (path.rfind("Main.", 0) == 0) return app_.scene().root()->findPath(path.substr(5));
   eng::Clip* screen = app_.currentScreen();
+  if (path == ".") return screen;  // the screen itself
   return screen ? screen->findPath(path) : nullptr;
 }
 

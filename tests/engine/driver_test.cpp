@@ -1,0 +1,131 @@
+// The headless driver against the small test pack: commands, output and exit codes.
+#include <sstream>
+
+#include "platform/headless/driver.h"
+#include "test_pack.h"
+
+namespace {
+
+// The smallest application: the test pack's root is the screen.
+class TestApp : public eng::Application {
+ public:
+  TestApp() : scene_(testPack()) {}
+  eng::Scene& scene() override { return scene_; }
+  eng::Clip* currentScreen() override { return scene_.root(); }
+  std::vector<std::pair<std::string, std::string>> describe() override {
+    return {{"screen", "Root"}, {"music", "on"}, {"dialog", "hidden"}, {"reclama_failed", "0"}};
+  }
+
+ private:
+  eng::Scene scene_;
+};
+
+// Counts clicks on the box and writes them into the text field.
+struct Counter {
+  eng::Clip* text;
+  eng::DevLog* log;
+  int n = 0;
+  void on() {
+    text->setText(std::to_string(++n));
+    log->write("box clicked");
+  }
+};
+
+struct ScriptRun {
+  int code;
+  std::string out;
+};
+
+ScriptRun play(const std::string& script) {
+  std::ostringstream out;
+  headless::Output o(out);
+  headless::HeadlessServices services(o, ::testing::TempDir());
+  TestApp app;
+  app.scene().start();
+  Counter counter{app.scene().root()->findPath("count"), &services.log};
+  app.scene().root()->at("box").listen(eng::EventType::Click, eng::Handler::of<&Counter::on>(&counter));
+  headless::Driver driver(app, services, o);
+  std::istringstream in(script);
+  const int code = driver.run(in, "test");
+  return {code, out.str()};
+}
+
+TEST(Driver, PlaysAScriptAndChecksWhatItExpects) {
+  const ScriptRun r = play(R"(# a comment line
+tap box
+tap box   # two clicks
+expect count text="2"
+expect log "box clicked"
+expect box visible=1 frame=1 frames=2 alpha=1 x=100 y=100
+get box
+state
+)");
+  EXPECT_EQ(r.code, headless::kOk) << r.out;
+  EXPECT_NE(r.out.find("log: box clicked"), std::string::npos);
+  EXPECT_NE(r.out.find("box visible=1 frame=1 frames=2 alpha=1 x=100 y=100 playing=0 following=0 hand=0 "
+                       "bounds=100,100,200,200"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("screen=Root music=on volume=1 idle=normal dialog=hidden banner=none reclama_failed=0"),
+            std::string::npos)
+      << r.out;
+}
+
+struct ScriptCase {
+  const char* name;
+  const char* script;
+  int code;
+  const char* inOutput;
+};
+void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.name; }
+
+
+class DriverCodes : public ::testing::TestWithParam<ScriptCase> {};
+
+TEST_P(DriverCodes, ExitsAsExpected) {
+  const ScriptCase& c = GetParam();
+  const ScriptRun r = play(c.script);
+  EXPECT_EQ(r.code, c.code) << r.out;
+  EXPECT_NE(r.out.find(c.inOutput), std::string::npos) << r.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DriverCodes,
+    ::testing::Values(
+        ScriptCase{"WrongValueFailsWithOne", "tap box\nexpect count text=\"5\"\n", headless::kExpectFailed,
+                   "error at line 2: count text=1, expected 5"},
+        ScriptCase{"LogLineNotWritten", "expect log \"box clicked\"\n", headless::kExpectFailed, "error at line 1"},
+        ScriptCase{"LogLineCountsOnce", "tap box\nexpect log \"box clicked\"\nexpect log \"box clicked\"\n",
+                   headless::kExpectFailed, "error at line 3"},
+        ScriptCase{"UnknownCommand", "frames 1\njump 3\n", headless::kScriptError, "error at line 2: unknown command"},
+        ScriptCase{"PathThatDoesNotExist", "get box.lid\n", headless::kScriptError, "no element box.lid"},
+        ScriptCase{"BadNumber", "frames many\n", headless::kScriptError, "not a number"},
+        ScriptCase{"UnclosedQuote", "expect log \"open\n", headless::kScriptError, "quote"},
+        ScriptCase{"BackKeyNotHandledClosesTheApp", "key back\nframes 1\n", headless::kOk, "exit"},
+        ScriptCase{"ShowFrameThenExpect", "show pager 2\nexpect pager.kid x=340\n", headless::kOk, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Driver, MovesWithoutFramesFallInOneDisplayFrame) {
+  const ScriptRun r = play(R"(move 10 10
+move 20 20
+move 30 30
+expect step frame=1
+frames 1
+expect step frame=2
+wait 100
+expect step frame=5
+)");
+  EXPECT_EQ(r.code, headless::kOk) << r.out;
+}
+
+TEST(ScriptLines, SplitIntoWords) {
+  bool ok = true;
+  EXPECT_EQ(headless::splitScriptLine("expect log \"a b # c\"  # note", ok),
+            (std::vector<std::string>{"expect", "log", "a b # c"}));
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(headless::splitScriptLine("expect nr_rec text=\"0\"", ok),
+            (std::vector<std::string>{"expect", "nr_rec", "text=0"}));
+  EXPECT_TRUE(headless::splitScriptLine("   # only a comment", ok).empty());
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+// The small art pack of the engine's tests, loaded once.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "engine/art_pack.h"
+#include "engine/scene.h"
+#include "platform/common/svg_decoder.h"
+
+inline const eng::ArtPack& testPack() {
+  static const eng::ArtPack pack = [] {
+    platform::SvgDecoder decoder;
+    eng::LoadResult r = eng::loadArtPack(TEST_PACK_DIR, decoder);
+    if (!r.pack) {
+      for (const auto& e : r.errors) ADD_FAILURE() << e;
+      std::abort();
+    }
+    return std::move(*r.pack);
+  }();
+  return pack;
+}
+
+// A scene of the test pack, started on its root.
+struct SceneFixture : ::testing::Test {
+  eng::Scene scene{testPack()};
+  eng::Clip& root = scene.start();
+  eng::Clip& el(const char* path) {
+    eng::Clip* c = root.findPath(path);
+    if (!c) ADD_FAILURE() << "no " << path;
+    return *c;
+  }
+};
+
+// Counts the events a handler receives, and remembers the last one.
+struct Recorder {
+  int calls = 0;
+  eng::EventType lastType{};
+  eng::Clip* lastTarget = nullptr;
+  eng::Clip* lastCurrent = nullptr;
+  bool playingAtCall = true;
+  void on(eng::Event& e) {
+    ++calls;
+    lastType = e.type;
+    lastTarget = e.target;
+    lastCurrent = e.currentTarget;
+    if (e.currentTarget) playingAtCall = e.currentTarget->isPlaying();
+  }
+  void other(eng::Event&) { ++calls; }
+  eng::Handler handler() { return eng::Handler::of<&Recorder::on>(this); }
+  eng::Handler otherHandler() { return eng::Handler::of<&Recorder::other>(this); }
+};

@@ -1,0 +1,310 @@
+"""The character: body, face, eyes (`ochi`), washed hair (`par`) and its sway (`anim_par`).
+
+Every picture here is drawn in stage units (800 x 480) with its reference point at the stage's
+origin, so the character's layers sit where they belong when placed at (0, 0), and the outlines
+below can be reused as masks and hit areas by the stages that paint on her.
+
+The palette and the few SVG helpers at the top are shared by the other screen modules.
+"""
+import math
+
+from pack import PLUM, layer, span
+
+# --- palette and helpers shared by the screens -------------------------------------------------
+PINK = "#FFC8DD"
+PEACH = "#FFDAB9"
+LILAC = "#D9C6F0"
+MINT = "#BDEBD6"
+CREAM = "#FFF4E8"
+HOT_PINK = "#FF4F9A"
+PURPLE = "#9B5DE5"
+TURQUOISE = "#2EC4B6"
+YELLOW = "#FFD23F"
+ORANGE = "#FF8C42"
+GREEN = "#4CC75A"
+WHITE = "#FFFFFF"
+
+
+def ink(width=2.5, colour=PLUM):
+    """Attributes of the plum outline every shape wears."""
+    return (f'stroke="{colour}" stroke-width="{width}" stroke-linejoin="round" '
+            f'stroke-linecap="round"')
+
+
+def radial(gid, stops, cx="45%", cy="35%", r="70%"):
+    """A radial gradient; `stops` is [(offset 0..1, colour), ...]."""
+    s = "".join(f'<stop offset="{o}" stop-color="{c}"/>' for o, c in stops)
+    return f'<radialGradient id="{gid}" cx="{cx}" cy="{cy}" r="{r}">{s}</radialGradient>'
+
+
+def linear(gid, stops, x1=0, y1=0, x2=0, y2=1):
+    s = "".join(f'<stop offset="{o}" stop-color="{c}"/>' for o, c in stops)
+    return (f'<linearGradient id="{gid}" x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}">{s}'
+            f'</linearGradient>')
+
+
+def star_path(cx, cy, r_out, r_in=None, points=5, turn=-90.0):
+    """A chunky star; draw it with round joins so its tips look soft."""
+    r_in = r_out * 0.5 if r_in is None else r_in
+    pts = []
+    for i in range(points * 2):
+        r = r_out if i % 2 == 0 else r_in
+        a = math.radians(turn + i * 180.0 / points)
+        pts.append(f"{cx + r * math.cos(a):.1f} {cy + r * math.sin(a):.1f}")
+    return "M " + " L ".join(pts) + " Z"
+
+
+def sparkle_path(cx, cy, r, waist=0.18):
+    """A four-pointed twinkle with curved sides."""
+    w = r * waist
+    return (f"M {cx} {cy - r} Q {cx + w} {cy - w} {cx + r} {cy} Q {cx + w} {cy + w} {cx} {cy + r} "
+            f"Q {cx - w} {cy + w} {cx - r} {cy} Q {cx - w} {cy - w} {cx} {cy - r} Z")
+
+
+def heart_path(cx, cy, s):
+    """A heart about 2s wide, its dip at (cx, cy - 0.35s)."""
+    return (f"M {cx} {cy + s} C {cx - 1.4 * s} {cy + 0.1 * s} {cx - 1.1 * s} {cy - 1.1 * s} "
+            f"{cx} {cy - 0.35 * s} C {cx + 1.1 * s} {cy - 1.1 * s} {cx + 1.4 * s} {cy + 0.1 * s} "
+            f"{cx} {cy + s} Z")
+
+
+def frame_range(frames):
+    """(first, last) from a range, a (first, last) pair or one frame number."""
+    if isinstance(frames, range):
+        return frames[0], frames[-1]
+    if isinstance(frames, int):
+        return frames, frames
+    return int(frames[0]), int(frames[1])
+
+
+# --- the character's geometry (stage units) -----------------------------------------------------
+SKIN = "#E8AD86"
+SKIN_LIGHT = "#F6CBA8"
+SKIN_SHADE = "#CF8E69"
+HAIR = "#8A5233"
+HAIR_DARK = "#66391F"
+HAIR_LIGHT = "#B77B4E"
+LIP = "#E57A8C"
+
+HEAD_CENTRE = (350, 190)           # middle of the face skin
+FACE_CENTRE = HEAD_CENTRE
+HAIR_CENTRE = (350, 120)           # middle of the hair's hit area
+EYE_CENTRES = ((314, 198), (386, 198))
+LIPS_CENTRE = (350, 256)
+
+# The face skin, forehead to chin; the makeup mask has exactly this outline.
+FACE_OUTLINE_PATH = (
+    "M 350 84 C 402 84 433 118 433 176 C 433 238 398 291 350 291 "
+    "C 302 291 267 238 267 176 C 267 118 298 84 350 84 Z")
+
+# The lips with a small smile; the lipstick mask has exactly this outline.
+LIPS_OUTLINE_PATH = (
+    "M 327 251 C 333 244 340 242 345 244 Q 350 247 355 244 C 360 242 367 244 373 251 "
+    "C 367 263 357 267 350 267 C 343 267 333 263 327 251 Z")
+
+# The washed hair (the picture of `par`): crown, messy fringe and two side locks cut off at
+# y 232; the lock ends below that line belong to `anim_par`, so that they can sway.
+HAIR_OUTLINE_PATH = (
+    "M 240 232 L 239 215 C 236 190 236 170 238 158 C 239 108 262 66 300 47 "
+    "C 328 33 374 32 404 46 C 442 64 462 106 462 158 C 464 170 464 190 461 215 L 460 232 "
+    "L 419 232 L 419 215 C 422 200 424 185 423 162 "
+    "C 418 150 412 140 406 126 Q 400 146 382 152 Q 380 134 366 124 "
+    "Q 358 146 337 150 Q 334 132 320 122 Q 310 142 290 148 Q 292 136 290 128 "
+    "C 282 140 277 150 277 162 C 276 185 278 200 281 215 L 281 232 Z")
+
+# The lock ends of `anim_par`, around their pivots (LOCK_PIVOTS); each path is open at the top,
+# where it joins the lock of `par` and takes over its outline.
+LOCK_PIVOTS = ((260, 222), (440, 222))
+LOCK_END_LEFT = ("M 21 -4 L 21 8 C 20 30 10 50 -12 66 C -12 58 -14 54 -17 46 "
+                 "C -21 30 -21 14 -20 -4")
+LOCK_END_RIGHT = ("M -21 -4 L -21 8 C -20 30 -10 50 12 66 C 12 58 14 54 17 46 "
+                  "C 21 30 21 14 20 -4")
+# The whole hair as she first shows it: `par` and the lock ends at rest.
+HAIR_BOX = (236, 8, 228, 282)
+
+# The hair's hit area: the crown and the top of the locks, kept above the eyes so that rubbing
+# the face does not count as rubbing the hair.
+HAIR_AREA_PATH = (
+    "M 240 200 C 236 150 248 90 300 50 C 330 32 372 32 404 46 C 452 70 466 140 460 200 "
+    "C 440 190 428 170 420 150 C 400 138 380 130 350 130 C 320 130 300 138 280 150 "
+    "C 272 170 260 190 240 200 Z")
+
+CHARACTER_BOX = (234, 8, 232, 482)    # x, y, w, h of everything she draws
+
+# Her top, neckline to the bottom of the stage (sleeves aside): clothes can cover exactly this.
+TORSO_OUTLINE_PATH = (
+    "M 326 302 Q 350 330 374 302 C 400 305 420 312 432 324 C 440 340 436 380 432 420 "
+    "L 434 490 L 266 490 L 268 420 C 264 380 260 340 268 324 C 280 312 300 305 326 302 Z")
+
+# The strands that sway in `anim_par`: (name, root x, root y, sway degrees, path around the root,
+# fill or None for a line). Paths are open where they grow out of the hair.
+HAIR_TUFT = "#A0663F"
+SWAY_STRANDS = [
+    ("lock_l", LOCK_PIVOTS[0][0], LOCK_PIVOTS[0][1], 5, LOCK_END_LEFT, HAIR_DARK),
+    ("lock_r", LOCK_PIVOTS[1][0], LOCK_PIVOTS[1][1], 5, LOCK_END_RIGHT, HAIR_DARK),
+    ("tuft_a", 352, 38, 12, "M -9 3 C -12 -12 -2 -26 14 -30 C 8 -20 8 -10 9 2", HAIR_TUFT),
+    ("tuft_b", 381, 41, 10, "M -6 2 C -2 -8 8 -16 20 -16 C 12 -10 8 -2 7 5", HAIR_TUFT),
+    ("tuft_c", 319, 44, 9, "M 7 1 C 2 -8 -8 -14 -20 -12 C -12 -6 -8 0 -6 6", HAIR_TUFT),
+    ("fly_l", 250, 112, 8, "M 0 0 C -10 -4 -16 -14 -12 -22 C -8 -28 0 -24 -4 -18", None),
+    ("fly_r", 452, 118, 8, "M 0 0 C 10 -6 18 -14 14 -22", None),
+]
+SWAY_FRAMES = 24
+
+
+def _body(pack):
+    defs = (radial("char_body_skin", [(0, SKIN_LIGHT), (1, SKIN)], cy="20%")
+            + linear("char_body_shirt", [(0, "#8FE0D2"), (1, "#5CC9B8")]))
+    arms = "".join(
+        f'<path d="M {350 + k * 80} 342 C {350 + k * 104} 352 {350 + k * 110} 410 '
+        f'{350 + k * 112} 490 L {350 + k * 82} 490 C {350 + k * 82} 440 {350 + k * 80} 400 '
+        f'{350 + k * 74} 372 Z" fill="url(#char_body_skin)" {ink()}/>' for k in (-1, 1))
+    neck = (f'<path d="M 332 262 L 332 318 Q 350 330 368 318 L 368 262 Z" '
+            f'fill="url(#char_body_skin)" {ink()}/>'
+            f'<path d="M 333 284 Q 350 302 367 284 L 367 296 Q 350 310 333 296 Z" '
+            f'fill="{SKIN_SHADE}" opacity="0.55"/>')
+    shirt = TORSO_OUTLINE_PATH
+    sleeves = "".join(
+        f'<path d="M {350 + k * 66} 318 C {350 + k * 96} 320 {350 + k * 112} 345 '
+        f'{350 + k * 116} 388 L {350 + k * 84} 398 C {350 + k * 82} 378 {350 + k * 78} 360 '
+        f'{350 + k * 72} 350" fill="url(#char_body_shirt)" {ink()}/>' for k in (-1, 1))
+    shirt_svg = (
+        f'<path d="{shirt}" fill="url(#char_body_shirt)" {ink()}/>'
+        f'<path d="M 326 302 Q 350 330 374 302" fill="none" stroke="{WHITE}" stroke-width="5" '
+        f'stroke-linecap="round" opacity="0.9"/>'
+        f'<path d="M 326 302 Q 350 330 374 302" fill="none" {ink(2.5)}/>'
+        f'<path d="{heart_path(350, 372, 13)}" fill="{HOT_PINK}" {ink(2)}/>'
+        f'<path d="M 343 366 Q 346 362 350 364" fill="none" stroke="{WHITE}" stroke-width="2.5" '
+        f'stroke-linecap="round" opacity="0.8"/>' + sleeves)
+    pic = pack.picture("char_body", (226, 245, 248, 250),
+                       f"<defs>{defs}</defs>{arms}{neck}{shirt_svg}")
+    pack.symbol("char_body", 1, [layer("body", span(1, picture=pic))])
+
+
+def _face(pack):
+    defs = radial("char_face_skin", [(0, SKIN_LIGHT), (0.65, SKIN), (1, SKIN_SHADE)],
+                  cx="50%", cy="45%", r="62%")
+    (lx, ey), (rx, _) = EYE_CENTRES
+    body = (
+        f'<path d="{FACE_OUTLINE_PATH}" fill="url(#char_face_skin)" {ink(2.8)}/>'
+        # rosy cheeks
+        f'<ellipse cx="{lx - 12}" cy="{ey + 40}" rx="17" ry="10" fill="#FF8FA3" opacity="0.45"/>'
+        f'<ellipse cx="{rx + 12}" cy="{ey + 40}" rx="17" ry="10" fill="#FF8FA3" opacity="0.45"/>'
+        # brows
+        f'<path d="M {lx - 16} {ey - 32} Q {lx} {ey - 42} {lx + 15} {ey - 35}" fill="none" '
+        f'stroke="{HAIR_DARK}" stroke-width="4.5" stroke-linecap="round"/>'
+        f'<path d="M {rx + 16} {ey - 32} Q {rx} {ey - 42} {rx - 15} {ey - 35}" fill="none" '
+        f'stroke="{HAIR_DARK}" stroke-width="4.5" stroke-linecap="round"/>'
+        # nose
+        f'<path d="M 345 228 Q 350 233 355 228" fill="none" {ink(2.5, SKIN_SHADE)}/>'
+        f'<ellipse cx="348" cy="222" rx="3" ry="2" fill="{WHITE}" opacity="0.5"/>'
+        # lips, with the smile line and a shine
+        f'<path d="{LIPS_OUTLINE_PATH}" fill="{LIP}" {ink(2.3)}/>'
+        f'<path d="M 330 251.5 Q 350 258 370 251.5" fill="none" {ink(2)}/>'
+        f'<path d="M 343 261 Q 350 263.5 357 261" fill="none" stroke="{WHITE}" stroke-width="2.5" '
+        f'stroke-linecap="round" opacity="0.6"/>')
+    pic = pack.picture("char_face", (262, 79, 176, 217), f"<defs>{defs}</defs>{body}")
+    pack.symbol("char_face", 1, [layer("face", span(1, picture=pic))])
+
+
+def eye_open_markup(cx, cy, gid):
+    """One big open eye; `gid` names the iris gradient defined by the caller."""
+    return (
+        f'<ellipse cx="{cx}" cy="{cy}" rx="20" ry="24" fill="{WHITE}" {ink(2.5)}/>'
+        f'<circle cx="{cx + 1}" cy="{cy + 4}" r="15" fill="url(#{gid})"/>'
+        f'<circle cx="{cx + 1}" cy="{cy + 4}" r="7.5" fill="#2B1526"/>'
+        f'<circle cx="{cx + 7}" cy="{cy - 3}" r="5.5" fill="{WHITE}"/>'
+        f'<circle cx="{cx - 5}" cy="{cy + 11}" r="2.6" fill="{WHITE}" opacity="0.9"/>'
+        # the upper lid line and two lashes flicking outwards
+        f'<path d="M {cx - 21} {cy - 4} Q {cx - 18} {cy - 26} {cx} {cy - 25} '
+        f'Q {cx + 18} {cy - 26} {cx + 21} {cy - 4}" fill="none" {ink(4.5)}/>')
+
+
+def _lashes(cx, cy, side):
+    """Two lashes at the outer corner; side -1 for the left eye, +1 for the right."""
+    x0 = cx + side * 19
+    return (f'<path d="M {x0} {cy - 10} l {side * 8} -5 M {x0 - side * 2} {cy - 17} '
+            f'l {side * 7} -8" fill="none" {ink(3)}/>')
+
+
+def _ochi(pack):
+    (lx, ly), (rx, ry) = EYE_CENTRES
+    iris = radial("ochi_open_iris", [(0, "#C58A52"), (0.6, "#8A5230"), (1, "#4E2A1A")],
+                  cx="50%", cy="60%", r="60%")
+    open_eyes = (f"<defs>{iris}</defs>"
+                 + eye_open_markup(lx, ly, "ochi_open_iris") + _lashes(lx, ly, -1)
+                 + eye_open_markup(rx, ry, "ochi_open_iris") + _lashes(rx, ry, 1))
+    happy = ""
+    for cx, cy, side in ((lx, ly, -1), (rx, ry, 1)):
+        happy += (f'<path d="M {cx - 18} {cy + 6} Q {cx} {cy - 16} {cx + 18} {cy + 6}" '
+                  f'fill="none" {ink(5)}/>'
+                  f'<path d="M {cx + side * 17} {cy + 2} l {side * 8} -4" fill="none" {ink(3)}/>')
+    p1 = pack.picture("ochi_open", (284, 164, 132, 68), open_eyes)
+    p2 = pack.picture("ochi_happy", (284, 164, 132, 68), happy)
+    pack.symbol("ochi", 2, [layer("eyes", span(1, picture=p1), span(2, picture=p2))],
+                stops=[1, 2])
+
+
+def _par(pack):
+    defs = radial("char_par_fill", [(0, HAIR_LIGHT), (0.55, HAIR), (1, HAIR_DARK)],
+                  cx="50%", cy="25%", r="75%")
+    strands = (
+        "M 300 60 C 288 90 282 120 290 128 M 330 44 C 322 70 320 100 320 122 "
+        "M 366 40 C 368 70 368 100 366 124 M 400 54 C 410 80 410 110 406 126 "
+        "M 258 120 C 250 160 250 200 256 228 M 442 120 C 450 160 450 200 444 228")
+    body = (
+        f'<path d="{HAIR_OUTLINE_PATH}" fill="url(#char_par_fill)" {ink(2.8)}/>'
+        f'<path d="{strands}" fill="none" stroke="{HAIR_DARK}" stroke-width="2.5" '
+        f'stroke-linecap="round" opacity="0.55"/>'
+        # the shine of freshly washed hair
+        f'<path d="M 292 82 C 316 62 384 62 408 82" fill="none" stroke="{WHITE}" '
+        f'stroke-width="7" stroke-linecap="round" opacity="0.35"/>'
+        f'<path d="M 300 78 C 306 72 312 68 318 66" fill="none" stroke="{WHITE}" '
+        f'stroke-width="4" stroke-linecap="round" opacity="0.7"/>')
+    pic = pack.picture("char_par", (232, 26, 236, 248), f"<defs>{defs}</defs>{body}")
+    pack.symbol("char_par", 1, [layer("hair", span(1, picture=pic))])
+
+
+def _anim_par(pack):
+    """Loose strands that rest on frame 1 and sway through frames 2..24 back to rest."""
+    layers = []
+    last = SWAY_FRAMES
+    q = (last - 2) / 4.0
+    for i, (name, x, y, deg, d, fill) in enumerate(SWAY_STRANDS):
+        if fill is None:
+            art = f'<path d="{d}" fill="none" {ink(2.3)}/>'
+        else:
+            art = f'<path d="{d}" fill="{fill}" {ink(2.6)}/>'
+        if name.startswith("lock"):
+            # a lighter strand down the middle of the lock end
+            side = -1 if name == "lock_l" else 1
+            art += (f'<path d="M {-side * 2} 0 C {-side * 2} 24 {side * 2} 40 {side * 8} 52" '
+                    f'fill="none" stroke="{HAIR}" stroke-width="3" stroke-linecap="round"/>')
+        pic = pack.picture(f"char_anim_par_{name}", (-30, -36, 60, 108), art)
+        sign = 1 if i % 2 == 0 else -1
+        # a swing one way, back, the other way and back to rest on the last frame
+        keys = [{"frame": 2, "rotation": 0}]
+        for k, r in ((1, deg), (2, 0), (3, -deg), (4, 0)):
+            keys.append({"frame": min(last, int(round(2 + k * q))), "rotation": sign * r})
+        layers.append(layer(name, span((1, last), picture=pic, x=x, y=y, keys=keys)))
+    pack.symbol("char_anim_par", last, layers, stops=[1])
+
+
+def character_layers(frames, x=None, y=None, scale=None):
+    """The character's layers (body, face, ochi, par, anim_par) over `frames` of a screen."""
+    fr = frame_range(frames)
+    place = {"x": x, "y": y, "scale": scale}
+    return [
+        layer("body", span(fr, symbol="char_body", **place)),
+        layer("face", span(fr, symbol="char_face", **place)),
+        layer("ochi", span(fr, symbol="ochi", name="ochi", **place)),
+        layer("par", span(fr, symbol="char_par", name="par", **place)),
+        layer("anim_par", span(fr, symbol="char_anim_par", name="anim_par", **place)),
+    ]
+
+
+def build(pack):
+    _body(pack)
+    _face(pack)
+    _ochi(pack)
+    _par(pack)
+    _anim_par(pack)
