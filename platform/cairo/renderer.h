@@ -4,6 +4,9 @@
 
 #include <cairo.h>
 
+#include <cstdint>
+#include <string>
+
 #include "engine/art_pack.h"
 #include "engine/scene.h"
 
@@ -17,7 +20,8 @@ class Renderer {
   Renderer& operator=(const Renderer&) = delete;
 
   // Draws the whole stage into `cr` at `scale` device pixels per stage unit, with the stage's
-  // top-left corner at the current origin of `cr`. Clears to the stage background first.
+  // top-left corner at the current origin of `cr`. Clears to the stage background first and
+  // draws nothing outside the stage. The target's own device scale is taken to be 1.
   void render(cairo_t* cr, const eng::Scene& scene, double scale);
 
   // The stage at `scale` as a new image surface (the caller destroys it).
@@ -25,6 +29,13 @@ class Renderer {
 
   // Writes a PNG of the stage at `scale`; false if the file could not be written.
   bool screenshot(const eng::Scene& scene, const std::string& path, double scale);
+
+  // Work done so far, for tests and measurements: SVG rasterisations and stroke segments drawn.
+  struct Stats {
+    std::uint64_t picturesRasterised = 0;
+    std::uint64_t segmentsDrawn = 0;
+  };
+  Stats stats() const;
 
  private:
   struct Impl;

@@ -144,13 +144,20 @@ int Driver::expect(const std::vector<std::string>& w, std::string& error) {
     error = "expect needs what to check";
     return kScriptError;
   }
-  if (w[1] == "log") {
+  if (w[1] == "log" || w[1] == "nolog" || w[1] == "output") {
     if (w.size() != 3) {
-      error = "expect log needs one \"quoted line\"";
+      error = "expect " + w[1] + " needs one \"quoted line\"";
       return kScriptError;
     }
-    if (services_.log.writtenSinceLastCheck(w[2])) return kOk;
-    error = "the developer log has no line \"" + w[2] + "\" since the previous expect log";
+    if (w[1] == "output") {
+      if (out_.printedSinceLastCheck(w[2])) return kOk;
+      error = "no output line \"" + w[2] + "\" since the previous expect output";
+      return kExpectFailed;
+    }
+    const bool written = services_.log.writtenSinceLastCheck(w[2], w[1] == "log");
+    if (written == (w[1] == "log")) return kOk;
+    error = written ? "the developer log has the line \"" + w[2] + "\" since the previous expect log"
+                    : "the developer log has no line \"" + w[2] + "\" since the previous expect log";
     return kExpectFailed;
   }
   std::vector<std::pair<std::string, std::string>> fields;

@@ -9,9 +9,19 @@ void Log::write(std::string_view line) {
   out_.line("log: " + std::string(line));
 }
 
-bool Log::writtenSinceLastCheck(const std::string& line) {
+bool Log::writtenSinceLastCheck(const std::string& line, bool consume) {
   for (std::size_t i = checkedUpTo_; i < lines_.size(); ++i) {
     if (lines_[i] == line) {
+      if (consume) checkedUpTo_ = i + 1;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool Output::printedSinceLastCheck(const std::string& s) {
+  for (std::size_t i = checkedUpTo_; i < lines_.size(); ++i) {
+    if (lines_[i] == s) {
       checkedUpTo_ = i + 1;
       return true;
     }

@@ -12,21 +12,29 @@
 
 namespace headless {
 
+// The driver's output, also kept so a script can check what was printed.
 class Output {
  public:
   explicit Output(std::ostream& out) : out_(out) {}
-  void line(const std::string& s) { out_ << s << '\n' << std::flush; }
+  void line(const std::string& s) {
+    out_ << s << '\n' << std::flush;
+    lines_.push_back(s);
+  }
+  // Whether `s` was printed since the previous check; the next check starts after it.
+  bool printedSinceLastCheck(const std::string& s);
 
  private:
   std::ostream& out_;
+  std::vector<std::string> lines_;
+  std::size_t checkedUpTo_ = 0;
 };
 
 class Log : public eng::DevLog {
  public:
   explicit Log(Output& out) : out_(out) {}
   void write(std::string_view line) override;
-  // Whether `line` was written since the previous call; the check starts afresh after it.
-  bool writtenSinceLastCheck(const std::string& line);
+  // Whether `line` was written since the previous check; `consume` moves the next check past it.
+  bool writtenSinceLastCheck(const std::string& line, bool consume = true);
 
  private:
   Output& out_;

@@ -1,0 +1,56 @@
+// A cached raster of vector content (a picture or a stroke layer) and how it is painted back
+// through the transform in force: pixel for pixel when the scale matches, resampled otherwise.
+#pragma once
+
+#include <cairo.h>
+
+#include <memory>
+
+#include "engine/geometry.h"
+
+namespace platform {
+
+struct SurfaceDeleter {
+  void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
+
+struct PatternDeleter {
+  void operator()(cairo_pattern_t* p) const { cairo_pattern_destroy(p); }
+};
+using PatternPtr = std::unique_ptr<cairo_pattern_t, PatternDeleter>;
+
+inline cairo_matrix_t toCairo(const eng::Matrix& m) { return {m.a, m.b, m.c, m.d, m.tx, m.ty}; }
+inline eng::Matrix fromCairo(const cairo_matrix_t& m) { return {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0}; }
+inline eng::Matrix currentMatrix(cairo_t* cr) {
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  return fromCairo(m);
+}
+
+struct Raster {
+  cairo_surface_t* surface = nullptr;  // owned by the cache that made it
+  eng::Matrix space;                   // the content's own coordinates -> raster pixels
+  int width = 0, height = 0;
+};
+
+// A source pattern for `r`, locked to the user space of `cr` (the content's own coordinates).
+// When the raster's pixels line up with the device's it is placed on whole pixels, so cached
+// art stays as crisp as drawing it directly.
+PatternPtr rasterPattern(cairo_t* cr, const Raster& r);
+
+// Paints `r` at `alpha` through the current transform.
+void paintRaster(cairo_t* cr, const Raster& r, double alpha);
+
+// Clips `cr` to the area the raster covers.
+void clipToRaster(cairo_t* cr, const Raster& r);
+
+// The largest scale of a transform's axes, in device pixels per unit.
+double axisScale(const eng::Matrix& m);
+
+inline void setColour(cairo_t* cr, eng::Colour c, double alpha) {
+  cairo_set_source_rgba(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0,
+                        alpha);
+}
+
+}  // namespace platform
