@@ -1,13 +1,62 @@
-// The game in a window.
+// The game in a window: SDL for the window, input and sound, the data folder for the stores.
+#include <SDL.h>
+
 #include <iostream>
 
+#include "ad_clients.h"
+#include "app/Game.h"
+#include "desktop_services.h"
+#include "game_loop.h"
+#include "game_window.h"
+#include "input_recorder.h"
 #include "platform/launch.h"
 
 namespace platform {
 
-int runDesktop(const eng::ArtPack&, const LaunchOptions&) {
-  std::cerr << "makeover: this build has no desktop window yet; use --headless\n";
-  return 2;
+namespace {
+
+// The player's own data folder, made by SDL where the system keeps application data.
+std::string defaultDataDir() {
+  char* path = SDL_GetPrefPath("SparkleStudio", "makeover");
+  if (!path) return ".";
+  std::string dir = path;
+  SDL_free(path);
+  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  return dir;
+}
+
+struct SdlVideo {
+  bool ok;
+  SdlVideo() : ok(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) {}
+  ~SdlVideo() { SDL_Quit(); }
+};
+
+}  // namespace
+
+int runDesktop(const eng::ArtPack& art, const LaunchOptions& opt) {
+  // The screen saver is the game's to turn off (its idle mode), not SDL's; the first click on
+  // the window also plays.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SdlVideo video;
+  if (!video.ok) {
+    std::cerr << "makeover: cannot start SDL: " << SDL_GetError() << "\n";
+    return 1;
+  }
+  InputRecorder recorder;
+  if (!opt.recordFile.empty() && !recorder.open(opt.recordFile)) {
+    std::cerr << "makeover: cannot write the record file " << opt.recordFile << "\n";
+    return 2;
+  }
+  GameWindow window(art);
+  if (!window.ok()) return 1;
+  const std::string dataDir = opt.dataDir.empty() ? defaultDataDir() : opt.dataDir;
+  DesktopServices services(art, dataDir, makeAdClient(opt.ads));
+  Game game(art, services.view(), opt.settings);
+  game.start();
+  GameLoop loop(game.scene(), window, services, recorder);
+  loop.run();
+  return 0;
 }
 
 }  // namespace platform

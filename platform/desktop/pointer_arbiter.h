@@ -14,8 +14,14 @@ namespace platform {
 
 class PointerArbiter {
  public:
-  using ContactId = std::int64_t;
-  static constexpr ContactId kMouse = -1;
+  // A finger of a touch device, or the mouse.
+  struct ContactId {
+    std::int64_t device = 0, finger = 0;
+    bool mouse = false;
+    bool operator==(const ContactId&) const = default;
+  };
+  static constexpr ContactId kMouse{0, 0, true};
+  static ContactId finger(std::int64_t device, std::int64_t finger) { return {device, finger, false}; }
 
   // Each returns the inputs for the game, in order.
   std::vector<InputAction> down(ContactId id, eng::Point p);

@@ -50,11 +50,11 @@ void RemotePictures::work() {
   }
 }
 
-void RemotePictures::deliver(eng::Scene& scene) {
+bool RemotePictures::deliver(eng::Scene& scene) {
   std::vector<Answer> ready;
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (answers_.empty()) return;
+    if (answers_.empty()) return false;
     ready.swap(answers_);
   }
   for (Answer& a : ready) {
@@ -64,6 +64,7 @@ void RemotePictures::deliver(eng::Scene& scene) {
     waiting_.erase(it);
     scene.turn([&] { done(std::move(a.image)); });
   }
+  return true;
 }
 
 }  // namespace platform

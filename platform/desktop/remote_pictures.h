@@ -27,8 +27,9 @@ class RemotePictures : public eng::RemotePictureLoader {
   RemotePictures& operator=(const RemotePictures&) = delete;
 
   void load(const std::string& url, std::function<void(std::unique_ptr<eng::Image>)> done) override;
-  // Calls the `done` of every request that has an answer, each as a turn of the game.
-  void deliver(eng::Scene& scene);
+  // Calls the `done` of every request that has an answer, each as a turn of the game; whether
+  // there was any.
+  bool deliver(eng::Scene& scene);
 
  private:
   using Done = std::function<void(std::unique_ptr<eng::Image>)>;

@@ -16,6 +16,11 @@ MODULES = [
     "screens",     # the title screen and the level-selection screen
     "makeover",    # Level_1: background, shared elements, persistent buttons, slots
     "hairwash",    # stage 1's tools and progress clips
+    "facecare",    # stage 2's creams, points, towels, products and timer
+    "adverts",     # the studio's own adverts, shown by the house advert client
+    "panels",      # the makeup, lipstick and hair colour panels; the hub's buttons; hairstyles
+    "wardrobe",    # the seven clothes categories with their holders and item controls
+    "locks",       # the padlocks over premium items and the rewarded-video pop-up
 ]
 
 

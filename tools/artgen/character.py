@@ -8,7 +8,7 @@ The palette and the few SVG helpers at the top are shared by the other screen mo
 """
 import math
 
-from pack import PLUM, layer, span
+from pack import PLUM, layer, slot, span
 
 # --- palette and helpers shared by the screens -------------------------------------------------
 PINK = "#FFC8DD"
@@ -289,12 +289,44 @@ def _anim_par(pack):
     pack.symbol("char_anim_par", last, layers, stops=[1])
 
 
-def character_layers(frames, x=None, y=None, scale=None):
-    """The character's layers (body, face, ochi, par, anim_par) over `frames` of a screen."""
+# On the makeover screen the wardrobe stages (frames 9 to 16) show her whole figure, smaller:
+# every layer that belongs to the character (body, face, eyes, hair, paint panels, clothes
+# holders) moves and shrinks the same way, by the same tween keys.
+WARDROBE_FIRST_FRAME = 9
+WARDROBE_VIEW = {"x": 135.5, "y": 10, "scale": 0.47}
+
+
+def figure_keys(frames):
+    """Tween keys for a span of the makeover screen over `frames` (first, last) that belongs to
+    the character, so it takes the wardrobe view from frame 9 on. Empty when the span lies
+    entirely before or after the change."""
+    first, last = frame_range(frames)
+    if first >= WARDROBE_FIRST_FRAME or last < WARDROBE_FIRST_FRAME:
+        return None
+    return [{"frame": WARDROBE_FIRST_FRAME - 1, "x": 0, "y": 0, "scale": 1},
+            dict(WARDROBE_VIEW, frame=WARDROBE_FIRST_FRAME)]
+
+
+def figure_place(frames):
+    """Span properties for a character layer of the makeover screen over `frames`."""
+    first, _ = frame_range(frames)
+    if first >= WARDROBE_FIRST_FRAME:
+        return dict(WARDROBE_VIEW)
+    keys = figure_keys(frames)
+    return {"keys": keys} if keys else {}
+
+
+def character_layers(frames, x=None, y=None, scale=None, wardrobe_view=False):
+    """The character's layers (body, face, ochi, par, anim_par) over `frames` of a screen.
+    `wardrobe_view` (the makeover screen) adds the move to her whole figure from frame 9."""
     fr = frame_range(frames)
     place = {"x": x, "y": y, "scale": scale}
-    return [
-        layer("body", span(fr, symbol="char_body", **place)),
+    if wardrobe_view:
+        place = figure_place(fr)
+    body = [layer("body", span(fr, symbol="char_body", **place))]
+    if wardrobe_view:
+        body.append(slot("on_body"))  # clothes, between the body and the head
+    return body + [
         layer("face", span(fr, symbol="char_face", **place)),
         layer("ochi", span(fr, symbol="ochi", name="ochi", **place)),
         layer("par", span(fr, symbol="char_par", name="par", **place)),

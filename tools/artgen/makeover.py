@@ -482,7 +482,7 @@ def build(pack):
     layers = (
         [layer("background", span(ALL, picture=bg)),
          slot("behind_character")]
-        + ch.character_layers(ALL)
+        + ch.character_layers(ALL, wardrobe_view=True)
         + [slot("on_character"),
            slot("stage_progress"),
            slot("stage_tools"),
@@ -513,6 +513,7 @@ def build(pack):
                "text": "0", "size": 20, "colour": PLUM, "width": tw, "height": th,
                "align": "center", "bold": True})),
            placed("Next_btn", "btn_finished", frames=(16, 16)),
+           slot("popups"),  # the lock pop-up, above every control
            # the advert break's overlays
            # Shown only during an advert break.
            layer("level_complete_mc", span(ALL, symbol="level_complete",

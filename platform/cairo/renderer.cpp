@@ -1,0 +1,211 @@
+#include "renderer.h"
+
+#include <cmath>
+
+#include "content.h"
+#include "picture_cache.h"
+#include "raster.h"
+#include "stroke_cache.h"
+
+namespace platform {
+
+namespace {
+
+constexpr eng::Colour kStageColour = 0xFDE8EF;
+constexpr double kUnseen = 1.0 / 1024;  // an alpha below this draws nothing
+
+bool hasContent(const eng::Clip& c) {
+  switch (c.kind()) {
+    case eng::Clip::Kind::Picture: return c.picture() != nullptr;
+    case eng::Clip::Kind::Text: return !c.text().empty();
+    case eng::Clip::Kind::Strokes: return !c.strokes()->segments().empty();
+    case eng::Clip::Kind::Image: return c.image() != nullptr;
+    default: return false;
+  }
+}
+
+bool drawn(const eng::Clip& c) { return c.visible() && !c.isMask() && c.alpha() > kUnseen; }
+
+// How many things a clip paints, counting up to two: overlapping parts of a half-transparent
+// clip must be faded together, through a group.
+int partsDrawn(const eng::Clip& c) {
+  int n = hasContent(c) ? 1 : 0;
+  for (std::size_t i = 0; i < c.numChildren() && n < 2; ++i)
+    if (drawn(*c.childAt(i))) ++n;
+  return n;
+}
+
+}  // namespace
+
+struct Renderer::Impl {
+  explicit Impl(const eng::ArtPack& a) : art(a) {}
+
+  const eng::ArtPack& art;
+  PictureCache pictures;
+  StrokeCache strokes;
+  std::uint64_t frame = 0;
+  eng::Matrix stage;   // stage units -> device pixels, for this frame
+  eng::Rect limit;     // the stage in device pixels, with a margin
+  bool inMask = false; // masks inside a mask's shape are ignored (and cannot loop)
+
+  void drawClip(cairo_t* cr, const eng::Clip& c, double alphaIn);
+  void drawBody(cairo_t* cr, const eng::Clip& c, double alpha);
+  void drawInner(cairo_t* cr, const eng::Clip& c, double alpha);
+  void drawContent(cairo_t* cr, const eng::Clip& c, double alpha);
+  const Raster* strokeRaster(cairo_t* cr, const eng::Clip& c);
+  PatternPtr maskPattern(cairo_t* cr, const eng::Clip& mask, double alpha);
+};
+
+void Renderer::Impl::drawClip(cairo_t* cr, const eng::Clip& c, double alphaIn) {
+  if (!c.visible() || c.isMask()) return;
+  const double alpha = alphaIn * c.alpha();
+  if (alpha <= kUnseen) return;
+  cairo_save(cr);
+  const cairo_matrix_t m = toCairo(c.localMatrix());
+  cairo_transform(cr, &m);
+  drawBody(cr, c, alpha);
+  cairo_restore(cr);
+}
+
+void Renderer::Impl::drawBody(cairo_t* cr, const eng::Clip& c, double alpha) {
+  const eng::Clip* mask = inMask ? nullptr : c.mask();
+  const std::optional<eng::Colour>& tint = c.tint();
+  if (!tint && !mask) {
+    if (alpha < 1 && partsDrawn(c) > 1) {
+      cairo_push_group(cr);
+      drawInner(cr, c, 1);
+      cairo_pop_group_to_source(cr);
+      cairo_paint_with_alpha(cr, alpha);
+    } else {
+      drawInner(cr, c, alpha);
+    }
+    return;
+  }
+  if (mask && !tint && c.kind() == eng::Clip::Kind::Strokes && partsDrawn(c) == 1) {
+    // A masked paint layer: its raster is the source, no group needed.
+    const Raster* r = strokeRaster(cr, c);
+    if (!r) return;
+    cairo_save(cr);
+    clipToRaster(cr, *r);
+    PatternPtr m = maskPattern(cr, *mask, alpha);
+    PatternPtr src = rasterPattern(cr, *r);
+    cairo_set_source(cr, src.get());
+    cairo_mask(cr, m.get());
+    cairo_restore(cr);
+    return;
+  }
+  cairo_push_group(cr);
+  drawInner(cr, c, 1);
+  PatternPtr content(cairo_pop_group(cr));
+  if (mask) {
+    PatternPtr m = maskPattern(cr, *mask, tint ? 1 : alpha);
+    if (tint) {
+      cairo_push_group(cr);
+      cairo_set_source(cr, content.get());
+      cairo_mask(cr, m.get());
+      content.reset(cairo_pop_group(cr));
+    } else {
+      cairo_set_source(cr, content.get());
+      cairo_mask(cr, m.get());
+      return;
+    }
+  }
+  // One solid colour wherever the clip has paint, as opaque as the clip itself.
+  setColour(cr, *tint, alpha);
+  cairo_mask(cr, content.get());
+}
+
+void Renderer::Impl::drawInner(cairo_t* cr, const eng::Clip& c, double alpha) {
+  drawContent(cr, c, alpha);
+  for (std::size_t i = 0; i < c.numChildren(); ++i) drawClip(cr, *c.childAt(i), alpha);
+}
+
+void Renderer::Impl::drawContent(cairo_t* cr, const eng::Clip& c, double alpha) {
+  switch (c.kind()) {
+    case eng::Clip::Kind::Picture:
+      if (c.picture())
+        if (const Raster* r = pictures.get(*c.picture(), currentMatrix(cr), frame)) paintRaster(cr, *r, alpha);
+      break;
+    case eng::Clip::Kind::Text:
+      drawText(cr, c.textStyle(), alpha);
+      break;
+    case eng::Clip::Kind::Image:
+      if (c.image()) drawImage(cr, *c.image(), alpha);
+      break;
+    case eng::Clip::Kind::Strokes:
+      if (const Raster* r = strokeRaster(cr, c)) paintRaster(cr, *r, alpha);
+      break;
+    default:
+      break;
+  }
+}
+
+const Raster* Renderer::Impl::strokeRaster(cairo_t* cr, const eng::Clip& c) {
+  return strokes.get(*c.strokes(), currentMatrix(cr), limit, frame);
+}
+
+// The shape of `mask`, where it is on the stage, as an alpha-only pattern faded to `alpha`.
+// The mask's own visibility, opacity and tint do not matter: only where it has paint.
+PatternPtr Renderer::Impl::maskPattern(cairo_t* cr, const eng::Clip& mask, double alpha) {
+  cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
+  cairo_save(cr);
+  const cairo_matrix_t m = toCairo(stage * mask.worldMatrix());
+  cairo_set_matrix(cr, &m);
+  const bool was = inMask;
+  inMask = true;
+  drawInner(cr, mask, 1);
+  inMask = was;
+  cairo_restore(cr);
+  if (alpha < 1) {
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+    cairo_set_source_rgba(cr, 0, 0, 0, alpha);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  }
+  return PatternPtr(cairo_pop_group(cr));
+}
+
+Renderer::Renderer(const eng::ArtPack& art) : impl_(new Impl(art)) {}
+
+Renderer::~Renderer() { delete impl_; }
+
+void Renderer::render(cairo_t* cr, const eng::Scene& scene, double scale) {
+  Impl& im = *impl_;
+  ++im.frame;
+  const double w = scene.art().width, h = scene.art().height;
+  cairo_save(cr);
+  cairo_scale(cr, scale, scale);
+  im.stage = currentMatrix(cr);
+  const eng::Rect onDevice = im.stage.apply(eng::Rect{0, 0, w, h});
+  im.limit = {onDevice.x0 - 8, onDevice.y0 - 8, onDevice.x1 + 8, onDevice.y1 + 8};
+  cairo_rectangle(cr, 0, 0, w, h);
+  cairo_clip(cr);
+  setColour(cr, kStageColour, 1);
+  cairo_paint(cr);
+  if (const eng::Clip* root = scene.root()) im.drawClip(cr, *root, 1);
+  cairo_restore(cr);
+  im.pictures.endFrame(im.frame);
+  im.strokes.endFrame(im.frame);
+}
+
+cairo_surface_t* Renderer::renderToSurface(const eng::Scene& scene, double scale) {
+  const int w = static_cast<int>(std::ceil(scene.art().width * scale - 1e-6));
+  const int h = static_cast<int>(std::ceil(scene.art().height * scale - 1e-6));
+  cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(w, 1), std::max(h, 1));
+  cairo_t* cr = cairo_create(surf);
+  render(cr, scene, scale);
+  cairo_destroy(cr);
+  cairo_surface_flush(surf);
+  return surf;
+}
+
+bool Renderer::screenshot(const eng::Scene& scene, const std::string& path, double scale) {
+  SurfacePtr surf(renderToSurface(scene, scale));
+  return cairo_surface_write_to_png(surf.get(), path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+Renderer::Stats Renderer::stats() const {
+  return {impl_->pictures.rasterised(), impl_->strokes.segmentsDrawn()};
+}
+
+}  // namespace platform
