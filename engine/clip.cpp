@@ -267,6 +267,7 @@ bool Clip::contentCovers(Point local) const {
 Clip* Clip::hitTestIn(const Matrix& parentWorld, Point stage) {
   if (!visible_ || !takesPointer_ || maskedBy_ > 0) return nullptr;
   const Matrix world = parentWorld * localMatrix();
+  if (!world.invertible()) return nullptr;
   for (auto it = children_.rbegin(); it != children_.rend(); ++it)
     if (Clip* hit = (*it)->hitTestIn(world, stage)) return hit;
   if (kind_ == Kind::Picture || kind_ == Kind::Text || kind_ == Kind::Image) {

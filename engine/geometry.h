@@ -42,6 +42,8 @@ struct Matrix {
             b * m.c + d * m.d, a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
   }
   Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+  // A clip scaled to nothing has no inverse: it covers no point.
+  bool invertible() const { return a * d - b * c != 0; }
   Matrix inverted() const {
     const double det = a * d - b * c;
     if (det == 0) return {0, 0, 0, 0, 0, 0};

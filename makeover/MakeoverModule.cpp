@@ -1,11 +1,14 @@
 #include "MakeoverModule.h"
 
+#include "CompletionClips.h"
+#include "GameLevel_1.h"
 #include "Level_1.h"
 
 namespace makeover {
 
 void registerClasses(eng::Scene& scene, Game& game) {
   scene.registerClass("Level_1", [&game](eng::Clip& c) { return std::make_unique<Level_1>(c, game); });
+  registerCompletionClips(scene);
 }
 
 eng::ArtNeeds artNeeds() {
@@ -29,6 +32,7 @@ eng::ArtNeeds artNeeds() {
   n.element(L, "next_vopsea", 8, 8);
   n.element(L, "ochi", 4, 6);
   n.text(L, "nr_rec", 4, 15);
+  GameLevel_1::declareArt(n);
   return n;
 }
 

@@ -311,9 +311,37 @@ int Driver::runLine(const std::vector<std::string>& w, std::string& error) {
     scene.turn([&] { c->showFrame(static_cast<int>(a)); });
     return kOk;
   }
+  if (cmd == "hit") {
+    // Which clip a press at X Y would reach: for finding what covers a control.
+    if (!args(2) || !number(w[1], a, error) || !number(w[2], b, error)) return kScriptError;
+    eng::Clip* c = scene.targetAt({a, b});
+    out_.line("hit " + w[1] + " " + w[2] + ": " + (c ? (c->path().empty() ? std::string("Main") : c->path()) : "nothing"));
+    return kOk;
+  }
   if (cmd == "state") {
     if (!args(0)) return kScriptError;
     out_.line(joinFields(stateFields()));
+    return kOk;
+  }
+  if (cmd == "repeat") {
+    // repeat N cmd args ; cmd args ; ...  runs the commands N times, in order.
+    if (w.size() < 3 || !number(w[1], a, error)) {
+      if (error.empty()) error = "repeat takes a count and commands";
+      return kScriptError;
+    }
+    std::vector<std::vector<std::string>> cmds(1);
+    for (std::size_t i = 2; i < w.size(); ++i) {
+      if (w[i] == ";") cmds.emplace_back();
+      else cmds.back().push_back(w[i]);
+    }
+    for (int n = 0; n < static_cast<int>(a); ++n) {
+      for (const auto& c : cmds) {
+        if (c.empty()) continue;
+        const int rc = runLine(c, error);
+        if (rc != kOk) return rc;
+        if (services_.system.exited()) return kOk;
+      }
+    }
     return kOk;
   }
   if (cmd == "expect") return expect(w, error);

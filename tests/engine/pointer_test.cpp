@@ -174,3 +174,15 @@ TEST_F(Pointer, RemovedClipStaysUsableUntilTheEventEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Pointer, ClipScaledToNothingTakesNoPress) {
+  eng::Clip& disc = el("disc");
+  const Point p = centre(disc);
+  disc.setScale(0, 0);
+  EXPECT_NE(scene.targetAt(p), &disc);
+  EXPECT_NE(scene.targetAt({5, 5}), &disc) << "not even where its origin maps everything";
+}
+
+}  // namespace

@@ -555,10 +555,17 @@ def draw_tools(pack):
         f'{shower_markup("wash_shower_icon")}</g>'
         + "".join(f'<g transform="translate({x},{y}) rotate({SHOWER_TILT})">{drop_markup(11, 7)}</g>'
                   for x, y in ((-24, 18), (-13, 21), (-2, 22), (-29, 33), (-17, 36), (-6, 37)))))
-    dush_btn = pack.symbol("wash_shower_button", 1, [layer("look", span(1, picture=shower_icon))])
+    # The whole round pad under a tool takes the press, not only the tool's own shape.
+    hit_pad = pack.picture("wash_button_hit_pad", (-PAD_RADIUS, -PAD_RADIUS, 2 * PAD_RADIUS, 2 * PAD_RADIUS),
+                           f'<circle r="{PAD_RADIUS}" fill="#FFFFFF"/>')
+    pad_layer = layer("hit pad", span(1, picture=hit_pad, alpha=0))
+    dush_btn = pack.symbol("wash_shower_button", 1, [pad_layer, layer("look", span(1, picture=shower_icon))])
     dryer_icon = pack.picture("wash_dryer_icon", (-44, -44, 88, 88), (
         f'<g transform="translate(-36,-18) scale(0.78)">{dryer_markup("wash_dryer_icon", False)}</g>'))
-    feon_btn = pack.symbol("wash_dryer_button", 1, [layer("look", span(1, picture=dryer_icon))])
+    feon_btn = pack.symbol("wash_dryer_button", 1, [pad_layer, layer("look", span(1, picture=dryer_icon))])
+    for bottle in ("sampon_239", "Symbol159_242"):
+        sym = pack.symbols[bottle]
+        sym["layers"].insert(0, layer("hit pad", span((1, sym["frames"]), picture=hit_pad, alpha=0)))
     return cursor_dush, cursor_feon, varf, dush_btn, feon_btn
 
 
@@ -620,7 +627,9 @@ def build(pack):
     put("stage_progress", layer("foam", span(1, symbol="Fill_barHand1_222", name="spuma_par")))
     put("stage_progress", layer("foam rinse", span(1, symbol="Symbol155_216", name="spuma_anim")))
     put("stage_progress", layer("conditioner", span(1, symbol="Fill_barHand1copy_229", name="balsam_par")))
-    put("stage_progress", layer("drying", span(1, symbol="Symbol166copy_213", name="uscat_par")))
+    # The drying look shows only while the dryer blows on the hair.
+    put("stage_progress", layer("drying", span(1, symbol="Symbol166copy_213", name="uscat_par",
+                                               visible=False)))
     put("stage_progress", layer("conditioner rinse", span(1, symbol="Symbol165_227", name="balsam_anim")))
     put("stage_progress", layer("hair target", span(1, symbol=target, name="hit_area", alpha=0)))
     # The tool tray.
