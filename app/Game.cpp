@@ -3,13 +3,17 @@
 #include "AppModule.h"
 #include "Main.h"
 #include "makeover/MakeoverModule.h"
+#include "paint/Panels.h"
 #include "screens/ScreensModule.h"
+#include "unlocks/UnlocksModule.h"
 
 Game::Game(const eng::ArtPack& art, eng::Services services, Settings settings)
     : scene_(art), services_(services), settings_(std::move(settings)) {
   app::registerClasses(scene_, *this);
   screens::registerClasses(scene_, *this);
   makeover::registerClasses(scene_, *this);
+  paint::registerClasses(scene_, *this);
+  unlocks::registerClasses(scene_);
 }
 
 Game::~Game() = default;
@@ -20,6 +24,8 @@ eng::ArtNeeds Game::artNeeds() {
   eng::ArtNeeds n = app::artNeeds();
   n.add(screens::artNeeds());
   n.add(makeover::artNeeds());
+  n.add(paint::artNeeds());
+  n.add(unlocks::artNeeds());
   return n;
 }
 

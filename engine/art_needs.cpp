@@ -1,5 +1,6 @@
 #include "art_needs.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace eng {
@@ -69,7 +70,7 @@ std::string frameList(const std::vector<int>& frames) {
 void checkElement(const ArtPack& pack, const ElementNeed& need, std::vector<std::string>& out) {
   const SymbolDef* owner = pack.symbol(need.owner);
   if (!owner) {
-    out.push_back("symbol " + need.owner + " is missing (it holds " + need.path + ")");
+    out.push_back("symbol " + need.owner + " is missing");
     return;
   }
   const std::vector<std::string> parts = split(need.path);
@@ -134,7 +135,11 @@ std::vector<std::string> checkArt(const ArtPack& pack, const ArtNeeds& needs) {
   for (const ElementNeed& e : needs.elementsNeeded()) checkElement(pack, e, out);
   for (const std::string& s : needs.sounds())
     if (!pack.sounds.count(s)) out.push_back("sound " + s + " is missing");
-  return out;
+  // Several modules may need the same thing; say each shortfall once.
+  std::vector<std::string> once;
+  for (std::string& line : out)
+    if (std::find(once.begin(), once.end(), line) == once.end()) once.push_back(std::move(line));
+  return once;
 }
 
 }  // namespace eng

@@ -16,7 +16,10 @@ Clip::Clip(Scene& scene, Kind kind, std::string name)
 Clip::~Clip() {
   // The class goes first: it may still reach the children while it lets go of them.
   behaviour_.reset();
-  if (mask_) --mask_->maskedBy_;
+  setMask(nullptr);
+  // Clips this one masks show unmasked from now on.
+  for (Clip* c : masking_) c->mask_ = nullptr;
+  masking_.clear();
   children_.clear();
   scene_.forget(this);
 }
@@ -156,9 +159,9 @@ void Clip::setAlpha(double a) { props_.alpha = std::clamp(a, 0.0, 1.0); owned_ |
 
 void Clip::setMask(Clip* mask) {
   if (mask == mask_) return;
-  if (mask_) --mask_->maskedBy_;
+  if (mask_) std::erase(mask_->masking_, this);
   mask_ = mask;
-  if (mask_) ++mask_->maskedBy_;
+  if (mask_) mask_->masking_.push_back(this);
 }
 
 // Children --------------------------------------------------------------------------------------
@@ -265,7 +268,7 @@ bool Clip::contentCovers(Point local) const {
 }
 
 Clip* Clip::hitTestIn(const Matrix& parentWorld, Point stage) {
-  if (!visible_ || !takesPointer_ || maskedBy_ > 0) return nullptr;
+  if (!visible_ || !takesPointer_ || isMask()) return nullptr;
   const Matrix world = parentWorld * localMatrix();
   if (!world.invertible()) return nullptr;
   for (auto it = children_.rbegin(); it != children_.rend(); ++it)

@@ -22,6 +22,8 @@ class Scene;
 class Behaviour {
  public:
   virtual ~Behaviour() = default;
+  // What the class knows of itself beyond the clip, as name=value pairs, for tools and tests.
+  virtual void describe(std::vector<std::pair<std::string, std::string>>&) const {}
 };
 
 // What happens when a timeline arrives on a frame, in this order: stop, the routine, the event.
@@ -109,7 +111,7 @@ class Clip {
   // Another clip whose shape cuts what this clip draws; the mask itself is then not drawn.
   void setMask(Clip* mask);
   Clip* mask() const { return mask_; }
-  bool isMask() const { return maskedBy_ > 0; }
+  bool isMask() const { return !masking_.empty(); }
 
   // Children, bottom first.
   std::size_t numChildren() const { return children_.size(); }
@@ -146,6 +148,7 @@ class Clip {
   void setBehaviour(std::unique_ptr<Behaviour> b) { behaviour_ = std::move(b); }
   template <class T>
   T* behaviour() const { return dynamic_cast<T*>(behaviour_.get()); }
+  const Behaviour* behaviourBase() const { return behaviour_.get(); }
 
  private:
   friend class Scene;
@@ -189,7 +192,7 @@ class Clip {
   std::unique_ptr<StrokeLayer> strokes_;
   std::unique_ptr<Image> image_;
   Clip* mask_ = nullptr;
-  int maskedBy_ = 0;
+  std::vector<Clip*> masking_;  // the clips this one masks
 
   Dispatcher events_;
   std::unique_ptr<Behaviour> behaviour_;

@@ -242,6 +242,13 @@ void Scene::pointerUp(Point p) {
   if (p.x != pointer_.x || p.y != pointer_.y) pointerMove(p);
   down_ = false;
   Clip* target = targetAt(p);
+  // A clip carried under the finger gets its own pointer up, whatever lies above it.
+  if (follower_ && follower_->takesPointer() && follower_->visible() && follower_->attached() &&
+      follower_->bounds().contains(p)) {
+    bool inside = false;
+    for (Clip* c = target; c; c = c->parent()) inside = inside || c == follower_;
+    if (!inside) target = follower_;
+  }
   Clip* pressed = downTarget_;
   downTarget_ = nullptr;
   Event e;

@@ -24,6 +24,7 @@ Level_1::Level_1(eng::Clip& clip, Game& g) : self(clip), game(g) {
 }
 
 Level_1::~Level_1() {
+  break_.reset();
   if (stage_) stage_->leave();
 }
 
@@ -38,6 +39,12 @@ void Level_1::enterStage(int n) {
   }
   stage_ = createStage(n, *this);
   stage_->setUp();
+}
+
+void Level_1::startBreak(AdvertBreak::Placement placement) {
+  if (break_) game.scene().retireLater(std::move(break_));
+  break_ = std::make_unique<AdvertBreak>(*this, placement);
+  break_->start();
 }
 
 void Level_1::Restart_btn_fun() { Main::getInstance()->loadScreen(Config::SPLASH_SCREEN); }

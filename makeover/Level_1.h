@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "AdvertBreak.h"
 #include "Stage.h"
 #include "engine/clip.h"
 
@@ -19,6 +20,8 @@ class Level_1 : public eng::Behaviour {
   ~Level_1() override;
 
   void arata_baner();
+  // Starts an advert break; it belongs to this screen.
+  void startBreak(AdvertBreak::Placement placement);
   int stage() const { return self.currentFrame(); }
 
   eng::Clip& self;
@@ -34,5 +37,6 @@ class Level_1 : public eng::Behaviour {
   void rate_us_btn_fun();
 
   std::unique_ptr<Stage> stage_;
+  std::unique_ptr<AdvertBreak> break_;
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };

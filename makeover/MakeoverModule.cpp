@@ -2,7 +2,9 @@
 
 #include "CompletionClips.h"
 #include "GameLevel_1.h"
+#include "GameLevel_2.h"
 #include "Level_1.h"
+#include "WardrobeStage.h"
 
 namespace makeover {
 
@@ -33,6 +35,10 @@ eng::ArtNeeds artNeeds() {
   n.element(L, "ochi", 4, 6);
   n.text(L, "nr_rec", 4, 15);
   GameLevel_1::declareArt(n);
+  GameLevel_2::declareArt(n);
+  n.elements(L, {"machiaj_btn", "ruj_btn", "ruj_texturi"}, 3, 3);
+  for (int k = 1; k <= 6; ++k) n.element(L, "hairstyle" + std::to_string(k), 7, 7);
+  WardrobeStage::declareArt(n);
   return n;
 }
 

@@ -3,8 +3,18 @@
 #include "Level_1.h"
 #include "app/Game.h"
 #include "app/Main.h"
+#include "unlocks/Lock.h"
 
 Stage::Stage(Level_1& s) : screen(s), level(s.self) {}
+
+Stage::~Stage() = default;
+
+void Stage::setUpLock(int stage) {
+  const LockRecord* record = lockRecordFor(stage);
+  if (!record) return;
+  lock_ = std::make_unique<Lock>(level, game(), scope_, *record);
+  lock_->setUp();
+}
 
 eng::Clip& Stage::el(std::string_view name) const { return level.at(name); }
 

@@ -3,6 +3,7 @@
 // control only ever runs the handlers of the stage showing, and a return sets them up afresh.
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "engine/clip.h"
@@ -10,12 +11,13 @@
 
 class Game;
 class Level_1;
+class Lock;
 class Main;
 
 class Stage {
  public:
   explicit Stage(Level_1& screen);
-  virtual ~Stage() = default;
+  virtual ~Stage();
   Stage(const Stage&) = delete;
   Stage& operator=(const Stage&) = delete;
 
@@ -33,10 +35,13 @@ class Stage {
   Main& main() const;
   Game& game() const;
   void log(std::string_view line) const;
+  // The lock set-up of a stage with a lock over its premium items; its handlers are the stage's.
+  void setUpLock(int stage);
 
   Level_1& screen;
   eng::Clip& level;  // the makeover screen's clip
 
  private:
   eng::ListenerScope scope_;
+  std::unique_ptr<Lock> lock_;
 };

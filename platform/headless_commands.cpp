@@ -26,13 +26,6 @@ bool parseScale(const std::string& s, double& out) {
   return used == s.size() && std::isfinite(out) && out > 0 && out <= kMaxScale;
 }
 
-void dumpTree(const eng::Clip& c, int depth) {
-  std::cout << std::string(depth * 2, ' ') << c.name() << " kind=" << int(c.kind()) << " vis=" << c.visible()
-            << " a=" << c.alpha() << " mask=" << (c.mask() != nullptr) << " isMask=" << c.isMask()
-            << " tint=" << c.tint().has_value() << " pic=" << (c.picture() ? c.picture()->path : "") << "\n";
-  for (std::size_t i = 0; i < c.numChildren(); ++i) dumpTree(*c.childAt(i), depth + 1);
-}
-
 }  // namespace
 
 void addHeadlessCommands(headless::Driver& driver, Game& game) {
@@ -53,7 +46,6 @@ void addHeadlessCommands(headless::Driver& driver, Game& game) {
       error = "screenshot: cannot write " + args[0];
       return false;
     }
-    if (getenv("DUMPTREE")) dumpTree(*game.scene().root(), 0);
     std::cout << "screenshot: " << args[0] << '\n' << std::flush;
     return true;
   });

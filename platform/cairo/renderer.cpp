@@ -1,6 +1,7 @@
 #include "renderer.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "content.h"
 #include "picture_cache.h"
@@ -60,8 +61,11 @@ void Renderer::Impl::drawClip(cairo_t* cr, const eng::Clip& c, double alphaIn) {
   if (!c.visible() || c.isMask()) return;
   const double alpha = alphaIn * c.alpha();
   if (alpha <= kUnseen) return;
+  const eng::Matrix local = c.localMatrix();
+  // A clip squashed flat (a tween through scale 0) covers nothing; cairo would refuse the matrix.
+  if (!(std::abs(local.a * local.d - local.b * local.c) > 1e-12)) return;
   cairo_save(cr);
-  const cairo_matrix_t m = toCairo(c.localMatrix());
+  const cairo_matrix_t m = toCairo(local);
   cairo_transform(cr, &m);
   drawBody(cr, c, alpha);
   cairo_restore(cr);
@@ -148,14 +152,17 @@ const Raster* Renderer::Impl::strokeRaster(cairo_t* cr, const eng::Clip& c) {
 // The mask's own visibility, opacity and tint do not matter: only where it has paint.
 PatternPtr Renderer::Impl::maskPattern(cairo_t* cr, const eng::Clip& mask, double alpha) {
   cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
-  cairo_save(cr);
-  const cairo_matrix_t m = toCairo(stage * mask.worldMatrix());
-  cairo_set_matrix(cr, &m);
-  const bool was = inMask;
-  inMask = true;
-  drawInner(cr, mask, 1);
-  inMask = was;
-  cairo_restore(cr);
+  const eng::Matrix world = stage * mask.worldMatrix();
+  if (std::abs(world.a * world.d - world.b * world.c) > 1e-12) {  // else squashed flat: no shape
+    cairo_save(cr);
+    const cairo_matrix_t m = toCairo(world);
+    cairo_set_matrix(cr, &m);
+    const bool was = inMask;
+    inMask = true;
+    drawInner(cr, mask, 1);
+    inMask = was;
+    cairo_restore(cr);
+  }
   if (alpha < 1) {
     cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
     cairo_set_source_rgba(cr, 0, 0, 0, alpha);
@@ -171,6 +178,7 @@ Renderer::~Renderer() { delete impl_; }
 
 void Renderer::render(cairo_t* cr, const eng::Scene& scene, double scale) {
   Impl& im = *impl_;
+  if (!(scale > 0) || cairo_status(cr) != CAIRO_STATUS_SUCCESS) return;
   ++im.frame;
   const double w = scene.art().width, h = scene.art().height;
   cairo_save(cr);
@@ -184,6 +192,8 @@ void Renderer::render(cairo_t* cr, const eng::Scene& scene, double scale) {
   cairo_paint(cr);
   if (const eng::Clip* root = scene.root()) im.drawClip(cr, *root, 1);
   cairo_restore(cr);
+  if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)
+    std::fprintf(stderr, "renderer: cairo stopped drawing: %s\n", cairo_status_to_string(cairo_status(cr)));
   im.pictures.endFrame(im.frame);
   im.strokes.endFrame(im.frame);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <iostream>
 #include <istream>
 #include <sstream>
@@ -72,7 +73,11 @@ std::vector<std::pair<std::string, std::string>> Driver::describeClip(const eng:
       {"bounds", formatNumber(b.x0) + "," + formatNumber(b.y0) + "," + formatNumber(b.x1) + "," +
                      formatNumber(b.y1)},
   };
+  char tint[16] = "none";
+  if (c.tint()) std::snprintf(tint, sizeof tint, "0x%06X", *c.tint());
+  f.push_back({"tint", tint});
   if (c.kind() == eng::Clip::Kind::Text) f.push_back({"text", c.text()});
+  if (const eng::Behaviour* b = c.behaviourBase()) b->describe(f);
   return f;
 }
 
@@ -144,14 +149,15 @@ int Driver::expect(const std::vector<std::string>& w, std::string& error) {
     error = "expect needs what to check";
     return kScriptError;
   }
-  if (w[1] == "log" || w[1] == "nolog" || w[1] == "output") {
+  if (w[1] == "log" || w[1] == "nolog" || w[1] == "output" || w[1] == "nooutput") {
     if (w.size() != 3) {
       error = "expect " + w[1] + " needs one \"quoted line\"";
       return kScriptError;
     }
-    if (w[1] == "output") {
-      if (out_.printedSinceLastCheck(w[2])) return kOk;
-      error = "no output line \"" + w[2] + "\" since the previous expect output";
+    if (w[1] == "output" || w[1] == "nooutput") {
+      const bool printed = out_.printedSinceLastCheck(w[2], w[1] == "output");
+      if (printed == (w[1] == "output")) return kOk;
+      error = (printed ? "the output line \"" : "no output line \"") + w[2] + "\" since the previous expect output";
       return kExpectFailed;
     }
     const bool written = services_.log.writtenSinceLastCheck(w[2], w[1] == "log");
@@ -309,6 +315,30 @@ int Driver::runLine(const std::vector<std::string>& w, std::string& error) {
       return kScriptError;
     }
     scene.turn([&] { c->showFrame(static_cast<int>(a)); });
+    return kOk;
+  }
+  if (cmd == "place") {
+    // Moves a clip as the game's code would, for tests that need a tool away from the pointer.
+    if (!args(3) || !number(w[2], a, error) || !number(w[3], b, error)) return kScriptError;
+    eng::Clip* c = resolve(w[1]);
+    if (!c) {
+      error = "no element " + w[1];
+      return kScriptError;
+    }
+    c->setPosition({a, b});
+    return kOk;
+  }
+  if (cmd == "paint") {
+    // What a paint panel holds: its strokes, its style, whether a stroke is in progress.
+    if (!args(1)) return kScriptError;
+    eng::Clip* c = resolve(w[1]);
+    if (!c || !c->behaviourBase()) {
+      error = c ? w[1] + " is not a paint panel" : "no element " + w[1];
+      return kScriptError;
+    }
+    std::vector<std::pair<std::string, std::string>> f;
+    c->behaviourBase()->describe(f);
+    out_.line(w[1] + " " + joinFields(f));
     return kOk;
   }
   if (cmd == "hit") {

@@ -19,10 +19,10 @@ bool Log::writtenSinceLastCheck(const std::string& line, bool consume) {
   return false;
 }
 
-bool Output::printedSinceLastCheck(const std::string& s) {
+bool Output::printedSinceLastCheck(const std::string& s, bool consume) {
   for (std::size_t i = checkedUpTo_; i < lines_.size(); ++i) {
     if (lines_[i] == s) {
-      checkedUpTo_ = i + 1;
+      if (consume) checkedUpTo_ = i + 1;
       return true;
     }
   }

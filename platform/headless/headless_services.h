@@ -21,7 +21,7 @@ class Output {
     lines_.push_back(s);
   }
   // Whether `s` was printed since the previous check; the next check starts after it.
-  bool printedSinceLastCheck(const std::string& s);
+  bool printedSinceLastCheck(const std::string& s, bool consume = true);
 
  private:
   std::ostream& out_;

@@ -63,7 +63,7 @@ state
   EXPECT_EQ(r.code, headless::kOk) << r.out;
   EXPECT_NE(r.out.find("log: box clicked"), std::string::npos);
   EXPECT_NE(r.out.find("box visible=1 frame=1 frames=2 alpha=1 x=100 y=100 playing=0 following=0 hand=0 "
-                       "bounds=100,100,200,200"),
+                       "bounds=100,100,200,200 tint=none"),
             std::string::npos)
       << r.out;
   EXPECT_NE(r.out.find("screen=Root music=on volume=1 idle=normal dialog=hidden banner=none reclama_failed=0"),

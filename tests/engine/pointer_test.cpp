@@ -138,6 +138,19 @@ TEST_F(Pointer, DraggedClipGetsItsOwnPointerUp) {
   EXPECT_DOUBLE_EQ(box.x(), 100 + 320);
 }
 
+TEST_F(Pointer, DraggedClipGetsItsPointerUpEvenUnderAnotherClip) {
+  Recorder up, upUnder;
+  eng::Clip& box = el("box");  // drawn below the disc
+  box.listen(EventType::Up, up.handler());
+  el("disc").listen(EventType::Up, upUnder.handler());
+  scene.pointerDown(centre(box));
+  box.followPointer();
+  scene.pointerMove(centre(el("disc")));
+  scene.pointerUp(centre(el("disc")));
+  EXPECT_EQ(up.calls, 1);
+  EXPECT_EQ(upUnder.calls, 0);
+}
+
 TEST_F(Pointer, OverlapsUsesBoxesShownOrHidden) {
   eng::Clip& hidden = el("hidden");
   eng::Clip& ghost = el("ghost");
@@ -183,6 +196,34 @@ TEST_F(Pointer, ClipScaledToNothingTakesNoPress) {
   disc.setScale(0, 0);
   EXPECT_NE(scene.targetAt(p), &disc);
   EXPECT_NE(scene.targetAt({5, 5}), &disc) << "not even where its origin maps everything";
+}
+
+}  // namespace
+
+namespace {
+
+using Masks = SceneFixture;
+
+TEST_F(Masks, MaskThatGoesFirstLeavesNoDanglingMask) {
+  eng::Clip& pager = el("pager");
+  pager.showFrame(2);
+  eng::Clip& kid = pager.at("kid");
+  eng::Clip& always = pager.at("always");
+  always.setMask(&kid);
+  EXPECT_TRUE(kid.isMask());
+  scene.turn([&] { pager.showFrame(1); });  // the timeline removes the mask
+  EXPECT_EQ(always.mask(), nullptr);
+}
+
+TEST_F(Masks, MaskedClipThatGoesFirstReleasesItsMask) {
+  eng::Clip& pager = el("pager");
+  pager.showFrame(2);
+  eng::Clip& kid = pager.at("kid");
+  eng::Clip& always = pager.at("always");
+  kid.setMask(&always);
+  scene.turn([&] { pager.showFrame(1); });
+  EXPECT_FALSE(always.isMask());
+  EXPECT_NE(scene.targetAt({always.x() + 5, always.y() + 5}), nullptr);
 }
 
 }  // namespace

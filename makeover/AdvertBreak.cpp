@@ -1,0 +1,77 @@
+#include "AdvertBreak.h"
+
+#include "Level_1.h"
+#include "app/Config.h"
+#include "app/Game.h"
+#include "app/Main.h"
+
+using eng::EventType;
+
+AdvertBreak::AdvertBreak(Level_1& screen, Placement placement) : screen_(screen), placement_(placement) {}
+
+AdvertBreak::~AdvertBreak() {
+  // Dropped before its end: nothing more happens, and what the overlay hid comes back.
+  for (eng::Scene::TimerId t : timers_) screen_.game.scene().clearTimeout(t);
+  adEvents_.close();
+  if (muted_ && !ended_ && Main::getInstance()) Main::getInstance()->ResumeSound(Config::RESUMESOUND);
+}
+
+void AdvertBreak::after(double ms, void (AdvertBreak::*step)()) {
+  timers_.push_back(screen_.game.scene().setTimeout(ms, [this, step] { (this->*step)(); }));
+}
+
+void AdvertBreak::start() {
+  if (placement_ == Placement::A) after(kBeforeOverlayMs, &AdvertBreak::overlay);
+  else overlay();
+}
+
+void AdvertBreak::overlay() {
+  screen_.self.at("level_complete_mc").show();
+  Main::getInstance()->MuteSound(Config::MUTESOUND);
+  muted_ = true;
+  after(kBeforeAdvertMs, &AdvertBreak::advertStep);
+}
+
+void AdvertBreak::advertStep() {
+  eng::AdClient& ads = screen_.game.services().ads;
+  if (!ads.supported()) {
+    screen_.self.at("level_complete_mc").hide();
+    screen_.self.at("ecran_negru").hide();
+    end();
+    screen_.self.showFrame(targetStage());
+    return;
+  }
+  screen_.self.at("ecran_negru").show();
+  // Listening first: a client may answer at once, from inside the request.
+  adEvents_.listen(ads.events(), EventType::AdPresented, HANDLER(onPresented));
+  adEvents_.listen(ads.events(), EventType::AdFailed, HANDLER(onFailed));
+  adEvents_.listen(ads.events(), EventType::AdDismissed, HANDLER(onDismissed));
+  ads.interstitialShow();
+}
+
+void AdvertBreak::onPresented() {
+  adEvents_.unlisten(screen_.game.services().ads.events(), EventType::AdPresented, HANDLER(onPresented));
+  screen_.self.at("ecran_negru").show();
+}
+
+void AdvertBreak::onDismissed() {
+  end();
+  screen_.self.showFrame(targetStage());
+  if (placement_ == Placement::A) Main::getInstance()->ResumeSound(Config::RESUMESOUND);
+  else screen_.arata_baner();
+  screen_.self.at("ecran_negru").hide();
+  screen_.self.at("level_complete_mc").hide();
+}
+
+void AdvertBreak::onFailed() {
+  end();
+  screen_.self.at("level_complete_mc").hide();
+  screen_.self.at("ecran_negru").hide();
+  screen_.self.showFrame(targetStage());
+}
+
+// Once: later events, and later breaks, are not this break's business.
+void AdvertBreak::end() {
+  ended_ = true;
+  adEvents_.close();
+}

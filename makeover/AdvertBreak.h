@@ -1,0 +1,42 @@
+// The advert break between stages: an overlay, a full-screen advert where adverts are
+// supported, and the next stage whatever happens. Two placements differ only in the details of
+// the table below. A break belongs to the makeover screen that started it: if the screen goes
+// before the break ends, the break is dropped on the spot.
+#pragma once
+
+#include "engine/events.h"
+#include "engine/scene.h"
+
+class Level_1;
+
+class AdvertBreak {
+ public:
+  enum class Placement { A, B };  // A closes stage 2, B closes stage 15
+  AdvertBreak(Level_1& screen, Placement placement);
+  ~AdvertBreak();
+  AdvertBreak(const AdvertBreak&) = delete;
+  AdvertBreak& operator=(const AdvertBreak&) = delete;
+
+  void start();
+  bool ended() const { return ended_; }
+
+  static constexpr double kBeforeOverlayMs = 2000;  // placement A only
+  static constexpr double kBeforeAdvertMs = 3000;
+
+ private:
+  int targetStage() const { return placement_ == Placement::A ? 3 : 16; }
+  void overlay();
+  void advertStep();
+  void onPresented();
+  void onDismissed();
+  void onFailed();
+  void end();
+  void after(double ms, void (AdvertBreak::*step)());
+
+  Level_1& screen_;
+  Placement placement_;
+  eng::ListenerScope adEvents_;
+  std::vector<eng::Scene::TimerId> timers_;
+  bool muted_ = false;
+  bool ended_ = false;
+};

@@ -1,0 +1,23 @@
+#include "PaintingStages.h"
+
+#include "Level_1.h"
+#include "paint/Panels.h"
+
+PaintingStage::PaintingStage(Level_1& s, int number) : Stage(s), number_(number) {}
+
+void PaintingStage::setUp() {
+  setUpLock(number_);  // stages 4 and 5 have one
+  el("ochi").showFrame(1);
+  listen(el("mana_mc"), eng::EventType::Click, HANDLER(mana_mc_fun));
+}
+
+void PaintingStage::mana_mc_fun() {
+  level.showFrame(3);
+  if (number_ == 4) {
+    paint::dispare_machiaj(level);
+  } else {
+    // Stage 6 also puts the lipstick brush away, though the hub did not open it for stage 6.
+    paint::dispare_ruj(level);
+    if (number_ == 6) paint::dispare_textura_ruj(level);
+  }
+}

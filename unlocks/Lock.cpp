@@ -1,0 +1,91 @@
+#include "Lock.h"
+
+#include <charconv>
+
+#include "app/Config.h"
+#include "app/Game.h"
+#include "app/Main.h"
+
+using eng::EventType;
+
+Lock::Lock(eng::Clip& level, Game& game, eng::ListenerScope& listeners, const LockRecord& record)
+    : level_(level),
+      game_(game),
+      listeners_(listeners),
+      record_(record),
+      lock_(level.at(record.clip)),
+      popUnity_(level.at("popUnity")) {}
+
+int Lock::parseValue(const std::optional<std::string>& stored) {
+  if (!stored || stored->empty()) return 0;
+  int v = 0;
+  const char* end = stored->data() + stored->size();
+  const auto [ptr, ec] = std::from_chars(stored->data(), end, v);
+  return ec == std::errc() && ptr == end ? v : 0;
+}
+
+void Lock::setUp() {
+  eng::Store& store = game_.services().stores.open(record_.store);
+  reclama_ = parseValue(store.read(record_.field));
+  level_.at("nr_rec").setText(std::to_string(reclama_));
+  store.flush();  // nothing written yet; its outcome is not looked at
+  verifica_reclama();
+  preloadRewardedVideoAd();
+  listeners_.listen(lock_.events(), EventType::Down, HANDLER(lockClick));
+  listeners_.listen(popUnity_.at("watchVideo").events(), EventType::Down, HANDLER(showPendingRewardedVideo));
+  eng::Dispatcher& ads = game_.services().ads.events();
+  listeners_.listen(ads, EventType::AdClosed, HANDLER(onRewardVideoClosed));
+  listeners_.listen(ads, EventType::AdRewarded, HANDLER(onRewardReceived));
+}
+
+// Exactly 2 hides the lock, more shows it; anything else leaves it as the art places it.
+void Lock::verifica_reclama() {
+  if (reclama_ > kUnlocked) {
+    game_.log(record_.shownLog());
+    lock_.show();
+  } else if (reclama_ == kUnlocked) {
+    game_.log(record_.hiddenLog());
+    lock_.hide();
+  }
+}
+
+void Lock::preloadRewardedVideoAd() { game_.services().ads.rewardedLoad(game_.settings().rewardedUnitId); }
+
+void Lock::lockClick() {
+  Main::getInstance()->MuteSound(Config::MUTESOUND);
+  popUnity_.show();
+}
+
+void Lock::showPendingRewardedVideo() {
+  eng::AdClient& ads = game_.services().ads;
+  if (ads.rewardedReady()) ads.rewardedShow();
+}
+
+void Lock::onRewardVideoClosed() {
+  Main::getInstance()->ResumeSound(Config::RESUMESOUND);
+  popUnity_.hide();
+  game_.log("Ad closed- you might want to resume any sounds here and continue!");
+  preloadRewardedVideoAd();
+}
+
+void Lock::onRewardReceived() {
+  lock_.hide();
+  popUnity_.hide();
+  eng::Store& store = game_.services().stores.open(record_.store);
+  store.write(record_.field, std::to_string(kUnlocked));
+  reclama_ = kUnlocked;
+  // The unlock holds for this run even when it cannot be saved.
+  if (!store.flush()) game_.log("could not save " + record_.store);
+  verifica_reclama();
+  Main::getInstance()->ResumeSound(Config::RESUMESOUND);
+}
+
+RewardPopup::RewardPopup(eng::Clip& self) : self_(self) {
+  self_.setFrameAction(1, eng::FrameAction::run(
+                              [this] { self_.at("close").listen(EventType::Down, HANDLER(closeUnityPop)); }));
+}
+
+void RewardPopup::closeUnityPop() {
+  self_.hide();
+  Main::getInstance()->ResumeSound(Config::RESUMESOUND);
+}

@@ -1,0 +1,22 @@
+#include "UnlocksModule.h"
+
+#include "Lock.h"
+
+namespace unlocks {
+
+void registerClasses(eng::Scene& scene) {
+  scene.registerClass(RewardPopup::kSymbol, [](eng::Clip& c) { return std::make_unique<RewardPopup>(c); });
+}
+
+eng::ArtNeeds artNeeds() {
+  eng::ArtNeeds n;
+  n.symbol(RewardPopup::kSymbol);
+  n.elements(RewardPopup::kSymbol, {"watchVideo", "close"}, 1, 1);
+  for (const LockRecord& r : lockRecords()) {
+    n.element("Level_1", r.clip, r.stage, r.stage);
+    n.element("Level_1", "popUnity", r.stage, r.stage);
+  }
+  return n;
+}
+
+}  // namespace unlocks
