@@ -16,7 +16,8 @@ namespace {
 
 int usage() {
   std::cerr << "usage: makeover [--art DIR] [--data-dir DIR] [--set NAME=VALUE]...\n"
-               "       makeover --headless [--script FILE] [--data-dir DIR] [--art DIR] [--set NAME=VALUE]...\n"
+               "       makeover --headless [--script FILE] [--data-dir DIR] [--art DIR] [--ads house|none|fail]\n"
+               "                [--set NAME=VALUE]...\n"
                "       makeover --check-art DIR\n";
   return 2;
 }
@@ -84,7 +85,13 @@ int main(int argc, char** argv) {
   }
   headless::Output out(std::cout);
   headless::HeadlessServices services(out, opt.dataDir);
+  if (!services.chooseAds(opt.ads)) {
+    std::cerr << "makeover: --ads is house, none or fail\n";
+    return 2;
+  }
   Game game(art, services.view(), opt.settings);
+  services.houseAds.attach(game.scene());
+  services.failingAds.attach(game.scene());
   headless::Driver driver(game, services, out);
   platform::addHeadlessCommands(driver, game);
   game.start();

@@ -25,6 +25,8 @@ class AdClient {
   virtual void rewardedShow() = 0;
 
   Dispatcher& events() { return events_; }
+  // What the banner shows: "none" before it was shown, then "shown" or "hidden".
+  virtual const char* bannerState() const { return "none"; }
 
  protected:
   // Hands an event of the client to the game's listeners.

@@ -9,6 +9,7 @@
 #include "game_loop.h"
 #include "game_window.h"
 #include "input_recorder.h"
+#include "keep_libraries_loaded.h"
 #include "platform/launch.h"
 
 namespace platform {
@@ -28,7 +29,10 @@ std::string defaultDataDir() {
 struct SdlVideo {
   bool ok;
   SdlVideo() : ok(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) {}
-  ~SdlVideo() { SDL_Quit(); }
+  ~SdlVideo() {
+    keepLibrariesLoaded();
+    SDL_Quit();
+  }
 };
 
 }  // namespace

@@ -45,6 +45,15 @@ std::vector<std::string> splitScriptLine(const std::string& line, bool& ok) {
   return words;
 }
 
+bool HeadlessServices::chooseAds(const std::string& mode) {
+  if (mode.empty() || mode == "script") chosenAds = &ads;
+  else if (mode == "house") chosenAds = &houseAds;
+  else if (mode == "none") chosenAds = &noAds;
+  else if (mode == "fail") chosenAds = &failingAds;
+  else return false;
+  return true;
+}
+
 Driver::Driver(eng::Application& app, HeadlessServices& services, Output& out)
     : app_(app), services_(services), out_(out) {}
 
@@ -95,7 +104,7 @@ std::vector<std::pair<std::string, std::string>> Driver::stateFields() {
   f.push_back({"volume", formatNumber(services_.sound.volume())});
   f.push_back({"idle", services_.system.idle() == eng::IdleMode::Awake ? "awake" : "normal"});
   fromGame("dialog");
-  f.push_back({"banner", services_.ads.bannerState()});
+  f.push_back({"banner", services_.chosenAds->bannerState()});
   fromGame("reclama_failed");
   return f;
 }

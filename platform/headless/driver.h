@@ -10,6 +10,7 @@
 
 #include "engine/application.h"
 #include "headless_services.h"
+#include "platform/common/house_ads.h"
 
 namespace headless {
 
@@ -24,7 +25,14 @@ struct HeadlessServices {
   ScriptedAds ads;
   RemotePictures pictures;
   platform::FileStoreService stores;
-  eng::Services view() { return {log, sound, browser, stores, system, ads, pictures}; }
+  // The advert client the game gets: the scripted one, unless a run chooses another
+  // (--ads house|none|fail), which then answers by itself.
+  eng::AdClient* chosenAds = &ads;
+  platform::HouseAds houseAds;
+  platform::NoAds noAds;
+  platform::FailingAds failingAds;
+  bool chooseAds(const std::string& mode);
+  eng::Services view() { return {log, sound, browser, stores, system, *chosenAds, pictures}; }
 };
 
 // Exit codes of a run.

@@ -92,7 +92,7 @@ void ScriptedAds::rewardedLoad(const std::string& unitId) { out_.line("ad: rewar
 
 void ScriptedAds::rewardedShow() { out_.line("ad: rewarded show"); }
 
-std::string ScriptedAds::bannerState() const {
+const char* ScriptedAds::bannerState() const {
   if (!bannerUp_) return "none";
   return bannerVisible_ ? "shown" : "hidden";
 }

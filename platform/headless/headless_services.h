@@ -99,8 +99,7 @@ class ScriptedAds : public eng::AdClient {
   void setSupported(bool on) { supported_ = on; }
   void setReady(bool on) { ready_ = on; }
   void inject(eng::EventType type) { deliver(type); }
-  // none, shown or hidden
-  std::string bannerState() const;
+  const char* bannerState() const override;
 
  private:
   Output& out_;

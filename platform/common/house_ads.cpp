@@ -1,0 +1,109 @@
+#include "house_ads.h"
+
+namespace platform {
+
+using eng::EventType;
+
+namespace {
+constexpr double kStageWidth = 800, kStageHeight = 480, kBannerWidth = 320, kBannerHeight = 50;
+}
+
+eng::Clip* HouseAds::addOverlay(const char* symbol, const std::string& name) {
+  if (!scene_ || !scene_->root() || !scene_->art().symbol(symbol)) return nullptr;
+  return &scene_->root()->addChild(scene_->instantiate(symbol, name));
+}
+
+void HouseAds::bannerInit(const std::string&) {}
+
+void HouseAds::bannerShow() {
+  if (banner_) return;
+  banner_ = addOverlay("house_banner", "house_banner");
+  if (banner_) banner_->setPosition({(kStageWidth - kBannerWidth) / 2, kStageHeight - kBannerHeight});
+  later(0, banner_ ? EventType::AdPresented : EventType::AdFailed);
+}
+
+void HouseAds::bannerSetVisible(bool visible) {
+  if (banner_) banner_->setVisible(visible);
+}
+
+void HouseAds::interstitialPreload(const std::string&) { interstitialLoaded_ = true; }
+
+// Events come on a later turn of the game, never from inside the request.
+void HouseAds::later(double ms, EventType event) {
+  if (!scene_) return;
+  scene_->setTimeout(ms, [this, event] { deliver(event); });
+}
+
+void HouseAds::interstitialShow() {
+  if (!interstitialLoaded_ || overlay_) {
+    later(0, EventType::AdFailed);
+    return;
+  }
+  interstitialLoaded_ = false;
+  overlay_ = addOverlay("house_interstitial", "house_interstitial");
+  if (!overlay_) {
+    later(0, EventType::AdFailed);
+    return;
+  }
+  eng::Clip& close = overlay_->at("close_btn");
+  close.hide();
+  close.listen(EventType::Click, HANDLER(onInterstitialClose));
+  close.setHandCursor(true);
+  later(0, EventType::AdPresented);
+  eng::Clip* shown = overlay_;
+  scene_->setTimeout(kCloseAfterMs, [this, shown] {
+    if (overlay_ == shown) overlay_->at("close_btn").show();
+  });
+}
+
+void HouseAds::onInterstitialClose() {
+  removeOverlay();
+  deliver(EventType::AdDismissed);
+}
+
+void HouseAds::rewardedLoad(const std::string&) { rewardedLoaded_ = true; }
+
+void HouseAds::rewardedShow() {
+  if (!rewardedReady()) return;
+  rewardedLoaded_ = false;
+  overlay_ = addOverlay("house_rewarded", "house_rewarded");
+  if (!overlay_) return;
+  overlay_->at("reward_badge").hide();
+  eng::Clip& close = overlay_->at("close_btn");
+  close.hide();
+  close.listen(EventType::Click, HANDLER(onRewardedClose));
+  close.setHandCursor(true);
+  countdown(kVideoSeconds);
+}
+
+void HouseAds::countdown(int secondsLeft) {
+  if (!overlay_) return;
+  if (secondsLeft == 0) {
+    overlay_->at("countdown").setText("");
+    overlay_->at("reward_badge").show();
+    overlay_->at("close_btn").show();
+    deliver(EventType::AdRewarded);
+    return;
+  }
+  overlay_->at("countdown").setText(std::to_string(secondsLeft));
+  eng::Clip* shown = overlay_;
+  scene_->setTimeout(1000, [this, shown, secondsLeft] {
+    if (overlay_ == shown) countdown(secondsLeft - 1);
+  });
+}
+
+void HouseAds::onRewardedClose() {
+  removeOverlay();
+  deliver(EventType::AdClosed);
+}
+
+void HouseAds::removeOverlay() {
+  if (overlay_ && overlay_->parent()) overlay_->parent()->removeChild(overlay_);
+  overlay_ = nullptr;
+}
+
+void FailingAds::fail() {
+  if (scene_) scene_->setTimeout(0, [this] { deliver(EventType::AdFailed); });
+}
+
+}  // namespace platform

@@ -1,0 +1,81 @@
+// The studio's own adverts, drawn in the art pack and shown over the game: a banner strip at the
+// bottom, a full-screen advert with a close button that comes after a few seconds, and a rewarded
+// "video" that counts down, then gives its reward and can be closed. It collects nothing. After
+// a request to show a full-screen advert it always answers: presented then dismissed, or failed
+// to receive when none was preloaded.
+#pragma once
+
+#include "engine/scene.h"
+#include "engine/services/ads.h"
+
+namespace platform {
+
+class HouseAds : public eng::AdClient {
+ public:
+  static constexpr double kCloseAfterMs = 3000;
+  static constexpr int kVideoSeconds = 5;
+
+  // The scene the adverts are shown in; until then requests are only remembered.
+  void attach(eng::Scene& scene) { scene_ = &scene; }
+
+  bool supported() override { return true; }
+  void bannerInit(const std::string& unitId) override;
+  void bannerShow() override;
+  void bannerSetVisible(bool visible) override;
+  void interstitialPreload(const std::string& unitId) override;
+  void interstitialShow() override;
+  void rewardedLoad(const std::string& unitId) override;
+  bool rewardedReady() override { return rewardedLoaded_ && !overlay_; }
+  void rewardedShow() override;
+  const char* bannerState() const override {
+    return !banner_ ? "none" : banner_->visible() ? "shown" : "hidden";
+  }
+
+ private:
+  eng::Clip* addOverlay(const char* symbol, const std::string& name);
+  void removeOverlay();
+  void later(double ms, eng::EventType event);
+  void countdown(int secondsLeft);
+  void onInterstitialClose();
+  void onRewardedClose();
+
+  eng::Scene* scene_ = nullptr;
+  eng::Clip* banner_ = nullptr;
+  eng::Clip* overlay_ = nullptr;
+  bool interstitialLoaded_ = false;
+  bool rewardedLoaded_ = false;
+};
+
+// Adverts for players and tests: `none` (not supported) and `fail` (every request fails).
+class NoAds : public eng::AdClient {
+ public:
+  bool supported() override { return false; }
+  void bannerInit(const std::string&) override {}
+  void bannerShow() override {}
+  void bannerSetVisible(bool) override {}
+  void interstitialPreload(const std::string&) override {}
+  void interstitialShow() override {}
+  void rewardedLoad(const std::string&) override {}
+  bool rewardedReady() override { return false; }
+  void rewardedShow() override {}
+};
+
+class FailingAds : public eng::AdClient {
+ public:
+  void attach(eng::Scene& scene) { scene_ = &scene; }
+  bool supported() override { return true; }
+  void bannerInit(const std::string&) override {}
+  void bannerShow() override { fail(); }
+  void bannerSetVisible(bool) override {}
+  void interstitialPreload(const std::string&) override { fail(); }
+  void interstitialShow() override { fail(); }
+  void rewardedLoad(const std::string&) override {}
+  bool rewardedReady() override { return false; }
+  void rewardedShow() override {}
+
+ private:
+  void fail();
+  eng::Scene* scene_ = nullptr;
+};
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+// The pack's pictures as the page measured them: the browser drew each SVG at the cell size and
+// read where it has paint. The loader's decoder fills pictures from these tables, so the pack is
+// checked by the same code as on the desktop.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/art_pack.h"
+
+namespace web {
+
+struct MeasuredPicture {
+  int pageId = 0;      // the page's handle of the picture, for drawing it
+  std::string error;   // why the browser could not read it; empty when it could
+  eng::Rect viewBox;
+  int cellsX = 0, cellsY = 0;
+  std::vector<unsigned char> coverage;  // one byte per cell: the alpha the browser drew there
+};
+
+class TableDecoder : public eng::PictureDecoder {
+ public:
+  void add(const std::string& path, MeasuredPicture m) { pictures_[path] = std::move(m); }
+  bool decode(eng::PictureAsset& pic, std::string& error) override;
+  // The page's handle of the picture at `path`, or -1.
+  int pageId(const std::string& path) const;
+
+  // The cell size the decoder measures a picture of that view box at (the page uses the same).
+  static double cellSize(double width, double height) { return std::max(width, height) < 128 ? 0.5 : 1.0; }
+
+ private:
+  std::map<std::string, MeasuredPicture> pictures_;
+};
+
+}  // namespace web

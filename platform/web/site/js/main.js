@@ -1,0 +1,194 @@
+// Starts the game on the page: a loading screen while the pack is fetched and measured, then
+// the module loads and checks it exactly as the desktop does (a faulty pack is shown, not
+// played), and the page's loop runs the game. window.makeover gives tests and developers the
+// headless driver's commands against the live game.
+import { loadPack } from './pack_loader.js';
+import { StagePainter } from './stage_painter.js';
+import { WebAudioSounds } from './audio.js';
+import { WakeLock, fetchPicture, openLink, storeLoad, storeSave } from './platform_host.js';
+import { BackKey, PointerInput, fitStage, toClient, watchVisibility } from './input.js';
+
+const params = new URLSearchParams(location.search);
+const PACK_DIR = '/pack';
+
+const el = id => document.getElementById(id);
+
+function progress(done, total) {
+  el('progress-bar').style.width = (100 * done / Math.max(1, total)).toFixed(1) + '%';
+}
+
+function showFaults(title, lines) {
+  el('loading').hidden = true;
+  el('faults').hidden = false;
+  el('faults-title').textContent = title;
+  const list = el('faults-list');
+  list.textContent = '';
+  for (const line of lines) {
+    const li = document.createElement('li');
+    li.textContent = line;
+    list.appendChild(li);
+  }
+}
+
+function writePack(FS, files) {
+  for (const [path, bytes] of files) {
+    const full = PACK_DIR + '/' + path;
+    FS.mkdirTree(full.slice(0, full.lastIndexOf('/')));
+    FS.writeFile(full, bytes);
+  }
+}
+
+function giveMeasurements(module, pictures) {
+  const str = s => {
+    const size = module.lengthBytesUTF8(s) + 1;
+    const p = module._malloc(size);
+    module.stringToUTF8(s, p, size);
+    return p;
+  };
+  for (const m of pictures) {
+    const path = str(m.path), error = str(m.error || '');
+    let alpha = 0;
+    if (m.alpha) {
+      alpha = module._malloc(m.alpha.length);
+      module.HEAPU8.set(m.alpha, alpha);
+    }
+    const vb = m.viewBox || { x: 0, y: 0, w: 0, h: 0 };
+    module._mk_picture(path, m.id, error, vb.x, vb.y, vb.w, vb.h, m.cellsX || 0, m.cellsY || 0, alpha);
+    module._free(path);
+    module._free(error);
+    if (alpha) module._free(alpha);
+  }
+}
+
+function takeString(module, ptr) {
+  const s = module.UTF8ToString(ptr);
+  module._mk_free(ptr);
+  return s;
+}
+
+function withString(module, s, fn) {
+  const size = module.lengthBytesUTF8(s) + 1;
+  const p = module._malloc(size);
+  module.stringToUTF8(s, p, size);
+  try {
+    return fn(p);
+  } finally {
+    module._free(p);
+  }
+}
+
+function registerServiceWorker() {
+  if (!('serviceWorker' in navigator) || params.has('nosw')) return;
+  navigator.serviceWorker.register('sw.js').catch(() => {});
+}
+
+async function boot() {
+  registerServiceWorker();
+  const base = new URL(params.get('art') || 'art/', location.href).href.replace(/\/?$/, '/');
+  const canvas = el('stage');
+  let module = null;
+  let sound = null;
+  const wake = new WakeLock();
+  const exited = () => { el('goodbye').hidden = false; };
+  let backKey = null;
+
+  // What the module calls (Module.host in the C++ services).
+  const host = {
+    print: text => { for (const line of text.split('\n')) if (line) console.log(line); },
+    painter: null,
+    sound: {
+      create: (id, path) => sound.create(id, path),
+      play: (pb, id, pos, loops) => sound.play(pb, id, pos, loops),
+      stop: pb => sound.stop(pb),
+      setVolume: v => sound.setVolume(v),
+    },
+    storeLoad,
+    storeSave,
+    openLink,
+    setAwake: awake => wake.set(awake),
+    fetchPicture: (id, url) => fetchPicture(module, id, url),
+    exit: () => {
+      if (sound && sound.ctx) sound.ctx.suspend().catch(() => {});
+      wake.set(false);
+      running = false;
+      exited();
+      if (backKey) backKey.leave();
+    },
+  };
+  let running = false;
+
+  const fonts = document.fonts
+    ? Promise.all(['22px "DejaVu Sans"', 'bold 22px "DejaVu Sans"'].map(f => document.fonts.load(f))).catch(() => {})
+    : Promise.resolve();
+  const modulePromise = window.createMakeover({ host, print: host.print, printErr: t => console.error(t) });
+  const pack = await loadPack(base, progress);
+  module = await modulePromise;
+  await fonts;
+
+  writePack(module.FS, pack.files);
+  giveMeasurements(module, pack.pictures);
+  for (const setting of params.getAll('set')) {
+    if (!withString(module, setting, p => module._mk_setting(p))) console.error('makeover: unknown setting ' + setting);
+  }
+  // ?unchecked (for developers): play a pack that loads even if it lacks some of what the
+  // game needs; the lines of the check go to the console.
+  const unchecked = params.has('unchecked');
+  const faults = takeString(module, withString(module, PACK_DIR, p => module._mk_load(p, unchecked ? 0 : 1)))
+    .split('\n').filter(Boolean).map(l => l.split(PACK_DIR + '/').join(''));
+  if (faults.length && module._mk_loaded()) {
+    for (const line of faults) console.warn('makeover: ' + line);
+  } else if (faults.length) {
+    showFaults('The art pack ' + base + ' cannot be used:', faults);
+    window.makeover = { ready: false, faults };
+    return;
+  }
+
+  host.painter = new StagePainter(canvas, pack.pictures);
+  sound = new WebAudioSounds(path => module.FS.readFile(path));
+  fitStage(canvas, (w, h, scale) => {
+    host.painter.dropRasters();
+    module._mk_resize(w, h, scale);
+  });
+  const pointer = new PointerInput(canvas, (kind, x, y) => module._mk_pointer(kind, x, y), () => sound.unlock());
+  window.addEventListener('keydown', () => sound.unlock());
+  backKey = new BackKey(() => module._mk_key(0) !== 0);
+  watchVisibility(visible => {
+    if (!visible) pointer.release();
+    module._mk_active(visible ? 1 : 0);
+  });
+
+  const paused = params.has('paused');
+  module._mk_pause(paused ? 1 : 0);
+  module._mk_start();
+  el('loading').hidden = true;
+  canvas.hidden = false;
+
+  running = true;
+  let last = performance.now();
+  const tick = now => {
+    if (!running) return;
+    const hand = module._mk_frame(now - last);
+    last = now;
+    canvas.style.cursor = hand ? 'pointer' : 'default';
+    requestAnimationFrame(tick);
+  };
+  requestAnimationFrame(tick);
+
+  window.makeover = {
+    ready: true,
+    // Runs one line of the headless driver's commands; returns the lines it printed.
+    command: line => takeString(module, withString(module, line, p => module._mk_command(p))).split('\n').filter(Boolean),
+    // While paused the page's loop no longer moves the game's clock: `frames` and `wait` do.
+    pause: () => module._mk_pause(1),
+    resume: () => { last = performance.now(); module._mk_pause(0); },
+    // Paints now, as the next animation frame would.
+    paint: () => module._mk_frame(0),
+    stageToClient: (x, y) => toClient(canvas, x, y),
+    stats: () => ({ ...host.painter.stats, playing: sound.active(), wakeLock: wake.held(), audio: sound.ctx ? sound.ctx.state : 'none' }),
+  };
+}
+
+boot().catch(e => {
+  console.error(e);
+  showFaults('The game could not start:', [String(e && e.message || e)]);
+});

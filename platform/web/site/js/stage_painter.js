@@ -1,0 +1,310 @@
+// Paints the drawing commands of the C++ scene walk (platform/web/stage_commands.h) onto the
+// page's canvas with Canvas 2D. Pictures are the pack's SVGs, rasterised once per scale and
+// kept; paint layers keep a raster each and only draw their new segments; opacity groups,
+// tints and masks go through offscreen layers the size of the canvas.
+
+const STAGE_COLOUR = '#FDE8EF';
+const RASTER_BUDGET = 96 * 1024 * 1024;  // bytes of picture rasters kept between frames
+const GRAIN = 64;  // paint layer rasters grow in blocks of this many pixels
+
+const Op = {
+  BeginFrame: 1, Picture: 2, Text: 3, Image: 4, StrokeAdd: 5, StrokeDraw: 6, GroupBegin: 7,
+  GroupMask: 8, GroupTint: 9, GroupEnd: 10, ForgetStrokes: 11, ForgetImage: 12, EndFrame: 13,
+};
+
+function colour(c) { return '#' + (c >>> 0).toString(16).padStart(6, '0'); }
+
+function newCanvas(w, h) {
+  const c = document.createElement('canvas');
+  c.width = Math.max(1, w);
+  c.height = Math.max(1, h);
+  return c;
+}
+
+export class StagePainter {
+  // pictures: [{ image, viewBox: { x, y, w, h } }] by the id the module was given.
+  constructor(canvas, pictures) {
+    this.canvas = canvas;
+    this.main = canvas.getContext('2d', { alpha: false });
+    this.pictures = pictures.map(p => (p && p.image ? { image: p.image, vb: p.viewBox, rasters: new Map() } : null));
+    this.rasterBytes = 0;
+    this.layers = [];   // pooled offscreen layers, by depth
+    this.stack = [];    // { ctx, canvas, box } of the groups open now
+    this.strokes = new Map();
+    this.images = new Map();
+    this.frame = 0;
+    this.text = new TextDecoder();
+    this.stats = { frames: 0, rasterised: 0, segments: 0 };
+  }
+
+  target() { return this.stack.length ? this.stack[this.stack.length - 1].ctx : this.main; }
+
+  run(f64, at, count, u8) {
+    const end = at + count;
+    while (at < end) {
+      const op = f64[at++];
+      switch (op) {
+        case Op.BeginFrame: this.beginFrame(f64[at], f64[at + 1]); at += 2; break;
+        case Op.Picture: this.picture(f64[at], f64[at + 1], f64, at + 2); at += 8; break;
+        case Op.Text: this.drawText(f64, at, u8); at += 14; break;
+        case Op.Image: this.image(f64, at, u8); at += 11; break;
+        case Op.StrokeAdd: at = this.strokeAdd(f64, at); break;
+        case Op.StrokeDraw: this.strokeDraw(f64[at], f64[at + 1], f64, at + 2); at += 8; break;
+        case Op.GroupBegin: this.groupBegin(f64[at], f64[at + 1], f64[at + 2], f64[at + 3]); at += 4; break;
+        case Op.GroupMask: this.groupMask(); break;
+        case Op.GroupTint: this.groupTint(f64[at]); at += 1; break;
+        case Op.GroupEnd: this.groupEnd(f64[at]); at += 1; break;
+        case Op.ForgetStrokes: this.strokes.delete(f64[at]); at += 1; break;
+        case Op.ForgetImage: this.images.delete(f64[at]); at += 1; break;
+        case Op.EndFrame: this.endFrame(); break;
+        default: throw new Error('stage painter: unknown command ' + op);
+      }
+    }
+  }
+
+  beginFrame(w, h) {
+    this.frame++;
+    this.stats.frames++;
+    this.width = w;
+    this.height = h;
+    this.stack.length = 0;
+    const ctx = this.main;
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.globalCompositeOperation = 'source-over';
+    ctx.fillStyle = STAGE_COLOUR;
+    ctx.fillRect(0, 0, w, h);
+  }
+
+  endFrame() {
+    if (this.rasterBytes <= RASTER_BUDGET) return;
+    for (const p of this.pictures) {
+      if (!p) continue;
+      for (const [key, r] of p.rasters) {
+        if (r.lastUsed === this.frame) continue;
+        p.rasters.delete(key);
+        this.rasterBytes -= r.bytes;
+      }
+    }
+  }
+
+  // Forgets every picture raster (the canvas changed size).
+  dropRasters() {
+    for (const p of this.pictures) if (p) p.rasters.clear();
+    this.rasterBytes = 0;
+  }
+
+  raster(p, s) {
+    const key = s.toFixed(4);
+    let r = p.rasters.get(key);
+    if (!r) {
+      const w = Math.ceil(p.vb.w * s), h = Math.ceil(p.vb.h * s);
+      if (w * h > 16e6) return null;  // too big to keep: drawn from the SVG itself
+      const canvas = newCanvas(w, h);
+      canvas.getContext('2d').drawImage(p.image, 0, 0, p.vb.w * s, p.vb.h * s);
+      r = { canvas, scale: s, bytes: w * h * 4, lastUsed: 0 };
+      p.rasters.set(key, r);
+      this.rasterBytes += r.bytes;
+      this.stats.rasterised++;
+    }
+    r.lastUsed = this.frame;
+    return r;
+  }
+
+  picture(id, alpha, m, i) {
+    const p = this.pictures[id];
+    if (!p) return;
+    const a = m[i], b = m[i + 1], c = m[i + 2], d = m[i + 3], e = m[i + 4], f = m[i + 5];
+    const s = Math.max(Math.hypot(a, b), Math.hypot(c, d));
+    if (!(s > 0)) return;
+    const ctx = this.target();
+    ctx.globalAlpha = alpha;
+    const r = this.raster(p, s);
+    if (!r) {
+      ctx.setTransform(a, b, c, d, e, f);
+      ctx.drawImage(p.image, p.vb.x, p.vb.y, p.vb.w, p.vb.h);
+      return;
+    }
+    const k = r.scale;
+    const tol = 1e-6 * k;
+    if (Math.abs(b) < tol && Math.abs(c) < tol && Math.abs(a - k) < tol && Math.abs(d - k) < tol) {
+      // Upright at the raster's own scale: placed on whole pixels, as crisp as drawn directly.
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      ctx.drawImage(r.canvas, Math.round(e + p.vb.x * k), Math.round(f + p.vb.y * k));
+    } else {
+      ctx.setTransform(a / k, b / k, c / k, d / k, e, f);
+      ctx.imageSmoothingQuality = 'high';
+      ctx.drawImage(r.canvas, p.vb.x * k, p.vb.y * k);
+    }
+  }
+
+  drawText(f, i, u8) {
+    const ptr = f[i], len = f[i + 1], size = f[i + 2], fill = f[i + 3], width = f[i + 4];
+    const align = f[i + 5], bold = f[i + 6], alpha = f[i + 7];
+    const text = this.text.decode(u8.subarray(ptr, ptr + len));
+    const ctx = this.target();
+    ctx.setTransform(f[i + 8], f[i + 9], f[i + 10], f[i + 11], f[i + 12], f[i + 13]);
+    ctx.globalAlpha = alpha;
+    ctx.font = (bold ? 'bold ' : '') + size + 'px "DejaVu Sans"';
+    ctx.fillStyle = colour(fill);
+    ctx.textBaseline = 'alphabetic';
+    ctx.textAlign = 'left';
+    const probe = ctx.measureText('Hg');
+    const ascent = probe.fontBoundingBoxAscent, lineHeight = ascent + probe.fontBoundingBoxDescent;
+    let baseline = ascent;
+    for (const line of text.split('\n')) {
+      if (line) {
+        const advance = ctx.measureText(line).width;
+        const x = align === 1 ? (width - advance) / 2 : align === 2 ? width - advance : 0;
+        ctx.fillText(line, x, baseline);
+      }
+      baseline += lineHeight;
+    }
+  }
+
+  image(f, i, u8) {
+    const key = f[i], w = f[i + 1], h = f[i + 2], ptr = f[i + 3], alpha = f[i + 4];
+    let canvas = this.images.get(key);
+    if (ptr) {
+      canvas = newCanvas(w, h);
+      const pixels = new ImageData(new Uint8ClampedArray(u8.slice(ptr, ptr + w * h * 4).buffer), w, h);
+      canvas.getContext('2d').putImageData(pixels, 0, 0);
+      this.images.set(key, canvas);
+    }
+    if (!canvas) return;
+    const ctx = this.target();
+    ctx.setTransform(f[i + 5], f[i + 6], f[i + 7], f[i + 8], f[i + 9], f[i + 10]);
+    ctx.globalAlpha = alpha;
+    ctx.imageSmoothingQuality = 'high';
+    ctx.drawImage(canvas, 0, 0);
+  }
+
+  // Makes the layer's raster cover `need` (within `limit`), keeping what it has drawn.
+  cover(layer, need, limit) {
+    const floorTo = v => Math.floor(v / GRAIN) * GRAIN, ceilTo = v => Math.ceil(v / GRAIN) * GRAIN;
+    let x0 = Math.max(floorTo(need[0]), Math.floor(limit[0])), y0 = Math.max(floorTo(need[1]), Math.floor(limit[1]));
+    let x1 = Math.min(ceilTo(need[2]), Math.ceil(limit[2])), y1 = Math.min(ceilTo(need[3]), Math.ceil(limit[3]));
+    if (!(x1 > x0 && y1 > y0)) return !!layer.canvas;
+    if (layer.canvas) {
+      x0 = Math.min(x0, layer.x0);
+      y0 = Math.min(y0, layer.y0);
+      x1 = Math.max(x1, layer.x0 + layer.canvas.width);
+      y1 = Math.max(y1, layer.y0 + layer.canvas.height);
+      if (x0 === layer.x0 && y0 === layer.y0 && x1 - x0 === layer.canvas.width && y1 - y0 === layer.canvas.height)
+        return true;
+    }
+    const grown = newCanvas(x1 - x0, y1 - y0);
+    const ctx = grown.getContext('2d');
+    if (layer.canvas) ctx.drawImage(layer.canvas, layer.x0 - x0, layer.y0 - y0);
+    layer.canvas = grown;
+    layer.ctx = ctx;
+    layer.x0 = x0;
+    layer.y0 = y0;
+    return true;
+  }
+
+  strokeAdd(f, i) {
+    const key = f[i], restart = f[i + 1];
+    const m = [f[i + 2], f[i + 3], f[i + 4], f[i + 5], f[i + 6], f[i + 7]];
+    const need = [f[i + 8], f[i + 9], f[i + 10], f[i + 11]], limit = [f[i + 12], f[i + 13], f[i + 14], f[i + 15]];
+    const count = f[i + 16];
+    let at = i + 17;
+    let layer = this.strokes.get(key);
+    if (!layer || restart) {
+      layer = { canvas: null, ctx: null, x0: 0, y0: 0 };
+      this.strokes.set(key, layer);
+    }
+    if (this.cover(layer, need, limit)) {
+      const ctx = layer.ctx;
+      ctx.setTransform(m[0], m[1], m[2], m[3], m[4] - layer.x0, m[5] - layer.y0);
+      ctx.lineCap = 'round';
+      ctx.lineJoin = 'round';
+      // Each segment on its own, so the pixels do not depend on which frame drew it.
+      for (let n = 0; n < count; n++, at += 6) {
+        const x0 = f[at], y0 = f[at + 1], x1 = f[at + 2], y1 = f[at + 3], width = f[at + 4];
+        if (!(width > 0)) continue;
+        const c = colour(f[at + 5]);
+        ctx.beginPath();
+        if (x0 === x1 && y0 === y1) {
+          // Chromium paints nothing for a round-capped segment of no length: the dot of a press
+          // without movement is a filled circle.
+          ctx.arc(x0, y0, width / 2, 0, 2 * Math.PI);
+          ctx.fillStyle = c;
+          ctx.fill();
+        } else {
+          ctx.moveTo(x0, y0);
+          ctx.lineTo(x1, y1);
+          ctx.lineWidth = width;
+          ctx.strokeStyle = c;
+          ctx.stroke();
+        }
+      }
+      this.stats.segments += count;
+    }
+    return i + 17 + count * 6;
+  }
+
+  strokeDraw(key, alpha, m, i) {
+    const layer = this.strokes.get(key);
+    if (!layer || !layer.canvas) return;
+    const ctx = this.target();
+    ctx.setTransform(m[i], m[i + 1], m[i + 2], m[i + 3], m[i + 4], m[i + 5]);
+    ctx.globalAlpha = alpha;
+    ctx.drawImage(layer.canvas, layer.x0, layer.y0);
+  }
+
+  groupBegin(x0, y0, x1, y1) {
+    const depth = this.stack.length;
+    let layer = this.layers[depth];
+    if (!layer) {
+      const canvas = newCanvas(this.width, this.height);
+      layer = this.layers[depth] = { canvas, ctx: canvas.getContext('2d') };
+    }
+    if (layer.canvas.width !== this.width || layer.canvas.height !== this.height) {
+      layer.canvas.width = this.width;
+      layer.canvas.height = this.height;
+    }
+    const ctx = layer.ctx;
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.globalCompositeOperation = 'source-over';
+    ctx.clearRect(x0, y0, x1 - x0, y1 - y0);
+    this.stack.push({ canvas: layer.canvas, ctx, box: [x0, y0, x1 - x0, y1 - y0] });
+  }
+
+  // Composites `src`'s box onto ctx with `op`, touching nothing outside the box.
+  composite(ctx, box, op, alpha, draw) {
+    ctx.save();
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.beginPath();
+    ctx.rect(box[0], box[1], box[2], box[3]);
+    ctx.clip();
+    ctx.globalCompositeOperation = op;
+    ctx.globalAlpha = alpha;
+    draw();
+    ctx.restore();
+  }
+
+  groupMask() {
+    const shape = this.stack.pop();
+    const content = this.stack[this.stack.length - 1];
+    const [x, y, w, h] = content.box;
+    this.composite(content.ctx, content.box, 'destination-in', 1,
+                   () => content.ctx.drawImage(shape.canvas, x, y, w, h, x, y, w, h));
+  }
+
+  groupTint(c) {
+    const top = this.stack[this.stack.length - 1];
+    this.composite(top.ctx, top.box, 'source-in', 1, () => {
+      top.ctx.fillStyle = colour(c);
+      top.ctx.fillRect(top.box[0], top.box[1], top.box[2], top.box[3]);
+    });
+  }
+
+  groupEnd(alpha) {
+    const top = this.stack.pop();
+    const ctx = this.target();
+    const [x, y, w, h] = top.box;
+    this.composite(ctx, top.box, 'source-over', alpha, () => ctx.drawImage(top.canvas, x, y, w, h, x, y, w, h));
+  }
+}

@@ -1,0 +1,33 @@
+// The drawing commands the C++ scene walk hands the page's Canvas 2D painter
+// (js/stage_painter.js), one frame at a time, as a flat list of numbers. Matrices are six
+// numbers a b c d e f mapping content units to device pixels, as canvas setTransform takes them.
+#pragma once
+
+namespace web::cmd {
+
+enum Op : int {
+  // Every frame starts here: device width, height.
+  kBeginFrame = 1,
+  // picture-id alpha matrix
+  kPicture = 2,
+  // text-pointer text-bytes size colour box-width align(0 left, 1 center, 2 right) bold alpha matrix
+  kText = 3,
+  // image-key width height rgba-pointer (0: the page has it already) alpha matrix
+  kImage = 4,
+  // layer-key restart made-matrix need(x0 y0 x1 y1) limit(x0 y0 x1 y1) count, then count times:
+  // x0 y0 x1 y1 width colour, in the layer's units; the page draws them into the layer's raster,
+  // whose pixels are device pixels of the made matrix.
+  kStrokeAdd = 5,
+  // layer-key alpha matrix (the made matrix's device pixels -> device pixels now)
+  kStrokeDraw = 6,
+  // Offscreen layers, each the size of the device canvas, used within the pixel box x0 y0 x1 y1.
+  kGroupBegin = 7,  // x0 y0 x1 y1: what follows draws into a new cleared layer
+  kGroupMask = 8,   // the top layer is a shape: it cuts the layer below it ("destination-in")
+  kGroupTint = 9,   // colour: the top layer becomes that colour where it has paint ("source-in")
+  kGroupEnd = 10,   // alpha: the top layer is drawn onto the one below
+  kForgetStrokes = 11,  // layer-key
+  kForgetImage = 12,    // image-key
+  kEndFrame = 13,
+};
+
+}  // namespace web::cmd

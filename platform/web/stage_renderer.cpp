@@ -1,0 +1,290 @@
+#include "stage_renderer.h"
+
+#include <emscripten/emscripten.h>
+
+#include <cmath>
+
+#include "stage_commands.h"
+
+EM_JS(void, js_paint, (const double* commands, int count),
+      { Module.host.painter.run(HEAPF64, commands >> 3, count, HEAPU8); });
+
+namespace web {
+
+namespace {
+
+constexpr double kUnseen = 1.0 / 1024;  // an alpha below this draws nothing
+constexpr double kEdge = 2;             // device pixels of anti-aliasing around a segment
+
+bool hasContent(const eng::Clip& c) {
+  switch (c.kind()) {
+    case eng::Clip::Kind::Picture: return c.picture() != nullptr;
+    case eng::Clip::Kind::Text: return !c.text().empty();
+    case eng::Clip::Kind::Strokes: return !c.strokes()->segments().empty();
+    case eng::Clip::Kind::Image: return c.image() != nullptr;
+    default: return false;
+  }
+}
+
+bool drawn(const eng::Clip& c) { return c.visible() && !c.isMask() && c.alpha() > kUnseen; }
+
+// How many things a clip paints, counting up to two: overlapping parts of a half-transparent
+// clip must be faded together, through a group.
+int partsDrawn(const eng::Clip& c) {
+  int n = hasContent(c) ? 1 : 0;
+  for (std::size_t i = 0; i < c.numChildren() && n < 2; ++i)
+    if (drawn(*c.childAt(i))) ++n;
+  return n;
+}
+
+bool flat(const eng::Matrix& m) { return !(std::abs(m.a * m.d - m.b * m.c) > 1e-12); }
+
+bool sameLinear(const eng::Matrix& m, const eng::Matrix& n) {
+  auto eq = [](double a, double b) { return std::abs(a - b) < 1e-9; };
+  return eq(m.a, n.a) && eq(m.b, n.b) && eq(m.c, n.c) && eq(m.d, n.d);
+}
+
+bool sameSegment(const eng::Segment& s, const eng::Segment& t) {
+  return s.from.x == t.from.x && s.from.y == t.from.y && s.to.x == t.to.x && s.to.y == t.to.y &&
+         s.style.width == t.style.width && s.style.colour == t.style.colour;
+}
+
+// A cheap fingerprint of a run-time picture, so a new picture at a freed one's address is seen.
+std::uint64_t fingerprint(const eng::Image& img) {
+  std::uint64_t h = 1469598103934665603ull ^ (std::uint64_t(img.width) << 32 | std::uint32_t(img.height));
+  const std::size_t step = std::max<std::size_t>(1, img.rgba.size() / 4096);
+  for (std::size_t i = 0; i < img.rgba.size(); i += step) h = (h ^ img.rgba[i]) * 1099511628211ull;
+  return h;
+}
+
+}  // namespace
+
+StageRenderer::StageRenderer(const eng::ArtPack& art, const TableDecoder& pictures) {
+  for (const auto& [path, pic] : art.pictures) pictureIds_[&pic] = pictures.pageId(path);
+  buf_.reserve(4096);
+}
+
+void StageRenderer::putMatrix(const eng::Matrix& m) {
+  put(m.a);
+  put(m.b);
+  put(m.c);
+  put(m.d);
+  put(m.tx);
+  put(m.ty);
+}
+
+void StageRenderer::render(const eng::Scene& scene, double scale, int width, int height) {
+  ++frame_;
+  buf_.clear();
+  scale_ = scale;
+  width_ = width;
+  height_ = height;
+  stage_ = eng::Matrix{scale, 0, 0, scale, 0, 0};
+  put(cmd::kBeginFrame);
+  put(width);
+  put(height);
+  if (const eng::Clip* root = scene.root()) drawClip(*root, stage_, 1);
+  forgetUnused();
+  put(cmd::kEndFrame);
+  used_ = buf_.size();
+  js_paint(buf_.data(), static_cast<int>(buf_.size()));
+}
+
+void StageRenderer::drawClip(const eng::Clip& c, const eng::Matrix& parent, double alphaIn) {
+  if (!c.visible() || c.isMask()) return;
+  const double alpha = alphaIn * c.alpha();
+  if (alpha <= kUnseen) return;
+  const eng::Matrix local = c.localMatrix();
+  // A clip squashed flat (a tween through scale 0) covers nothing.
+  if (flat(local)) return;
+  drawBody(c, parent * local, alpha);
+}
+
+void StageRenderer::drawBody(const eng::Clip& c, const eng::Matrix& m, double alpha) {
+  const eng::Clip* mask = inMask_ ? nullptr : c.mask();
+  const std::optional<eng::Colour>& tint = c.tint();
+  if (!tint && !mask && !(alpha < 1 && partsDrawn(c) > 1)) {
+    drawInner(c, m, alpha);
+    return;
+  }
+  double box[4];
+  if (!groupBox(c, box)) return;
+  put(cmd::kGroupBegin);
+  for (double v : box) put(v);
+  drawInner(c, m, 1);
+  if (mask) {
+    // The mask's own visibility, opacity and tint do not matter: only where it has paint.
+    put(cmd::kGroupBegin);
+    for (double v : box) put(v);
+    const eng::Matrix world = stage_ * mask->worldMatrix();
+    if (!flat(world)) {
+      const bool was = inMask_;
+      inMask_ = true;
+      drawInner(*mask, world, 1);
+      inMask_ = was;
+    }
+    put(cmd::kGroupMask);
+  }
+  if (tint) {
+    put(cmd::kGroupTint);
+    put(*tint);
+  }
+  put(cmd::kGroupEnd);
+  put(alpha);
+}
+
+void StageRenderer::drawInner(const eng::Clip& c, const eng::Matrix& m, double alpha) {
+  drawContent(c, m, alpha);
+  for (std::size_t i = 0; i < c.numChildren(); ++i) drawClip(*c.childAt(i), m, alpha);
+}
+
+void StageRenderer::drawContent(const eng::Clip& c, const eng::Matrix& m, double alpha) {
+  switch (c.kind()) {
+    case eng::Clip::Kind::Picture: {
+      if (!c.picture()) break;
+      auto it = pictureIds_.find(c.picture());
+      if (it == pictureIds_.end() || it->second < 0) break;
+      put(cmd::kPicture);
+      put(it->second);
+      put(alpha);
+      putMatrix(m);
+      break;
+    }
+    case eng::Clip::Kind::Text: {
+      const eng::TextStyle& t = c.textStyle();
+      if (t.text.empty() || !(t.size > 0)) break;
+      put(cmd::kText);
+      put(static_cast<double>(reinterpret_cast<std::uintptr_t>(t.text.data())));
+      put(static_cast<double>(t.text.size()));
+      put(t.size);
+      put(t.colour);
+      put(t.width);
+      put(t.align == eng::TextStyle::Align::Center ? 1 : t.align == eng::TextStyle::Align::Right ? 2 : 0);
+      put(t.bold ? 1 : 0);
+      put(alpha);
+      putMatrix(m);
+      break;
+    }
+    case eng::Clip::Kind::Image:
+      if (c.image()) drawImage(*c.image(), m, alpha);
+      break;
+    case eng::Clip::Kind::Strokes:
+      drawStrokes(*c.strokes(), m, alpha);
+      break;
+    default:
+      break;
+  }
+}
+
+void StageRenderer::drawStrokes(const eng::StrokeLayer& layer, const eng::Matrix& m, double alpha) {
+  const auto& segs = layer.segments();
+  if (segs.empty()) return;  // an unused state is forgotten at the end of the frame
+  auto [it, made] = strokes_.try_emplace(&layer);
+  StrokeState& s = it->second;
+  if (made) s.key = ++nextKey_;
+  s.lastUsed = frame_;
+  const bool upToDate = !made && s.clears == layer.clearCount() && segs.size() >= s.drawn &&
+                        (s.drawn == 0 || (sameSegment(segs.front(), s.first) && sameSegment(segs[s.drawn - 1], s.last))) &&
+                        sameLinear(s.made, m);
+  if (!upToDate) {
+    // Cleared, another layer, or another scale: start over.
+    s.clears = layer.clearCount();
+    s.drawn = 0;
+    s.made = m;
+  }
+  if (s.drawn < segs.size() || !upToDate) {
+    eng::Rect need;
+    for (std::size_t i = s.drawn; i < segs.size(); ++i)
+      need = need.united(s.made.apply(eng::StrokeLayer::segmentBounds(segs[i])));
+    put(cmd::kStrokeAdd);
+    put(s.key);
+    put(upToDate ? 0 : 1);
+    putMatrix(s.made);
+    put(need.x0 - kEdge);
+    put(need.y0 - kEdge);
+    put(need.x1 + kEdge);
+    put(need.y1 + kEdge);
+    // The raster never grows past the canvas, with a margin.
+    put(-8);
+    put(-8);
+    put(width_ + 8);
+    put(height_ + 8);
+    put(static_cast<double>(segs.size() - s.drawn));
+    for (std::size_t i = s.drawn; i < segs.size(); ++i) {
+      const eng::Segment& g = segs[i];
+      put(g.from.x);
+      put(g.from.y);
+      put(g.to.x);
+      put(g.to.y);
+      put(g.style.width);
+      put(g.style.colour);
+    }
+    s.drawn = segs.size();
+    s.first = segs.front();
+    s.last = segs.back();
+  }
+  put(cmd::kStrokeDraw);
+  put(s.key);
+  put(alpha);
+  putMatrix(m * s.made.inverted());
+}
+
+void StageRenderer::drawImage(const eng::Image& img, const eng::Matrix& m, double alpha) {
+  if (img.width <= 0 || img.height <= 0 || img.rgba.size() < static_cast<std::size_t>(img.width) * img.height * 4)
+    return;
+  auto [it, made] = images_.try_emplace(&img);
+  ImageState& s = it->second;
+  const std::uint64_t fp = fingerprint(img);
+  bool upload = made || s.fingerprint != fp;
+  if (upload) {
+    if (!made) {
+      put(cmd::kForgetImage);
+      put(s.key);
+    }
+    s.key = ++nextKey_;
+    s.fingerprint = fp;
+  }
+  s.lastUsed = frame_;
+  put(cmd::kImage);
+  put(s.key);
+  put(img.width);
+  put(img.height);
+  put(upload ? static_cast<double>(reinterpret_cast<std::uintptr_t>(img.rgba.data())) : 0);
+  put(alpha);
+  putMatrix(m);
+}
+
+bool StageRenderer::groupBox(const eng::Clip& c, double box[4]) const {
+  const eng::Rect b = stage_.apply(c.bounds());
+  if (b.empty()) return false;
+  // Anti-aliased edges and text that runs past its box reach a little beyond the bounds.
+  const double pad = 2 + 2 * scale_ + (c.kind() == eng::Clip::Kind::Text ? c.textStyle().size * scale_ : 0);
+  box[0] = std::max(0.0, std::floor(b.x0 - pad));
+  box[1] = std::max(0.0, std::floor(b.y0 - pad));
+  box[2] = std::min(double(width_), std::ceil(b.x1 + pad));
+  box[3] = std::min(double(height_), std::ceil(b.y1 + pad));
+  return box[2] > box[0] && box[3] > box[1];
+}
+
+void StageRenderer::forgetUnused() {
+  for (auto it = strokes_.begin(); it != strokes_.end();) {
+    if (it->second.lastUsed == frame_) {
+      ++it;
+      continue;
+    }
+    put(cmd::kForgetStrokes);
+    put(it->second.key);
+    it = strokes_.erase(it);
+  }
+  for (auto it = images_.begin(); it != images_.end();) {
+    if (it->second.lastUsed == frame_) {
+      ++it;
+      continue;
+    }
+    put(cmd::kForgetImage);
+    put(it->second.key);
+    it = images_.erase(it);
+  }
+}
+
+}  // namespace web

@@ -1,0 +1,66 @@
+// Walks the scene as the desktop renderer does (visibility, opacity groups, tints, masks, text,
+// images and paint layers) and turns it into drawing commands for the page's canvas. The buffer
+// is kept from frame to frame; the stroke layers only send the segments the page has not drawn.
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/scene.h"
+#include "picture_tables.h"
+
+namespace web {
+
+class StageRenderer {
+ public:
+  StageRenderer(const eng::ArtPack& art, const TableDecoder& pictures);
+
+  // Draws the stage into the page's canvas of width x height device pixels, `scale` device
+  // pixels per stage unit.
+  void render(const eng::Scene& scene, double scale, int width, int height);
+
+  std::size_t commandsLastFrame() const { return used_; }
+
+ private:
+  struct StrokeState {
+    int key = 0;
+    std::uint64_t clears = 0;
+    std::size_t drawn = 0;
+    eng::Segment first{}, last{};
+    eng::Matrix made;
+    std::uint64_t lastUsed = 0;
+  };
+  struct ImageState {
+    int key = 0;
+    std::uint64_t fingerprint = 0;
+    std::uint64_t lastUsed = 0;
+  };
+
+  void drawClip(const eng::Clip& c, const eng::Matrix& parent, double alphaIn);
+  void drawBody(const eng::Clip& c, const eng::Matrix& m, double alpha);
+  void drawInner(const eng::Clip& c, const eng::Matrix& m, double alpha);
+  void drawContent(const eng::Clip& c, const eng::Matrix& m, double alpha);
+  void drawStrokes(const eng::StrokeLayer& layer, const eng::Matrix& m, double alpha);
+  void drawImage(const eng::Image& img, const eng::Matrix& m, double alpha);
+  // The device pixel box a group for `c` needs; false if it is off the canvas.
+  bool groupBox(const eng::Clip& c, double box[4]) const;
+  void forgetUnused();
+
+  void put(double v) { buf_.push_back(v); }
+  void putMatrix(const eng::Matrix& m);
+
+  std::unordered_map<const eng::PictureAsset*, int> pictureIds_;
+  std::unordered_map<const eng::StrokeLayer*, StrokeState> strokes_;
+  std::unordered_map<const eng::Image*, ImageState> images_;
+  int nextKey_ = 0;
+  std::vector<double> buf_;
+  std::size_t used_ = 0;
+  std::uint64_t frame_ = 0;
+  eng::Matrix stage_;
+  double scale_ = 1;
+  int width_ = 0, height_ = 0;
+  bool inMask_ = false;  // masks inside a mask's shape are ignored (and cannot loop)
+};
+
+}  // namespace web

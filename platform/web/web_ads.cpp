@@ -1,0 +1,59 @@
+#include "web_ads.h"
+
+namespace web {
+
+namespace {
+constexpr eng::EventType kAdEvents[] = {eng::EventType::AdPresented, eng::EventType::AdDismissed,
+                                        eng::EventType::AdFailed, eng::EventType::AdRewarded,
+                                        eng::EventType::AdClosed};
+}
+
+std::unique_ptr<eng::AdClient> makeWebAdClient() { return std::make_unique<NoWebAds>(); }
+
+RecordedAds::RecordedAds(std::unique_ptr<eng::AdClient> inner, headless::ScriptedAds& record)
+    : inner_(std::move(inner)), record_(record) {
+  record_.setSupported(inner_->supported());
+  for (eng::EventType t : kAdEvents) inner_->events().add(t, HANDLER(relay));
+}
+
+RecordedAds::~RecordedAds() {
+  for (eng::EventType t : kAdEvents) inner_->events().remove(t, HANDLER(relay));
+}
+
+void RecordedAds::bannerInit(const std::string& unitId) {
+  record_.bannerInit(unitId);
+  inner_->bannerInit(unitId);
+}
+
+void RecordedAds::bannerShow() {
+  record_.setSupported(inner_->supported());
+  record_.bannerShow();
+  inner_->bannerShow();
+}
+
+void RecordedAds::bannerSetVisible(bool visible) {
+  record_.bannerSetVisible(visible);
+  inner_->bannerSetVisible(visible);
+}
+
+void RecordedAds::interstitialPreload(const std::string& unitId) {
+  record_.interstitialPreload(unitId);
+  inner_->interstitialPreload(unitId);
+}
+
+void RecordedAds::interstitialShow() {
+  record_.interstitialShow();
+  inner_->interstitialShow();
+}
+
+void RecordedAds::rewardedLoad(const std::string& unitId) {
+  record_.rewardedLoad(unitId);
+  inner_->rewardedLoad(unitId);
+}
+
+void RecordedAds::rewardedShow() {
+  record_.rewardedShow();
+  inner_->rewardedShow();
+}
+
+}  // namespace web

@@ -1,0 +1,104 @@
+// The services of the game in a browser. Each one does its work through the page (Web Audio,
+// localStorage, window.open, the Screen Wake Lock, fetch) and also tells the driver's record of
+// the run, so that the driver's commands on the page print and check what the headless driver
+// does.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/art_pack.h"
+#include "engine/scene.h"
+#include "engine/services/services.h"
+#include "platform/headless/driver.h"
+
+namespace web {
+
+class WebLog : public eng::DevLog {
+ public:
+  explicit WebLog(headless::Log& record) : record_(record) {}
+  void write(std::string_view line) override { record_.write(line); }
+
+ private:
+  headless::Log& record_;
+};
+
+class WebSound : public eng::SoundService {
+ public:
+  WebSound(const eng::ArtPack& art, headless::Sound& record) : art_(art), record_(record) {}
+  SoundId create(const std::string& name) override;
+  PlaybackId play(SoundId sound, double positionMs, int loops) override;
+  void stop(PlaybackId playback) override;
+  void setVolume(double volume) override;
+
+ private:
+  const eng::ArtPack& art_;
+  headless::Sound& record_;
+};
+
+class WebBrowser : public eng::Browser {
+ public:
+  explicit WebBrowser(headless::Browser& record) : record_(record) {}
+  bool open(const std::string& url) override;
+
+ private:
+  headless::Browser& record_;
+};
+
+// One store is one localStorage key, "makeover:" + its name, holding a JSON object of its
+// fields. A value that is not such an object reads as an empty store.
+class LocalStore : public eng::Store {
+ public:
+  explicit LocalStore(std::string name);
+  std::optional<std::string> read(const std::string& field) const override;
+  void write(const std::string& field, const std::string& value) override { fields_[field] = value; }
+  bool flush() override;
+
+ private:
+  std::string name_;
+  std::map<std::string, std::string> fields_;
+};
+
+class LocalStores : public eng::StoreService {
+ public:
+  eng::Store& open(const std::string& name) override;
+
+ private:
+  std::map<std::string, std::unique_ptr<LocalStore>> stores_;
+};
+
+class WebSystem : public eng::SystemService {
+ public:
+  explicit WebSystem(headless::System& record) : record_(record) {}
+  void setIdleMode(eng::IdleMode mode) override;
+  void exit() override;
+
+ private:
+  headless::System& record_;
+};
+
+// Remote pictures come back from the page later; they reach the game at the next frame, in
+// the order they arrived.
+class WebPictures : public eng::RemotePictureLoader {
+ public:
+  explicit WebPictures(headless::Output& out) : out_(out) {}
+  void load(const std::string& url, std::function<void(std::unique_ptr<eng::Image>)> done) override;
+  // The page's answer to request `id`: the picture, or null.
+  void arrived(int id, std::unique_ptr<eng::Image> img);
+  // Hands the pictures that arrived to the game; true if there were any.
+  bool deliver(eng::Scene& scene);
+
+ private:
+  headless::Output& out_;
+  int lastId_ = 0;
+  std::map<int, std::function<void(std::unique_ptr<eng::Image>)>> waiting_;
+  std::vector<std::pair<int, std::unique_ptr<eng::Image>>> arrived_;
+};
+
+// Only http and https addresses without spaces or control characters go to the page.
+bool isWebAddress(const std::string& url);
+
+}  // namespace web

@@ -1,0 +1,85 @@
+// Starts Debian's chromium through playwright-core (no browser is ever downloaded) as a tablet
+// with touch, and opens the web game served at BASE_URL.
+import { execFileSync } from 'node:child_process';
+import { chromium } from 'playwright-core';
+
+export const BASE_URL = process.env.BASE_URL || 'http://127.0.0.1:8080/';
+
+function chromiumPath() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
+}
+
+export async function launch() {
+  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+                '--disable-component-update', '--disable-sync'];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  // Playwright gives every launch a fresh user-data-dir of its own.
+  return chromium.launch({ executablePath: chromiumPath(), headless: true, args });
+}
+
+// A landscape tablet: 1280 x 800 CSS pixels at two device pixels each, with touch.
+export const TABLET = { viewport: { width: 1280, height: 800 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true };
+
+// Returns { context, page, elsewhere }: elsewhere lists the addresses asked for that were not
+// the game's own.
+export async function newTablet(browser, options = {}) {
+  const context = await browser.newContext({ ...TABLET, ...options });
+  // Only the game's own server is reached: links and remote pictures elsewhere go nowhere.
+  const own = new URL(BASE_URL).host;
+  const elsewhere = [];
+  await context.route(url => url.host !== own, route => {
+    elsewhere.push(route.request().url());
+    return route.abort('blockedbyclient');
+  });
+  const page = await context.newPage();
+  page.on('pageerror', e => console.error('page error:', e.message));
+  page.on('console', m => { if (m.type() === 'error') console.error('page console:', m.text()); });
+  return { context, page, elsewhere };
+}
+
+// Opens the game with `query` (e.g. 'paused&nosw') and waits until it has started or refused
+// its pack; returns window.makeover.ready.
+export async function openGame(page, query = 'nosw') {
+  await page.goto(BASE_URL + (query ? '?' + query : ''));
+  await page.waitForFunction(() => window.makeover !== undefined, null, { timeout: 90000 });
+  return page.evaluate(() => window.makeover.ready);
+}
+
+export async function waitReady(page) {
+  await page.waitForFunction(() => window.makeover !== undefined && window.makeover.ready, null, { timeout: 90000 });
+}
+
+// One driver line against the live game: the lines it printed.
+export function command(page, line) {
+  return page.evaluate(l => window.makeover.command(l), line);
+}
+
+// The fields of one `state` or `get PATH` line as an object.
+export function fields(line) {
+  const out = {};
+  for (const m of line.matchAll(/(\w+)=("[^"]*"|\S+)/g)) out[m[1]] = m[2].replace(/^"|"$/g, '');
+  return out;
+}
+
+export async function state(page) {
+  const lines = await command(page, 'state');
+  return fields(lines[lines.length - 1]);
+}
+
+export async function clip(page, path) {
+  const lines = await command(page, 'get ' + path);
+  const line = lines[lines.length - 1];
+  if (!line.startsWith(path + ' ')) throw new Error('get ' + path + ': ' + lines.join(' | '));
+  return fields(line);
+}
+
+// The centre of a clip's bounds in the page's CSS pixels.
+export async function clientCentre(page, path) {
+  const [x0, y0, x1, y1] = (await clip(page, path)).bounds.split(',').map(Number);
+  return page.evaluate(([x, y]) => window.makeover.stageToClient(x, y), [(x0 + x1) / 2, (y0 + y1) / 2]);
+}
+
+export async function stageToClient(page, x, y) {
+  return page.evaluate(([sx, sy]) => window.makeover.stageToClient(sx, sy), [x, y]);
+}

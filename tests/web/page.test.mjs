@@ -1,0 +1,149 @@
+// The page's own services: stores that outlive a reload, remote pictures, offline play through
+// the service worker, and a faulty art pack refused with the desktop's own messages.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { BASE_URL, command, launch, newTablet, openGame, waitReady } from './browser.mjs';
+
+const QUERY = process.env.WEB_QUERY || '';
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser.close(); });
+
+describe('local stores', () => {
+  let page, context;
+  before(async () => {
+    ({ page, context } = await newTablet(browser));
+    assert.equal(await openGame(page, 'nosw&paused' + QUERY), true);
+  });
+  after(async () => { await context.close(); });
+
+  test('a store written and flushed survives a reload, as one localStorage key', async () => {
+    assert.deepEqual(await command(page, 'store write progress stage "7 of 16"'), ['store progress flushed']);
+    assert.equal(await page.evaluate(() => localStorage.getItem('makeover:progress')), '{"stage":"7 of 16"}');
+    await page.reload();
+    await waitReady(page);
+    assert.deepEqual(await command(page, 'store read progress stage'), ['store progress stage="7 of 16"']);
+  });
+
+  test('a damaged store reads as empty', async () => {
+    for (const damaged of ['{"stage":', '[1,2]', '"text"']) {
+      await page.evaluate(v => localStorage.setItem('makeover:damaged', v), damaged);
+      await page.reload();
+      await waitReady(page);
+      assert.deepEqual(await command(page, 'store read damaged stage'), ['store damaged stage absent'], damaged);
+    }
+  });
+});
+
+describe('remote pictures', () => {
+  let page, context;
+  before(async () => {
+    ({ page, context } = await newTablet(browser));
+    assert.equal(await openGame(page, 'nosw&paused' + QUERY), true);
+  });
+  after(async () => { await context.close(); });
+
+  // The page's loader against a stand-in for the module, which records what it is handed.
+  const load = url => page.evaluate(async address => {
+    const { fetchPicture } = await import('./js/platform_host.js');
+    const heap = new Uint8Array(1 << 22);
+    const got = [];
+    const module = {
+      HEAPU8: heap, _malloc: () => 16, _free: () => {},
+      _mk_remote_picture: (id, w, h, ptr) => got.push({ id, w, h, alpha0: ptr ? heap[ptr + 3] : -1 }),
+    };
+    await fetchPicture(module, 5, new URL(address, location.href).href);
+    return got;
+  }, url);
+
+  test('a PNG arrives as its pixels', async () => {
+    assert.deepEqual(await load('icons/icon-192.png'), [{ id: 5, w: 192, h: 192, alpha0: 255 }]);
+  });
+
+  test('anything but PNG or JPEG, or nothing at all, arrives as no picture', async () => {
+    for (const url of ['icons/icon.svg', 'index.html', 'no-such-picture.png', 'https://sparkle-studio.example/promo/banner.png'])
+      assert.deepEqual(await load(url), [{ id: 5, w: 0, h: 0, alpha0: -1 }], url);
+  });
+});
+
+describe('offline play', () => {
+  test('once the service worker has the game, it starts with no network', async () => {
+    const { page, context } = await newTablet(browser);
+    try {
+      assert.equal(await openGame(page, QUERY.replace(/^&/, '')), true);
+      // The worker has cached every file once it is active, and it takes over the open page.
+      await page.evaluate(() => navigator.serviceWorker.ready.then(() => navigator.serviceWorker.controller ||
+        new Promise(done => navigator.serviceWorker.addEventListener('controllerchange', done, { once: true }))));
+      await context.setOffline(true);
+      await page.reload();
+      await waitReady(page);
+      assert.match((await command(page, 'state'))[0], /^screen=/);
+    } finally {
+      await context.close();
+    }
+  });
+});
+
+// A pack with faults of several kinds, written where both the desktop and the page read it.
+function writeFaultyPack(dir) {
+  fs.mkdirSync(path.join(dir, 'pictures'), { recursive: true });
+  const square = '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10"><rect width="10" height="10"/></svg>';
+  fs.writeFileSync(path.join(dir, 'pictures/square.svg'), square);
+  fs.writeFileSync(path.join(dir, 'pictures/no_box.svg'), '<svg xmlns="http://www.w3.org/2000/svg"><rect width="10" height="10"/></svg>');
+  fs.writeFileSync(path.join(dir, 'pictures/scripted.svg'),
+                   '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10"><script>1</script></svg>');
+  fs.writeFileSync(path.join(dir, 'pictures/huge.svg'), '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 5000 10"/>');
+  const span = (picture, first) => ({ frames: [first, first], picture });
+  fs.writeFileSync(path.join(dir, 'manifest.json'), JSON.stringify({
+    format: 1, stage: { width: 800, height: 480 }, fps: 30, root: 'Main',
+    sounds: { BgMusic: 'sounds/missing.wav' },
+    symbols: {
+      Main: { frames: 5, layers: [{ name: 'art', spans: [span('pictures/square.svg', 1), span('pictures/gone.svg', 2),
+              span('pictures/no_box.svg', 3), span('pictures/scripted.svg', 4), span('pictures/huge.svg', 5)] },
+              { name: 'more', spans: [{ frames: [1, 5], symbol: 'NoSuchSymbol' }] }] },
+    },
+  }));
+}
+
+describe('a faulty art pack', () => {
+  test('is refused on the page with the lines the desktop checker prints', async () => {
+    const native = process.env.MAKEOVER_NATIVE;
+    assert.ok(native && fs.existsSync(native), 'MAKEOVER_NATIVE names the desktop build of the game');
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'makeover-faulty-pack-'));
+    try {
+      writeFaultyPack(dir);
+      let printed = '';
+      try {
+        execFileSync(native, ['--check-art', dir], { encoding: 'utf8' });
+      } catch (e) {
+        assert.equal(e.status, 1);
+        printed = e.stdout;
+      }
+      const expected = printed.split('\n').filter(Boolean).map(l => l.split(dir + '/').join(''));
+      assert.ok(expected.length >= 4, printed);
+
+      const { page, context } = await newTablet(browser);
+      try {
+        // The page fetches the pack from the test's folder.
+        await context.route(url => url.pathname.startsWith('/faulty-pack/'), route => {
+          const file = path.join(dir, decodeURIComponent(new URL(route.request().url()).pathname.slice('/faulty-pack/'.length)));
+          if (!fs.existsSync(file)) return route.fulfill({ status: 404, body: 'not found' });
+          return route.fulfill({ status: 200, body: fs.readFileSync(file) });
+        });
+        assert.equal(await openGame(page, 'nosw&art=' + encodeURIComponent('/faulty-pack/')), false);
+        const shown = await page.$$eval('#faults-list li', items => items.map(li => li.textContent));
+        assert.deepEqual(shown, expected);
+        assert.ok(await page.isVisible('#faults'));
+        assert.ok(!(await page.isVisible('#stage')));
+      } finally {
+        await context.close();
+      }
+    } finally {
+      fs.rmSync(dir, { recursive: true, force: true });
+    }
+  });
+});

@@ -1,0 +1,135 @@
+// The game in a tablet's browser, played with touches: the intro, the title screen, stage 1's
+// foam under a finger, the back key, the page going into the background.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { clientCentre, clip, command, launch, newTablet, openGame, stageToClient, state } from './browser.mjs';
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser.close(); });
+
+// Touches through the DevTools protocol, as a finger on the glass makes them.
+async function touch(cdp, type, points) {
+  await cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points.map(([x, y]) => ({ x, y })) });
+}
+
+describe('playing with touches', () => {
+  let page, context;
+  before(async () => {
+    ({ page, context } = await newTablet(browser));
+    assert.equal(await openGame(page, 'nosw' + (process.env.WEB_QUERY || '')), true, 'the game starts');
+  });
+  after(async () => { await context.close(); });
+
+  test('the intro runs by itself to the title screen, and a tap on play reaches stage 1', async () => {
+    // The page's own loop plays the intro in real time.
+    await page.waitForFunction(() => window.makeover.command('state').some(l => l.includes('screen=SplashScreen')),
+                               null, { timeout: 60000, polling: 250 });
+    await page.evaluate(() => window.makeover.pause());
+    await command(page, 'frames 30');  // the title screen's buttons have come in
+    const [x, y] = await clientCentre(page, 'playBtn');
+    await page.touchscreen.tap(x, y);
+    const s = await state(page);
+    assert.equal(s.screen, 'Level_1');
+    assert.equal(s.stage, '1');
+  });
+
+  test('a finger dragged over the hair after the shampoo moves the foam on, one step a frame', async () => {
+    assert.equal((await state(page)).screen, 'Level_1');
+    await command(page, 'tap sampon_btn');
+    await command(page, 'frames 83');
+    assert.equal((await clip(page, 'sampon_btn')).frame, '84', 'the shampoo is on');
+    const start = Number((await clip(page, 'spuma_par')).frame);
+    const cdp = await context.newCDPSession(page);
+    const hair = [[340, 115], [360, 125], [345, 118], [355, 122]];
+    const [sx, sy] = await stageToClient(page, 330, 110);
+    await touch(cdp, 'touchStart', [[sx, sy]]);
+    for (let i = 0; i < 8; i++) {
+      const [x, y] = await stageToClient(page, ...hair[i % hair.length]);
+      await touch(cdp, 'touchMove', [[x, y]]);
+      await command(page, 'frames 1');
+    }
+    await touch(cdp, 'touchEnd', []);
+    const foam = Number((await clip(page, 'spuma_par')).frame);
+    assert.equal(foam, start + 8, 'each frame with the finger moving on the hair is one step of foam');
+  });
+
+  test('a new finger takes over as the pointer: the earlier one lets go first', async () => {
+    // The page's pointer input on a canvas of its own, fed pointer events as fingers make them.
+    const sent = await page.evaluate(async () => {
+      const { PointerInput } = await import('./js/input.js');
+      const canvas = document.createElement('canvas');
+      canvas.style.cssText = 'position:fixed;left:0;top:0;width:800px;height:480px';
+      document.body.appendChild(canvas);
+      const out = [];
+      new PointerInput(canvas, (kind, x, y) => out.push([['move', 'down', 'up'][kind], x, y]), () => {});
+      const finger = (type, id, x, y) =>
+        canvas.dispatchEvent(new PointerEvent(type, { pointerId: id, pointerType: 'touch', clientX: x, clientY: y, bubbles: true }));
+      finger('pointerdown', 1, 100, 100);
+      finger('pointermove', 1, 110, 100);
+      finger('pointerdown', 2, 500, 300);
+      finger('pointermove', 1, 120, 100);  // no longer the pointer
+      finger('pointermove', 2, 510, 300);
+      finger('pointerup', 1, 120, 100);
+      finger('pointerup', 2, 520, 300);
+      canvas.remove();
+      return out;
+    });
+    assert.deepEqual(sent, [['down', 100, 100], ['move', 110, 100], ['up', 110, 100], ['down', 500, 300],
+                            ['move', 510, 300], ['up', 520, 300]]);
+  });
+});
+
+describe('keys and the page in the background', () => {
+  let page, context, elsewhere;
+  before(async () => {
+    ({ page, context, elsewhere } = await newTablet(browser));
+    assert.equal(await openGame(page, 'nosw&paused' + (process.env.WEB_QUERY || '')), true);
+    await command(page, 'frames 302');
+  });
+  after(async () => { await context.close(); });
+
+  test('Escape is the back key: the game shows its exit dialog, whose links open a new page', async () => {
+    await page.keyboard.press('Escape');
+    assert.equal((await state(page)).dialog, 'shown');
+    assert.deepEqual(await command(page, 'expect log "Back key is pressed."'), []);
+    const popup = context.waitForEvent('page');
+    await page.touchscreen.tap(...await clientCentre(page, 'Main.options_mc.moreGame1'));
+    await (await popup).waitForLoadState().catch(() => null);
+    assert.ok(elsewhere.includes('https://sparkle-studio.example/games/cupcakes'), elsewhere.join(' '));
+    assert.deepEqual(await command(page, 'expect output "open: https://sparkle-studio.example/games/cupcakes"'), []);
+    await page.touchscreen.tap(...await clientCentre(page, 'Main.options_mc.No_btn'));
+    assert.equal((await state(page)).dialog, 'hidden');
+  });
+
+  test("the browser's back navigation is the back key too, and the page keeps its place", async () => {
+    const url = page.url();
+    await page.goBack({ waitUntil: 'commit' }).catch(() => null);
+    await page.waitForFunction(() => window.makeover.command('state')[0].includes('dialog=shown'), null, { timeout: 10000 });
+    assert.equal(page.url(), url);
+    assert.equal(await page.evaluate(() => history.state && history.state.makeover), 'game', 'the entry is back');
+    await command(page, 'tap Main.options_mc.No_btn');
+    assert.equal((await state(page)).dialog, 'hidden');
+  });
+
+  test('a hidden page deactivates the game and showing it again activates it', async () => {
+    const setVisibility = v => page.evaluate(value => {
+      Object.defineProperty(document, 'visibilityState', { value, configurable: true });
+      Object.defineProperty(document, 'hidden', { value: value === 'hidden', configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, v);
+    await setVisibility('hidden');
+    let s = await state(page);
+    assert.equal(s.volume, '0');
+    assert.equal(s.idle, 'normal');
+    await setVisibility('visible');
+    s = await state(page);
+    assert.equal(s.volume, '1');
+    assert.equal(s.idle, 'awake');
+  });
+
+  test('an unknown driver command is refused with its message', async () => {
+    const lines = await command(page, 'juggle 3');
+    assert.deepEqual(lines, ['error at line 1: unknown command juggle']);
+  });
+});
