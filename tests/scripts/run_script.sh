@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# Plays one driver script with a fresh data folder. In the script, a line "# args: ..." gives the
-# game more arguments (for example --set NAME=VALUE), and a line "#include FILE" stands for the
-# lines of FILE (in tests/scripts/parts/), so scripts can share the way to a stage.
+# Plays one driver script with a fresh data folder. Lines of the script that the runner reads:
+#   # args: ...           more arguments for the game (for example --set NAME=VALUE)
+#   #include FILE         the lines of tests/scripts/parts/FILE, so scripts share the way to a stage
+#   #restart              ends this run of the game and starts another on the same data folder
+#   #storefile FILE TEXT  writes TEXT into FILE of the data folder before the run starts
 set -u
 bin=$1
 script=$2
 here=$(dirname "$script")
 data=$(mktemp -d)
 flat=$(mktemp)
-trap 'rm -rf "$data" "$flat"' EXIT
+run=$(mktemp)
+trap 'rm -rf "$data" "$flat" "$run"' EXIT
 expand() {
   while IFS= read -r line || [ -n "$line" ]; do
     case "$line" in
@@ -19,4 +22,18 @@ expand() {
 }
 expand "$script" > "$flat"
 read -r -a args <<< "$(sed -n 's/^# args: //p' "$script" | head -n 1)"
-"$bin" --headless --data-dir "$data" "${args[@]}" --script "$flat"
+play() {
+  "$bin" --headless --data-dir "$data" "${args[@]}" --script "$run" || exit $?
+  : > "$run"
+}
+: > "$run"
+while IFS= read -r line || [ -n "$line" ]; do
+  case "$line" in
+    "#restart") play ;;
+    "#storefile "*)
+      rest=${line#\#storefile }
+      printf '%s' "${rest#* }" > "$data/${rest%% *}" ;;
+    *) printf '%s\n' "$line" >> "$run" ;;
+  esac
+done < "$flat"
+play

@@ -80,6 +80,38 @@ describe('playing with touches', () => {
   });
 });
 
+describe('painting with a finger', () => {
+  let page, context;
+  before(async () => {
+    ({ page, context } = await newTablet(browser));
+    assert.equal(await openGame(page, 'nosw&paused' + (process.env.WEB_QUERY || '')), true);
+    for (const line of ['frames 302', 'tap playBtn', 'show . 3', 'tap machiaj_btn', 'tap machiaj.machiaj3'])
+      await command(page, line);
+  });
+  after(async () => { await context.close(); });
+
+  test('a touch drag paints segments, and each frame draws only the new ones', async () => {
+    const cdp = await context.newCDPSession(page);
+    const drawn = () => page.evaluate(() => { window.makeover.paint(); return window.makeover.stats().segments; });
+    const before = await drawn();
+    const path = [[330, 200], [345, 208], [360, 203], [375, 214], [390, 206]];
+    const [x0, y0] = await stageToClient(page, ...path[0]);
+    await touch(cdp, 'touchStart', [[x0, y0]]);
+    const perFrame = [];
+    for (const point of path.slice(1)) {
+      const [x, y] = await stageToClient(page, ...point);
+      await touch(cdp, 'touchMove', [[x, y]]);
+      perFrame.push(await drawn());
+    }
+    await touch(cdp, 'touchEnd', []);
+    const painted = Number((await clip(page, 'machiaj')).segments);
+    assert.ok(painted >= path.length - 1, `segments=${painted}`);
+    // The painter drew every segment exactly once, one frame at a time.
+    assert.equal(await drawn() - before, painted);
+    for (let i = 1; i < perFrame.length; i++) assert.ok(perFrame[i] > perFrame[i - 1], perFrame.join(' '));
+  });
+});
+
 describe('keys and the page in the background', () => {
   let page, context, elsewhere;
   before(async () => {

@@ -151,33 +151,201 @@ SWAY_STRANDS = [
 SWAY_FRAMES = 24
 
 
-def _body(pack):
-    defs = (radial("char_body_skin", [(0, SKIN_LIGHT), (1, SKIN)], cy="20%")
-            + linear("char_body_shirt", [(0, "#8FE0D2"), (1, "#5CC9B8")]))
-    arms = "".join(
-        f'<path d="M {350 + k * 80} 342 C {350 + k * 104} 352 {350 + k * 110} 410 '
-        f'{350 + k * 112} 490 L {350 + k * 82} 490 C {350 + k * 82} 440 {350 + k * 80} 400 '
-        f'{350 + k * 74} 372 Z" fill="url(#char_body_skin)" {ink()}/>' for k in (-1, 1))
-    neck = (f'<path d="M 332 262 L 332 318 Q 350 330 368 318 L 368 262 Z" '
-            f'fill="url(#char_body_skin)" {ink()}/>'
+# --- her whole figure ---------------------------------------------------------------------------
+# The makeover screen shows only her head and shoulders until the wardrobe stages, where she
+# stands whole (see WARDROBE_VIEW); below the stage's edge her figure goes on down to her feet.
+# The clothes of the wardrobe are drawn on these lines, so they fit her exactly.
+FIGURE_BOTTOM = 882                 # the soles of her feet; right-side points mirror at x 350
+# The right arm's spine (a cubic Bezier from the shoulder joint to the wrist) and its half
+# widths there; the left arm mirrors it.
+ARM_SPINE = ((416, 336), (442, 352), (466, 452), (486, 560))
+ARM_HALF_WIDTH = (18.0, 12.5)
+HAND_CENTRE = (490, 586)            # right hand, hanging by her side
+# The right side of her torso, shoulder tip to hip (the arm lies in front of its top part).
+TORSO_SIDE = ((432, 324), (436, 352), (432, 410), (424, 470), (426, 510), (432, 546))
+# The right leg's outer edge (hip to ankle) and inner edge (ankle up to the crotch).
+LEG_OUTER = ((432, 546), (430, 600), (420, 660), (412, 726), (406, 790), (402, 840))
+LEG_INNER = ((372, 840), (366, 790), (362, 726), (360, 670), (356, 620), (350, 600))
+KNEE_Y = 726
+ANKLE_Y = 840
+FOOT_CENTRES = ((306, 864), (394, 864))
+
+
+def mirror_x(points, axis=350):
+    """The same points on her other side."""
+    return [(2 * axis - x, y) for x, y in points]
+
+
+def bezier(p, t):
+    """A point of a cubic Bezier given as four points."""
+    u = 1 - t
+    return (u ** 3 * p[0][0] + 3 * u * u * t * p[1][0] + 3 * u * t * t * p[2][0] + t ** 3 * p[3][0],
+            u ** 3 * p[0][1] + 3 * u * u * t * p[1][1] + 3 * u * t * t * p[2][1] + t ** 3 * p[3][1])
+
+
+def smooth_run(points, closed=False, tension=1.0):
+    """Path segments ("C ...") through `points` (Catmull-Rom), from the first point on; the
+    caller writes the "M" (or joins the run to what came before)."""
+    pts = list(points)
+    n = len(pts)
+    out = []
+    last = n if closed else n - 1
+    for i in range(last):
+        p0 = pts[(i - 1) % n] if (closed or i > 0) else pts[i]
+        p1, p2 = pts[i], pts[(i + 1) % n]
+        p3 = pts[(i + 2) % n] if (closed or i + 2 < n) else p2
+        c1 = (p1[0] + (p2[0] - p0[0]) * tension / 6, p1[1] + (p2[1] - p0[1]) * tension / 6)
+        c2 = (p2[0] - (p3[0] - p1[0]) * tension / 6, p2[1] - (p3[1] - p1[1]) * tension / 6)
+        out.append(f"C {c1[0]:.1f} {c1[1]:.1f} {c2[0]:.1f} {c2[1]:.1f} {p2[0]:.1f} {p2[1]:.1f}")
+    return " ".join(out)
+
+
+def smooth_path(points, closed=True):
+    """A smooth closed (or open) path through `points`."""
+    x, y = points[0]
+    return f"M {x:.1f} {y:.1f} " + smooth_run(points, closed) + (" Z" if closed else "")
+
+
+def arm_edges(side, t0=0.0, t1=1.0, grow=0.0, steps=10, extra=None):
+    """The outer and inner edges of an arm (side 1 her right as seen, -1 the other) between
+    spine positions t0 and t1, widened by `grow` and by `extra(t)` where given:
+    ([outer...], [inner...]), both running from t0 to t1."""
+    spine = ARM_SPINE if side > 0 else mirror_x(ARM_SPINE)
+    outer, inner = [], []
+    for i in range(steps + 1):
+        t = t0 + (t1 - t0) * i / steps
+        x, y = bezier(spine, t)
+        ax, ay = bezier(spine, max(0.0, t - 0.01))
+        bx, by = bezier(spine, min(1.0, t + 0.01))
+        ln = math.hypot(bx - ax, by - ay) or 1.0
+        nx, ny = side * (by - ay) / ln, -side * (bx - ax) / ln    # away from her body
+        w = (ARM_HALF_WIDTH[0] + (ARM_HALF_WIDTH[1] - ARM_HALF_WIDTH[0]) * t + grow
+             + (extra(t) if extra else 0.0))
+        outer.append((x + nx * w, y + ny * w))
+        inner.append((x - nx * w, y - ny * w))
+    return outer, inner
+
+
+# Where her sleeveless vest, and any sleeveless top, leaves the arm free: from the shoulder line
+# down to the armpit, which lies on the arm's inner edge (right side).
+ARMHOLE = ((400, 306), (406, 332), (414, 356), (424, 377))
+ARMPIT_T = 0.3                      # the arm's spine position at the armpit
+# The shoulder's round, from the end of the armhole's top over the tip onto the arm.
+SHOULDER_CAP = ((400, 306), (420, 311), (435, 323))
+# The sides of a top that lies over her arms' inner edges (right side), armpit to hip.
+GARMENT_SIDE = ((424, 377), (430, 398), (432, 430), (426, 470), (428, 510), (434, 546))
+
+
+def hand_points(side):
+    """The outline of a relaxed hand from the outer side of the wrist round the fingertips and
+    the thumb to the inner side of the wrist (right hand; side -1 for the left one)."""
+    pts = [(499, 563), (505, 580), (503, 597), (495, 608), (483, 609), (475, 599),
+           (471, 591), (463, 587), (460, 577), (466, 569), (474, 564)]
+    return pts if side > 0 else mirror_x(pts)
+
+
+def arm_path(side):
+    """One arm with its hand, from the shoulder's round down to the fingertips and back up the
+    inner edge to the armpit and along the armhole."""
+    outer, _ = arm_edges(side, 0.16, 1.0)
+    _, inner = arm_edges(side, ARMPIT_T, 1.0)
+    cap, hole, hand = list(SHOULDER_CAP), list(ARMHOLE), hand_points(side)
+    if side < 0:
+        cap, hole = mirror_x(cap), mirror_x(hole)
+    run = cap + outer[1:] + hand
+    return (f"M {run[0][0]:.1f} {run[0][1]:.1f} " + smooth_run(run)
+            + " " + smooth_run([hand[-1]] + inner[::-1][1:]) + " "
+            + smooth_run([inner[0]] + hole[::-1][1:]) + " Z")
+
+
+def _figure_markup(p):
+    """Her body from the neck down to her feet, in plain white underclothes; `p` prefixes the
+    ids of the picture it goes into."""
+    defs = (linear(f"{p}_vest", [(0, WHITE), (1, "#EFE8F4")])
+            + linear(f"{p}_shorts", [(0, "#FFF7FB"), (1, "#F3E6F1")]))
+    # legs, from behind the shorts down to the socks
+    legs = ""
+    for k in (1, -1):
+        outer, inner = list(LEG_OUTER), list(LEG_INNER)
+        if k < 0:
+            outer, inner = mirror_x(outer), mirror_x(inner)
+        d = (f"M {outer[0][0]} {outer[0][1]} " + smooth_run(outer)
+             + f" L {inner[0][0]} {inner[0][1]} " + smooth_run(inner) + " Z")
+        kx = 350 + k * 37
+        legs += (f'<path d="{d}" fill="{SKIN}" {ink()}/>'
+                 f'<path d="M {kx - k * 8} 640 Q {kx - k * 12} 700 {kx - k * 8} 760" fill="none" '
+                 f'stroke="{SKIN_LIGHT}" stroke-width="6" stroke-linecap="round" opacity="0.8"/>'
+                 f'<path d="M {kx - 8} {KNEE_Y - 2} Q {kx} {KNEE_Y + 4} {kx + 8} {KNEE_Y - 2}" '
+                 f'fill="none" {ink(2, SKIN_SHADE)}/>')
+    # little white socks with a pink band, and her feet in them
+    feet = ""
+    for k, (fx, fy) in zip((-1, 1), FOOT_CENTRES):
+        lo, hi = sorted((350 + k * 22, 350 + k * 52))
+        foot = (f"M {lo + 1} {ANKLE_Y - 22} L {lo - 1} {fy - 6} "
+                f"C {fx - 30} {fy - 4} {fx - 30} {FIGURE_BOTTOM} {fx - 8} {FIGURE_BOTTOM} "
+                f"L {fx + 8} {FIGURE_BOTTOM} C {fx + 30} {FIGURE_BOTTOM} {fx + 30} {fy - 4} "
+                f"{hi + 1} {fy - 6} L {hi - 1} {ANKLE_Y - 22} Z")
+        feet += (f'<path d="{foot}" fill="{WHITE}" {ink()}/>'
+                 f'<path d="M {lo + 1} {ANKLE_Y - 14} L {hi - 1} {ANKLE_Y - 14}" fill="none" '
+                 f'stroke="{HOT_PINK}" stroke-width="5" stroke-linecap="round"/>'
+                 f'<path d="M {fx - 14} {FIGURE_BOTTOM - 8} Q {fx} {FIGURE_BOTTOM - 3} '
+                 f'{fx + 14} {FIGURE_BOTTOM - 8}" fill="none" stroke="#E6DDEB" '
+                 f'stroke-width="3" stroke-linecap="round"/>')
+    # the shorts: waist, hips and the two leg openings
+    shorts = ("M 286 486 L 414 486 C 424 506 432 526 434 548 C 436 572 436 592 436 610 "
+              "Q 396 622 354 618 L 350 604 L 346 618 Q 304 622 264 610 "
+              "C 264 592 264 572 266 548 C 268 526 276 506 286 486 Z")
+    shorts_svg = (f'<path d="{shorts}" fill="url(#{p}_shorts)" {ink()}/>'
+                  f'<path d="M 350 550 L 350 602" fill="none" {ink(2, "#D9C6E0")}/>')
+    # neck, shoulders and chest, hidden below the vest's hem
+    side = list(TORSO_SIDE[:4])
+    torso = ("M 326 302 Q 350 330 374 302 C 400 305 420 312 432 324 "
+             + smooth_run(side) + f" L {700 - side[-1][0]} {side[-1][1]} "
+             + smooth_run(mirror_x(side)[::-1]) + " C 280 312 300 305 326 302 Z")
+    neck = (f'<path d="M 332 262 L 332 318 Q 350 330 368 318 L 368 262 Z" fill="{SKIN}" '
+            f'{ink()}/>'
             f'<path d="M 333 284 Q 350 302 367 284 L 367 296 Q 350 310 333 296 Z" '
             f'fill="{SKIN_SHADE}" opacity="0.55"/>')
-    shirt = TORSO_OUTLINE_PATH
-    sleeves = "".join(
-        f'<path d="M {350 + k * 66} 318 C {350 + k * 96} 320 {350 + k * 112} 345 '
-        f'{350 + k * 116} 388 L {350 + k * 84} 398 C {350 + k * 82} 378 {350 + k * 78} 360 '
-        f'{350 + k * 72} 350" fill="url(#char_body_shirt)" {ink()}/>' for k in (-1, 1))
-    shirt_svg = (
-        f'<path d="{shirt}" fill="url(#char_body_shirt)" {ink()}/>'
-        f'<path d="M 326 302 Q 350 330 374 302" fill="none" stroke="{WHITE}" stroke-width="5" '
-        f'stroke-linecap="round" opacity="0.9"/>'
-        f'<path d="M 326 302 Q 350 330 374 302" fill="none" {ink(2.5)}/>'
-        f'<path d="{heart_path(350, 372, 13)}" fill="{HOT_PINK}" {ink(2)}/>'
-        f'<path d="M 343 366 Q 346 362 350 364" fill="none" stroke="{WHITE}" stroke-width="2.5" '
-        f'stroke-linecap="round" opacity="0.8"/>' + sleeves)
-    pic = pack.picture("char_body", (226, 245, 248, 250),
-                       f"<defs>{defs}</defs>{arms}{neck}{shirt_svg}")
+    # the vest: a scooped neck, two straps and a straight hem over the shorts
+    right = [(390, 305)] + list(ARMHOLE[1:]) + list(GARMENT_SIDE[1:])
+    vest = ("M 328 320 C 332 352 368 352 372 320 L 372 304 "
+            + smooth_run([(372, 304)] + right)
+            + " Q 350 558 266 546 " + smooth_run(mirror_x(right)[::-1]) + " L 328 304 Z")
+    vest_svg = (f'<path d="{vest}" fill="url(#{p}_vest)" {ink()}/>'
+                f'<path d="M 333 322 C 337 346 363 346 367 322" fill="none" stroke="#FFD0E2" '
+                f'stroke-width="3" stroke-linecap="round"/>')
+    # arms along her sides, in front of her torso, with their hands
+    arms = ""
+    for k in (1, -1):
+        hx = 350 + k * (HAND_CENTRE[0] - 350)
+        shine, _ = arm_edges(k, 0.22, 0.86, grow=-12, steps=6)
+        arms += (f'<path d="{arm_path(k)}" fill="{SKIN}" {ink()}/>'
+                 f'<path d="{smooth_path(shine, closed=False)}" fill="none" '
+                 f'stroke="{SKIN_LIGHT}" stroke-width="6" stroke-linecap="round" opacity="0.8"/>'
+                 f'<path d="M {hx - k * 2} 592 L {hx - k * 1} 604 M {hx + k * 6} 590 '
+                 f'L {hx + k * 6} 602" fill="none" {ink(1.8, SKIN_SHADE)}/>')
+    return (f"<defs>{defs}</defs>{legs}{feet}{shorts_svg}"
+            f'<path d="{torso}" fill="{SKIN}" {ink()}/>{neck}{vest_svg}{arms}')
+
+
+# The picture of her whole figure: (x, y, w, h) around everything `_figure_markup` draws.
+FIGURE_BODY_BOX = (190, 245, 320, 645)
+
+
+# Where `char_bust` cuts her off: the bottom edge of the stage when she sits at (0, 0).
+BUST_BOTTOM = 478
+
+
+def _body(pack):
+    pic = pack.picture("char_body", FIGURE_BODY_BOX, _figure_markup("char_body"))
     pack.symbol("char_body", 1, [layer("body", span(1, picture=pic))])
+    # her head-and-shoulders portrait (for frames that must not show her legs)
+    x, y, w, _ = FIGURE_BODY_BOX
+    bust = (f'<defs><clipPath id="char_bust_cut"><rect x="{x}" y="{y}" width="{w}" '
+            f'height="{BUST_BOTTOM - y}"/></clipPath></defs>'
+            f'<g clip-path="url(#char_bust_cut)">{_figure_markup("char_bust")}</g>')
+    pic = pack.picture("char_bust", (x, y, w, BUST_BOTTOM - y), bust)
+    pack.symbol("char_bust", 1, [layer("body", span(1, picture=pic))])
 
 
 def _face(pack):

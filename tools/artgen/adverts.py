@@ -1,0 +1,331 @@
+"""The studio's own adverts, which the house advert client shows over the game where no other
+advert client serves: a banner for our cake-baking game, a full-screen poster for our puppy-care
+game, and a short rewarded "video" of our star. Pictures only, no words: the countdown's digits
+and the little "Ad" mark are all there is to read.
+"""
+import math
+
+from character import (GREEN, HOT_PINK, MINT, ORANGE, PINK, PURPLE, TURQUOISE, WHITE, YELLOW,
+                       heart_path, ink, linear, radial, sparkle_path, star_path)
+from pack import PLUM, layer, span
+from screens import button_disc, disc_box, star_face
+
+W, H = 800, 480
+CLOSE_AT = (744, 56)
+CLOSE_RADIUS = 28
+COUNTDOWN_BOX = (704, 31, 80, 50)     # x, y, w, h: centred on the close button's place
+
+
+def sparkles(points):
+    return "".join(f'<path d="{sparkle_path(x, y, r)}" fill="{WHITE}" {ink(1.6)}/>'
+                   for x, y, r in points)
+
+
+def stars(points, fill=YELLOW):
+    return "".join(f'<path d="{star_path(x, y, r, r * 0.5)}" fill="{fill}" {ink(2)}/>'
+                   for x, y, r in points)
+
+
+def ad_mark(x, y):
+    """The small "Ad" corner mark, its letters drawn as strokes, top-left corner at (x, y)."""
+    return (f'<g transform="translate({x} {y})">'
+            f'<rect width="24" height="14" rx="4" fill="{YELLOW}" {ink(1.6)}/>'
+            f'<path d="M 4.5 11 L 8 3 L 11.5 11 M 5.8 8.2 L 10.2 8.2" fill="none" {ink(1.7)}/>'
+            f'<circle cx="16.2" cy="8.3" r="2.7" fill="none" {ink(1.7)}/>'
+            f'<path d="M 18.9 3 L 18.9 11" fill="none" {ink(1.7)}/></g>')
+
+
+# Shared buttons ---------------------------------------------------------------------------------
+
+def close_button(pack):
+    """A round X button, 56 across, centred on its reference point."""
+    r = CLOSE_RADIUS
+    cross = "M -9 -9 L 9 9 M 9 -9 L -9 9"
+    pic = pack.picture("house_close", disc_box(r),
+                       button_disc("house_close", r, "#FFFFFF", "#D9C6F0")
+                       + f'<path d="{cross}" stroke="{PLUM}" stroke-width="9" '
+                       f'stroke-linecap="round"/>'
+                       f'<path d="{cross}" stroke="{WHITE}" stroke-width="4.5" '
+                       f'stroke-linecap="round"/>')
+    return pack.symbol("house_close", 1, [layer("look", span(1, picture=pic))])
+
+
+def play_button(pack):
+    """A fat green pill with a play triangle and a paw, centred on its reference point."""
+    pid = "house_play"
+    paw = (f'<ellipse cx="0" cy="5" rx="8" ry="6.5" fill="{WHITE}"/>'
+           + "".join(f'<circle cx="{x}" cy="{y}" r="3.4" fill="{WHITE}"/>'
+                     for x, y in ((-8, -4), (-3, -9), (3, -9), (8, -4))))
+    body = (
+        f'<defs>{linear(pid + "_g", [(0, "#9BF0A0"), (1, GREEN)])}'
+        f'<radialGradient id="{pid}_glow" cx="50%" cy="50%" r="50%">'
+        f'<stop offset="0.55" stop-color="{YELLOW}"/>'
+        f'<stop offset="1" stop-color="{YELLOW}" stop-opacity="0"/></radialGradient></defs>'
+        f'<ellipse rx="112" ry="54" fill="url(#{pid}_glow)"/>'
+        f'<rect x="-92" y="-32" width="184" height="72" rx="36" fill="{PLUM}" opacity="0.25"/>'
+        f'<rect x="-92" y="-38" width="184" height="72" rx="36" fill="url(#{pid}_g)" {ink(3.5)}/>'
+        f'<path d="M -66 -24 Q -20 -32 40 -28" fill="none" stroke="{WHITE}" stroke-width="6" '
+        f'stroke-linecap="round" opacity="0.55"/>'
+        f'<path d="M -16 -22 L 22 -2 L -16 18 Z" fill="{WHITE}" {ink(3.5)}/>'
+        f'<g transform="translate(-56 -2) rotate(-15)">{paw}</g>'
+        f'<g transform="translate(58 -2) rotate(15)">{paw}</g>'
+        + sparkles(((84, -34, 10), (-88, 30, 7))))
+    pic = pack.picture(pid, (-114, -56, 228, 112), body)
+    return pack.symbol(pid, 1, [layer("look", span(1, picture=pic))])
+
+
+# The banner ---------------------------------------------------------------------------------------
+
+def cupcake(s=1.0):
+    """A cupcake, about 40 tall at scale 1, its middle on (0, 0)."""
+    wrapper = "M -14 2 L 14 2 L 10 20 L -10 20 Z"
+    pleats = "".join(f'<path d="M {x} 3 L {x * 0.72:.1f} 19" stroke="#1E9C91" stroke-width="1.6"/>'
+                     for x in (-7, 0, 7))
+    frosting = ("M -17 3 C -22 -2 -18 -9 -12 -8 C -13 -15 -4 -17 0 -13 C 4 -19 14 -15 12 -8 "
+                "C 19 -9 22 -1 17 3 Z")
+    sprinkles = "".join(
+        f'<rect x="{x}" y="{y}" width="5" height="2" rx="1" fill="{c}" '
+        f'transform="rotate({r} {x + 2.5} {y + 1})"/>'
+        for x, y, c, r in ((-11, -5, YELLOW, 30), (-3, -10, TURQUOISE, -20), (5, -6, PURPLE, 50),
+                           (-6, -1, WHITE, -40), (9, -2, YELLOW, 10)))
+    return (f'<g transform="scale({s})">'
+            f'<path d="{wrapper}" fill="{TURQUOISE}" {ink(2.2)}/>' + pleats +
+            f'<path d="{frosting}" fill="#FF9CC8" {ink(2.2)}/>' + sprinkles +
+            f'<path d="M -11 -8 Q -8 -12 -3 -12" fill="none" stroke="{WHITE}" stroke-width="2" '
+            f'stroke-linecap="round" opacity="0.8"/>'
+            f'<path d="M 1 -16 Q 2 -22 6 -24" fill="none" {ink(1.8)}/>'
+            f'<circle cx="0" cy="-17" r="4.5" fill="#EF5166" {ink(2)}/>'
+            f'<circle cx="-1.5" cy="-18.5" r="1.3" fill="{WHITE}"/></g>')
+
+
+def draw_banner(pack):
+    pid = "house_banner"
+    body = (
+        f'<defs>{linear(pid + "_g", [(0, "#FFD3E6"), (1, "#FFE3C4")], x2=1, y2=0)}</defs>'
+        f'<rect x="1.5" y="1.5" width="317" height="47" rx="12" fill="url(#{pid}_g)" {ink(3)}/>'
+        + "".join(f'<circle cx="{x}" cy="{y}" r="2.2" fill="{c}" opacity="0.5"/>'
+                  for x, y, c in ((92, 12, HOT_PINK), (130, 38, TURQUOISE), (176, 10, PURPLE),
+                                  (214, 40, ORANGE), (248, 12, HOT_PINK)))
+        + f'<circle cx="52" cy="25" r="20" fill="{WHITE}" opacity="0.7"/>'
+        + f'<g transform="translate(52 27)">{cupcake(1.0)}</g>'
+        # a plate of more cupcakes and stars: "bake and decorate"
+        + f'<g transform="translate(110 28)">{cupcake(0.62)}</g>'
+        + f'<g transform="translate(138 28)">{cupcake(0.62)}</g>'
+        + stars(((176, 25, 11), (204, 25, 11), (232, 25, 11)))
+        + sparkles(((84, 12, 6), (160, 40, 5), (250, 10, 5), (28, 42, 4)))
+        + f'<g transform="translate(286 25)">{button_disc(pid + "_play", 17, "#9BF0A0", GREEN)}'
+          f'<path d="M -5 -8 L 9 0 L -5 8 Z" fill="{WHITE}" {ink(2.2)}/></g>'
+        + ad_mark(8, 6))
+    pic = pack.picture(pid, (0, 0, 320, 50), body)
+    pack.symbol("house_banner", 1, [layer("banner", span(1, picture=pic))])
+
+
+# The full-screen poster --------------------------------------------------------------------
+
+def puppy(pid):
+    """A big happy puppy in a bubble bath, its middle on (0, 0), about 300 x 260."""
+    ear = "M 0 -28 C 22 -30 30 0 24 34 C 20 50 4 50 -2 34 C -8 14 -10 -24 0 -28 Z"
+    bubbles = "".join(
+        f'<circle cx="{x}" cy="{y}" r="{r}" fill="{WHITE}" {ink(2.4)}/>'
+        f'<circle cx="{x - r * 0.35:.1f}" cy="{y - r * 0.35:.1f}" r="{r * 0.22:.1f}" '
+        f'fill="#BDEBFF"/>'
+        for x, y, r in ((-124, 22, 24), (-92, 14, 20), (-62, 24, 16), (92, 18, 22), (60, 26, 16),
+                        (-144, -14, 11), (150, -10, 9), (-112, -24, 8), (30, 26, 12),
+                        (-30, 28, 12)))
+    paws = "".join(
+        f'<g transform="translate({x} 30)"><ellipse rx="20" ry="13" fill="#E8B07A" {ink(3)}/>'
+        f'<path d="M -7 -6 L -7 4 M 0 -8 L 0 4 M 7 -6 L 7 4" fill="none" {ink(2.2)}/></g>'
+        for x in (-52, 52))
+    return (
+        f'<defs>{radial(pid + "_fur", [(0, "#F6CFA0"), (1, "#D9955A")], cy="30%")}'
+        f'{linear(pid + "_tub", [(0, "#C9F2FF"), (1, "#6CC6F0")])}</defs>'
+        # ears, head, muzzle
+        f'<g transform="translate(-86 -84) rotate(30) scale(1.2)"><path d="{ear}" fill="#A86B3C" '
+        f'{ink(3)}/></g>'
+        f'<g transform="translate(86 -84) rotate(-30) scale(-1.2 1.2)"><path d="{ear}" '
+        f'fill="#A86B3C" {ink(3)}/></g>'
+        f'<ellipse cx="0" cy="-50" rx="84" ry="76" fill="url(#{pid}_fur)" {ink(4)}/>'
+        f'<ellipse cx="34" cy="-82" rx="22" ry="18" fill="#FFF1DF" opacity="0.8"/>'
+        f'<ellipse cx="0" cy="-18" rx="44" ry="32" fill="#FFF1DF" {ink(3)}/>'
+        # eyes, nose, smile, tongue, cheeks
+        + "".join(f'<circle cx="{k * 32}" cy="-62" r="11" fill="{PLUM}"/>'
+                  f'<circle cx="{k * 32 + 4}" cy="-66" r="4" fill="{WHITE}"/>' for k in (-1, 1)) +
+        f'<ellipse cx="0" cy="-32" rx="14" ry="10" fill="{PLUM}"/>'
+        f'<ellipse cx="-4" cy="-35" rx="4" ry="2.5" fill="{WHITE}" opacity="0.7"/>'
+        f'<path d="M -20 -14 Q -10 -4 0 -14 Q 10 -4 20 -14" fill="none" {ink(3.2)}/>'
+        f'<path d="M -8 -10 Q -8 8 0 8 Q 8 8 8 -10 Q 0 -6 -8 -10 Z" fill="#FF7B93" {ink(2.6)}/>'
+        f'<ellipse cx="-56" cy="-30" rx="13" ry="8" fill="{HOT_PINK}" opacity="0.35"/>'
+        f'<ellipse cx="56" cy="-30" rx="13" ry="8" fill="{HOT_PINK}" opacity="0.35"/>'
+        # a bubble on her head
+        f'<circle cx="-30" cy="-128" r="16" fill="{WHITE}" {ink(2.6)}/>'
+        f'<circle cx="-6" cy="-136" r="10" fill="{WHITE}" {ink(2.4)}/>'
+        # the tub with its bubbles, and a rubber duck on the rim
+        + bubbles +
+        f'<path d="M -150 40 L 150 40 Q 146 110 100 116 L -100 116 Q -146 110 -150 40 Z" '
+        f'fill="url(#{pid}_tub)" {ink(4)}/>'
+        f'<rect x="-160" y="30" width="320" height="18" rx="9" fill="#E3F6FD" {ink(3.5)}/>' + paws +
+        f'<path d="M -100 116 L -108 132 M 100 116 L 108 132" fill="none" {ink(6)}/>'
+        f'<path d="{heart_path(0, 80, 14)}" fill="{HOT_PINK}" {ink(2.6)}/>'
+        f'<path d="M -120 66 Q -118 90 -96 104" fill="none" stroke="{WHITE}" stroke-width="6" '
+        f'stroke-linecap="round" opacity="0.6"/>'
+        f'<g transform="translate(126 14)">'
+        f'<path d="M -18 10 C -22 -4 -10 -10 0 -6 C 2 -20 20 -20 20 -6 C 20 0 16 4 12 6 '
+        f'C 20 8 18 20 4 20 L -10 20 C -16 20 -18 16 -18 10 Z" fill="{YELLOW}" {ink(2.6)}/>'
+        f'<path d="M 18 -8 L 28 -6 L 18 -2 Z" fill="{ORANGE}" {ink(2)}/>'
+        f'<circle cx="11" cy="-10" r="2.5" fill="{PLUM}"/></g>')
+
+
+def draw_interstitial(pack, close, play):
+    pid = "house_poster"
+    cx, cy = 400, 214
+    rays = ""
+    for i in range(16):
+        a0, a1 = math.radians(i * 22.5), math.radians(i * 22.5 + 11)
+        rays += (f"M {cx} {cy} L {cx + 600 * math.cos(a0):.0f} {cy + 600 * math.sin(a0):.0f} "
+                 f"L {cx + 600 * math.cos(a1):.0f} {cy + 600 * math.sin(a1):.0f} Z ")
+    paws = "".join(
+        f'<g transform="translate({x} {y}) rotate({r})" opacity="0.35">'
+        f'<ellipse cx="0" cy="4" rx="7" ry="5.5" fill="{PLUM}"/>'
+        + "".join(f'<circle cx="{px}" cy="{py}" r="3" fill="{PLUM}"/>'
+                  for px, py in ((-7, -4), (-2.5, -8), (2.5, -8), (7, -4))) + '</g>'
+        for x, y, r in ((70, 420, -20), (110, 390, -10), (150, 418, 0), (650, 418, 10),
+                        (690, 392, 20), (730, 420, 30)))
+    body = (
+        f'<defs>{linear(pid + "_sky", [(0, "#BDE9FF"), (1, "#E9F9FF")])}'
+        f'{linear(pid + "_hill", [(0, "#B4ECC6"), (1, "#7FD69B")])}</defs>'
+        f'<rect width="{W}" height="{H}" fill="url(#{pid}_sky)"/>'
+        f'<path d="{rays}" fill="{WHITE}" opacity="0.35"/>'
+        f'<path d="M 0 360 Q 200 320 400 344 Q 600 368 800 330 L 800 480 L 0 480 Z" '
+        f'fill="url(#{pid}_hill)" {ink(3)}/>' + paws +
+        f'<circle cx="{cx}" cy="{cy}" r="190" fill="{WHITE}" opacity="0.35"/>'
+        + stars(((120, 110, 26), (690, 150, 22), (170, 260, 16), (640, 286, 18),
+                 (250, 70, 12), (560, 60, 14)))
+        + "".join(f'<path d="{heart_path(x, y, s)}" fill="{HOT_PINK}" {ink(2.2)}/>'
+                  for x, y, s in ((84, 200, 14), (716, 234, 12), (300, 40, 9), (520, 30, 10)))
+        + sparkles(((214, 160, 16), (596, 120, 18), (96, 300, 10), (712, 320, 12),
+                    (400, 24, 12)))
+        + f'<g transform="translate({cx} {cy + 20})">{puppy(pid + "_puppy")}</g>'
+        + f'<rect x="8" y="8" width="{W - 16}" height="{H - 16}" rx="30" fill="none" '
+          f'stroke="{WHITE}" stroke-width="6" opacity="0.8"/>'
+        + ad_mark(24, 22))
+    pic = pack.picture(pid, (0, 0, W, H), body)
+    pack.symbol("house_interstitial", 1, [
+        layer("poster", span(1, picture=pic)),
+        layer("play", span(1, symbol=play, name="play_btn", x=400, y=400)),
+        layer("close", span(1, symbol=close, name="close_btn", x=CLOSE_AT[0], y=CLOSE_AT[1])),
+    ])
+
+
+# The rewarded video ------------------------------------------------------------------------
+
+def reward_badge(pack):
+    """A big golden star badge with a gift in front of it, centred on its reference point."""
+    pid = "house_reward_badge"
+    rays = ""
+    for i in range(12):
+        a0, a1 = math.radians(i * 30), math.radians(i * 30 + 14)
+        rays += (f"M 0 0 L {170 * math.cos(a0):.0f} {170 * math.sin(a0):.0f} "
+                 f"L {170 * math.cos(a1):.0f} {170 * math.sin(a1):.0f} Z ")
+    gift = (
+        f'<rect x="-46" y="-4" width="92" height="64" rx="8" fill="{HOT_PINK}" {ink(3.5)}/>'
+        f'<rect x="-54" y="-24" width="108" height="26" rx="8" fill="#FF86BA" {ink(3.5)}/>'
+        f'<rect x="-10" y="-24" width="20" height="84" fill="{YELLOW}" {ink(3)}/>'
+        f'<path d="M 0 -24 C -12 -52 -50 -50 -40 -32 C -34 -22 -14 -24 0 -24 Z" '
+        f'fill="{YELLOW}" {ink(3)}/>'
+        f'<path d="M 0 -24 C 12 -52 50 -50 40 -32 C 34 -22 14 -24 0 -24 Z" '
+        f'fill="{YELLOW}" {ink(3)}/>'
+        f'<circle cx="0" cy="-25" r="8" fill="#FFB020" {ink(3)}/>'
+        f'<path d="M -40 6 L -40 44" stroke="{WHITE}" stroke-width="5" stroke-linecap="round" '
+        f'opacity="0.5"/>')
+    body = (
+        f'<defs>{linear(pid + "_gold", [(0, "#FFE98A"), (1, "#F5B324")])}'
+        f'<radialGradient id="{pid}_halo" cx="50%" cy="50%" r="50%">'
+        f'<stop offset="0.4" stop-color="#FFF6B0" stop-opacity="0.9"/>'
+        f'<stop offset="1" stop-color="#FFF6B0" stop-opacity="0"/></radialGradient></defs>'
+        f'<circle r="170" fill="url(#{pid}_halo)"/>'
+        f'<path d="{rays}" fill="{WHITE}" opacity="0.45"/>'
+        f'<path d="{star_path(0, -10, 128, 70)}" fill="{PLUM}" stroke="{PLUM}" stroke-width="22" '
+        f'stroke-linejoin="round"/>'
+        f'<path d="{star_path(0, -10, 128, 70)}" fill="url(#{pid}_gold)" stroke="url(#{pid}_gold)" '
+        f'stroke-width="14" stroke-linejoin="round"/>'
+        f'<path d="{star_path(0, -10, 86, 48)}" fill="#FFF1A6" opacity="0.6"/>'
+        f'<g transform="translate(0 30)">{gift}</g>'
+        + sparkles(((-120, -100, 20), (126, -70, 16), (-100, 110, 14), (116, 100, 18))))
+    pic = pack.picture(pid, (-172, -172, 344, 344), body)
+    return pack.symbol(pid, 1, [layer("look", span(1, picture=pic))])
+
+
+def draw_rewarded(pack, close):
+    pid = "house_video"
+    star_at = (400, 196)
+    curtain = ("M 0 0 L 150 0 C 130 120 150 260 110 440 C 80 430 40 436 0 440 Z")
+    folds = "M 40 0 C 36 140 44 300 30 440 M 90 0 C 80 140 96 300 74 438"
+    scallops = "".join(f'<path d="M {x} 0 Q {x + 25} 34 {x + 50} 0 Z" fill="#D63A7E" {ink(2.6)}/>'
+                       for x in range(0, W, 50))
+    confetti = "".join(
+        f'<rect x="{x}" y="{y}" width="12" height="7" rx="3" fill="{c}" '
+        f'transform="rotate({r} {x + 6} {y + 3})" {ink(1.5)}/>'
+        for x, y, c, r in ((200, 110, YELLOW, 20), (590, 96, MINT, -30), (250, 260, TURQUOISE, 40),
+                           (556, 250, PINK, 10), (300, 70, HOT_PINK, -20), (500, 160, YELLOW, 30)))
+    sx, sy = star_at
+    motion = (  # the hop it came from, and a bump where it will land
+        f'<path d="M 176 366 Q 214 170 {sx - 110} {sy + 10}" fill="none" stroke="{WHITE}" '
+        f'stroke-width="6" stroke-linecap="round" stroke-dasharray="2 16" opacity="0.8"/>'
+        f'<path d="M {sx - 84} 356 l -16 -10 M {sx - 92} 368 l -20 0 M {sx + 84} 356 l 16 -10 '
+        f'M {sx + 92} 368 l 20 0" fill="none" stroke="{WHITE}" stroke-width="5" '
+        f'stroke-linecap="round" opacity="0.8"/>')
+    bx, by, bw, bh = 150, 446, 500, 12
+    body = (
+        f'<defs>{linear(pid + "_wall", [(0, "#5B2E63"), (1, "#8A4A8F")])}'
+        f'{linear(pid + "_floor", [(0, "#F7C99B"), (1, "#E3A86F")])}'
+        f'{linear(pid + "_curtain", [(0, "#FF86BA"), (1, "#E0458C")], x2=1, y2=0)}'
+        f'<radialGradient id="{pid}_spot" cx="50%" cy="50%" r="50%">'
+        f'<stop offset="0" stop-color="#FFF6C9" stop-opacity="0.9"/>'
+        f'<stop offset="1" stop-color="#FFF6C9" stop-opacity="0"/></radialGradient></defs>'
+        f'<rect width="{W}" height="{H}" fill="url(#{pid}_wall)"/>'
+        f'<path d="M 330 0 L 470 0 L 620 380 L 180 380 Z" fill="#FFF6C9" opacity="0.18"/>'
+        f'<path d="M 60 360 L 740 360 L 800 430 L 0 430 Z" fill="url(#{pid}_floor)" {ink(3)}/>'
+        f'<ellipse cx="{sx}" cy="372" rx="170" ry="26" fill="url(#{pid}_spot)"/>'
+        f'<ellipse cx="{sx}" cy="372" rx="62" ry="12" fill="{PLUM}" opacity="0.3"/>'
+        + confetti + motion +
+        f'<g transform="translate({sx} {sy}) rotate(-8)">{star_face(96)}</g>'
+        + sparkles(((sx - 130, sy - 70, 16), (sx + 140, sy - 40, 12), (sx + 110, sy + 90, 10)))
+        # the curtains and the pelmet
+        + f'<g><path d="{curtain}" fill="url(#{pid}_curtain)" {ink(3)}/>'
+          f'<path d="{folds}" fill="none" stroke="#C2306F" stroke-width="3" opacity="0.6"/></g>'
+        + f'<g transform="translate({W} 0) scale(-1 1)"><path d="{curtain}" '
+          f'fill="url(#{pid}_curtain)" {ink(3)}/>'
+          f'<path d="{folds}" fill="none" stroke="#C2306F" stroke-width="3" opacity="0.6"/></g>'
+        + scallops +
+        f'<rect x="0" y="-4" width="{W}" height="22" fill="#E0458C" {ink(3)}/>'
+        # the player's strip: a progress bar along the bottom, filling up
+        f'<rect x="0" y="430" width="{W}" height="50" fill="{PLUM}"/>'
+        f'<path d="M 80 442 L 100 452 L 80 462 Z" fill="{WHITE}"/>'
+        f'<rect x="{bx}" y="{by}" width="{bw}" height="{bh}" rx="6" fill="#7A4E7D"/>'
+        f'<rect x="{bx}" y="{by}" width="{bw * 0.6}" height="{bh}" rx="6" fill="{YELLOW}"/>'
+        f'<circle cx="{bx + bw * 0.6}" cy="{by + bh / 2}" r="11" fill="{WHITE}" {ink(2.5)}/>'
+        f'<path d="{star_path(700, 452, 13, 6.5)}" fill="{YELLOW}" {ink(2)}/>'
+        # the round place of the countdown, top right
+        f'<circle cx="{CLOSE_AT[0]}" cy="{CLOSE_AT[1]}" r="36" fill="{PLUM}" opacity="0.85"/>'
+        f'<circle cx="{CLOSE_AT[0]}" cy="{CLOSE_AT[1]}" r="36" fill="none" stroke="{YELLOW}" '
+        f'stroke-width="4" stroke-dasharray="10 7" stroke-linecap="round"/>'
+        + ad_mark(22, 30))
+    pic = pack.picture(pid, (0, 0, W, H), body)
+    badge = reward_badge(pack)
+    x, y, w, h = COUNTDOWN_BOX
+    pack.symbol("house_rewarded", 1, [
+        layer("video", span(1, picture=pic)),
+        layer("countdown", span(1, name="countdown", x=x, y=y, text={
+            "text": "5", "size": 40, "colour": WHITE, "width": w, "height": h,
+            "align": "center", "bold": True})),
+        layer("reward", span(1, symbol=badge, name="reward_badge", x=400, y=230)),
+        layer("close", span(1, symbol=close, name="close_btn", x=CLOSE_AT[0], y=CLOSE_AT[1])),
+    ])
+
+
+def build(pack):
+    close = close_button(pack)
+    play = play_button(pack)
+    draw_banner(pack)
+    draw_interstitial(pack, close, play)
+    draw_rewarded(pack, close)

@@ -1,0 +1,137 @@
+"""The makeup panel `Symbol13copy_376`: the face painting area and its mask, 24 pots of colour
+on a palette, the reset sponge and the makeup brush.
+
+Children, bottom to top (the game puts its paint layer right above `hit_area`):
+hit_area, masca, face lines, suport, machiaj1..24, reset_machiaj, cp, pensula.
+"""
+from pack import layer, span
+import panel_common as pc
+from character import (EYE_CENTRES, FACE_OUTLINE_PATH, HAIR_DARK, LIPS_OUTLINE_PATH, PLUM,
+                       SKIN_SHADE, WHITE, ink, radial)
+
+SYMBOL = "Symbol13copy_376"
+COLOURS = [0x101EB2, 0x0174E7, 0x06A6FC, 0x61E1FD, 0xFC1DB4, 0xA01EE0, 0x47EB6E, 0xFEEB60,
+           0xFF0000, 0xFF7E7E, 0xFF6B41, 0x04F8FF, 0xCE47FF, 0x9A1E33, 0x3F65FF, 0xFD5F9A,
+           0x24A4B6, 0xEE2225, 0xFFEF7B, 0xD0DEFF, 0xF3FF04, 0x543EA2, 0xF0175E, 0x1DE405]
+BRUSH_REST = (706, 196)     # where the brush waits, hidden, away from the face
+FACE_BOX = (262, 79, 176, 217)
+
+
+def _ellipse_path(cx, cy, rx, ry):
+    return (f"M {cx - rx} {cy} A {rx} {ry} 0 1 0 {cx + rx} {cy} "
+            f"A {rx} {ry} 0 1 0 {cx - rx} {cy} Z")
+
+
+def mask_path():
+    """Her face skin with holes where the eyes and the mouth are (even-odd)."""
+    (lx, ly), (rx, ry) = EYE_CENTRES
+    return (FACE_OUTLINE_PATH + " " + _ellipse_path(lx, ly - 1, 21.5, 26) + " "
+            + _ellipse_path(rx, ry - 1, 21.5, 26) + " " + LIPS_OUTLINE_PATH)
+
+
+def face_lines_markup():
+    """Her brows and nose, drawn again over the makeup so that paint never hides them."""
+    (lx, ey), (rx, _) = EYE_CENTRES
+    return (f'<path d="M {lx - 16} {ey - 32} Q {lx} {ey - 42} {lx + 15} {ey - 35}" fill="none" '
+            f'stroke="{HAIR_DARK}" stroke-width="4.5" stroke-linecap="round"/>'
+            f'<path d="M {rx + 16} {ey - 32} Q {rx} {ey - 42} {rx - 15} {ey - 35}" fill="none" '
+            f'stroke="{HAIR_DARK}" stroke-width="4.5" stroke-linecap="round"/>'
+            f'<path d="M 345 228 Q 350 233 355 228" fill="none" {ink(2.5, SKIN_SHADE)}/>')
+
+
+def pot_markup(pid, colour):
+    """A round pot of powder, seen from above, in exactly `colour`."""
+    r = pc.SWATCH_R
+    deep = pc.mix(colour, PLUM, 0.35)
+    return (f"<defs>{radial(pid + '_rim', [(0, WHITE), (1, pc.SILVER)], cx='35%', cy='30%')}</defs>"
+            f'<circle cx="0" cy="3" r="{r}" fill="{PLUM}" opacity="0.2"/>'
+            f'<circle r="{r}" fill="url(#{pid}_rim)" {ink(2.4)}/>'
+            f'<circle r="{r - 5.5}" fill="{colour}" stroke="{deep}" stroke-width="1.6"/>'
+            # the dab a brush left in the powder, and the shine of the pan
+            f'<path d="M -7 3 C -4 8 5 8 8 2" fill="none" stroke="{deep}" stroke-width="2" '
+            f'stroke-linecap="round" opacity="0.45"/>'
+            f'<path d="M -9 -5 A 10 10 0 0 1 -1 -11" fill="none" stroke="{WHITE}" '
+            f'stroke-width="3" stroke-linecap="round" opacity="0.75"/>')
+
+
+def _pots(pack):
+    names = []
+    box = (-pc.SWATCH_R - 3, -pc.SWATCH_R - 3, 2 * pc.SWATCH_R + 6, 2 * pc.SWATCH_R + 9)
+    for i, rgb in enumerate(COLOURS, 1):
+        pid = f"makeup_pot_{i}"
+        pic = pack.picture(pid, box, pot_markup(pid, pc.hexc(rgb)))
+        names.append(pack.symbol(pid, 1, [layer("pot", span(1, picture=pic))]))
+    return names
+
+
+def brush_handle_markup(pid):
+    """The makeup brush drawn upright, tip at (0, 0), turned so its handle leans up-right."""
+    defs = (radial(pid + "_wood", [(0, "#FFB3D4"), (1, "#E0559A")], cx="30%", cy="30%")
+            + radial(pid + "_metal", [(0, WHITE), (1, "#B9B2CC")], cx="30%", cy="40%"))
+    return (f"<defs>{defs}</defs><g transform=\"rotate(32)\">"
+            f'<path d="M -5 -40 L 5 -40 L 4 -94 Q 0 -100 -4 -94 Z" fill="url(#{pid}_wood)" {ink(2.4)}/>'
+            f'<path d="M -2 -50 L -2 -86" stroke="{WHITE}" stroke-width="2" stroke-linecap="round" '
+            f'opacity="0.7"/>'
+            f'<path d="M -9 -22 L 9 -22 L 6 -42 L -6 -42 Z" fill="url(#{pid}_metal)" {ink(2.4)}/>'
+            f'<path d="M -8 -29 L 8 -29" stroke="#9C93B5" stroke-width="2"/></g>')
+
+
+BRISTLES = "M 0 4 C -11 2 -12 -12 -9 -23 L 9 -23 C 12 -12 11 2 0 4 Z"
+
+
+def brush_tip_markup():
+    """The bristles in pure white (the game colours them), round at the working end (0, 0)."""
+    return f'<g transform="rotate(32)"><path d="{BRISTLES}" fill="{WHITE}"/></g>'
+
+
+def brush_tip_lines_markup():
+    """The bristles' outline and a shine, over the coloured tip."""
+    return (f'<g transform="rotate(32)"><path d="{BRISTLES}" fill="none" {ink(2.2)}/>'
+            f'<path d="M -5 -4 C -7 -10 -6 -16 -5 -20" fill="none" stroke="{WHITE}" '
+            f'stroke-width="2.5" stroke-linecap="round" opacity="0.7"/></g>')
+
+
+def _brush(pack):
+    box = (-16, -94, 74, 104)
+    handle = pack.picture("makeup_brush_handle", box, brush_handle_markup("makeup_brush_handle"))
+    tip = pack.picture("makeup_brush_tip", box, brush_tip_markup())
+    lines = pack.picture("makeup_brush_tip_lines", box, brush_tip_lines_markup())
+    return pack.symbol("makeup_brush", 1, [
+        layer("handle", span(1, picture=handle)),
+        layer("tip", span(1, picture=tip, name="varf_machiaj")),
+        layer("tip lines", span(1, picture=lines)),
+    ])
+
+
+def build(pack):
+    pots = _pots(pack)
+    # a symbol, not a bare picture: presses on a picture belong to the clip that holds it
+    area = pack.symbol("makeup_face_area", 1, [layer("area", span(1, picture=pack.picture(
+        "makeup_face_area", FACE_BOX, f'<path d="{FACE_OUTLINE_PATH}" fill="#FF00FF"/>')))])
+    mask = pack.picture("makeup_face_mask", FACE_BOX,
+                        f'<path d="{mask_path()}" fill="#FF00FF" fill-rule="evenodd"/>')
+    lines = pack.picture("makeup_face_lines", FACE_BOX, face_lines_markup())
+    stand_body, stand_box = pc.stand_markup("makeup_stand",
+                                            pc.cell_boxes(pc.SWATCH_CELLS) + [pc.RESET_BOX],
+                                            "#FFE0EE", "#FFB3D1")
+    stand = pack.picture("makeup_stand", stand_box, stand_body)
+    reset = pc.reset_sponge(pack)
+    brush = _brush(pack)
+    F = 1
+    layers = [
+        layer("hit_area", span(F, symbol=area, name="hit_area", alpha=0)),
+        layer("masca", span(F, picture=mask, name="masca", alpha=0, pointer=False)),
+        layer("face lines", span(F, picture=lines, pointer=False)),
+        layer("suport", span(F, picture=stand, name="suport")),
+    ]
+    for i, (sym, (x, y)) in enumerate(zip(pots, pc.SWATCH_CELLS), 1):
+        layers.append(layer(f"machiaj{i}", span(F, symbol=sym, name=f"machiaj{i}", x=x, y=y)))
+    layers += [
+        layer("reset_machiaj", span(F, symbol=reset, name="reset_machiaj",
+                                    x=pc.RESET_AT[0], y=pc.RESET_AT[1])),
+        layer("cp", span(F, symbol=pc.colour_holder(pack), name="cp")),
+        layer("pensula", span(F, symbol=brush, name="pensula", x=BRUSH_REST[0], y=BRUSH_REST[1],
+                              pointer=False)),
+    ]
+    pack.symbol(SYMBOL, 1, layers)
+    return SYMBOL

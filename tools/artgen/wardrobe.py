@@ -1,0 +1,167 @@
+"""The wardrobe stages (9 to 15): the seven clothes holders that dress her, the fifteen item
+controls of each stage, the remove buttons for jackets and flowers, and the dressing corner
+she stands in.
+
+Every item is drawn once in her own coordinates (the wardrobe_* helpers) and used twice: worn,
+in its holder's frame, and small, on its round control. Item k of a category is its holder's
+frame k + 1; frame 1 shows nothing worn.
+"""
+from character import PLUM, WHITE, ink
+import character as ch
+import screens
+import wardrobe_bags as bags
+import wardrobe_corner as corner
+import wardrobe_flowers as flowers
+import wardrobe_jackets as jackets
+import wardrobe_jewels as jewels
+import wardrobe_shoes as shoes
+import wardrobe_skirts as skirts
+import wardrobe_tops as tops
+from pack import layer, span
+
+FIRST, LAST = 9, 16           # the frames of Level_1 where she wears the holders
+
+# The item controls: a 3 x 5 grid in the right third, clear of next1 at (740, 380); the
+# column on its right holds the remove buttons (and the skirt stage's sixteenth control).
+GRID_COLS = (570, 629, 688)
+GRID_ROWS = (118, 176, 234, 292, 350)
+BUTTON_R = 27
+SIDE_SPOT = (748, 118)
+ICON_SIZE = 44                # the items' pictures on the controls fit in this square
+ICON_CLIP = BUTTON_R - 3      # and are cut round to stay on the button
+PASTELS = (("#FFF0F7", "#FFC7E0"), ("#EEF9FF", "#BFE5FF"), ("#F1FFEC", "#C9F2BC"),
+           ("#FFFBE6", "#FFE7A3"), ("#F6F0FF", "#DCC9FF"))
+
+
+def grid_spot(k):
+    """Where item control k (1 to 15) sits: row by row, left to right."""
+    return GRID_COLS[(k - 1) % 3], GRID_ROWS[(k - 1) // 3]
+
+
+# One row per category: control name, holder, its slot on Level_1, the stage's frame, how each
+# item is drawn (pid, index -> markup), its box in her coordinates, the holder picture's box.
+CATEGORIES = [
+    ("fuste", "on_body", 10, lambda p, i: skirts.skirt_markup(p, skirts.SKIRTS[i]),
+     lambda i: skirts.skirt_box(skirts.SKIRTS[i]), (170, 470, 360, 340)),
+    ("pantofi", "on_body", 12, lambda p, i: shoes.shoes_markup(p, shoes.SHOES[i]),
+     lambda i: shoes.shoes_box(shoes.SHOES[i]), (250, 720, 200, 200)),
+    ("bluze", "on_body", 9, lambda p, i: tops.top_markup(p, tops.BLOUSES[i]),
+     lambda i: tops.top_box(tops.BLOUSES[i]), (170, 270, 360, 330)),
+    ("lanturi", "on_body", 14, jewels.necklace_markup, jewels.necklace_box,
+     (270, 270, 160, 170)),
+    ("geci", "on_body", 11, lambda p, i: jackets.jacket_markup(p, jackets.JACKETS[i]),
+     lambda i: jackets.jacket_box(jackets.JACKETS[i]), (160, 270, 380, 440)),
+    ("genti", "on_body", 13, bags.bag_markup, bags.bag_box, (400, 540, 180, 200)),
+    ("flori", "on_character", 15, flowers.flower_markup, flowers.flower_box,
+     (220, 20, 260, 150)),
+]
+ITEMS = 15
+# Where an item's small picture differs from the worn one: a bag without her hand, the two
+# shoes side by side, one of a pair of flower clips.
+ICON_DRAW = {
+    "genti": lambda p, i: bags.bag_markup(p, i, in_hand=False),
+    "pantofi": lambda p, i: shoes.shoes_markup(p, shoes.SHOES[i], pair_gap=8),
+}
+ICON_BOX = {
+    "pantofi": lambda i: shoes.pair_box(shoes.SHOES[i], pair_gap=8),
+    "flori": flowers.icon_box,
+}
+
+
+def _icon(pid, markup, box, size=ICON_SIZE):
+    """An item's picture shrunk into a square of `size` round (0, 0), cut to the button."""
+    x, y, w, h = box
+    s = size / max(w, h)
+    cx, cy = x + w / 2, y + h / 2
+    return (f'<defs><clipPath id="{pid}_clip"><circle r="{ICON_CLIP}"/></clipPath></defs>'
+            f'<g clip-path="url(#{pid}_clip)"><g transform="scale({s:.4f}) '
+            f'translate({-cx:.1f} {-cy:.1f})">{markup}</g></g>')
+
+
+def _control_picture(pack, pid, k, icon):
+    light, dark = PASTELS[((k - 1) % 3 + (k - 1) // 3) % len(PASTELS)]
+    return pack.picture(pid, screens.disc_box(BUTTON_R),
+                        screens.button_disc(pid, BUTTON_R, light, dark) + icon)
+
+
+def _category(pack, name, slot_name, frame, draw, box, holder_box):
+    """The holder (16 frames, item k on frame k + 1) and the stage's fifteen controls."""
+    spans = []
+    for i in range(ITEMS):
+        pid = f"wardrobe_{name}_{i + 1}"
+        spans.append(span(i + 2, picture=pack.picture(pid, holder_box, draw(pid, i))))
+        bid = f"{pid}_btn"
+        icon = _icon(bid, ICON_DRAW.get(name, draw)(bid + "_icon", i), ICON_BOX.get(name, box)(i))
+        btn = _control_picture(pack, bid, i + 1, icon)
+        pack.symbol(f"btn_{name}{i + 1}", 1, [layer("look", span(1, picture=btn))])
+    pack.symbol(f"holder_{name}", LAST, [layer("item", *spans)], stops=range(1, LAST + 1))
+    pack.contribute("Level_1", slot_name, layer(
+        f"{name}_holder", span((FIRST, LAST), symbol=f"holder_{name}", name=f"{name}_holder",
+                               pointer=False, **ch.figure_place((FIRST, LAST)))))
+
+
+def _crossed(icon):
+    """An item's picture with a red no-entry stripe over it."""
+    return (icon + f'<circle r="19" fill="none" stroke="{PLUM}" stroke-width="7.5"/>'
+            f'<circle r="19" fill="none" stroke="#FF4D5E" stroke-width="4.5"/>'
+            f'<path d="M -13 -13 L 13 13" stroke="{PLUM}" stroke-width="7.5" '
+            f'stroke-linecap="round"/>'
+            f'<path d="M -13 -13 L 13 13" stroke="#FF4D5E" stroke-width="4.5" '
+            f'stroke-linecap="round"/>')
+
+
+def _side_controls(pack):
+    """The remove buttons of the jacket and flower stages, and the skirt stage's sixteenth
+    control (a hanger sign that takes no part in the game)."""
+    out = {}
+    for name, draw, box in (
+            ("x_btn_sacou", lambda p: jackets.jacket_markup(p, jackets.JACKETS[0]),
+             jackets.jacket_box(jackets.JACKETS[0])),
+            ("x_btn_flori", lambda p: flowers.flower_markup(p, 0), flowers.flower_box(0))):
+        pid = f"wardrobe_{name}"
+        art = (screens.button_disc(pid, BUTTON_R + 1, "#FFF4F4", "#FFB3B3")
+               + _crossed(_icon(pid + "_icon", draw(pid + "_icon"), box, 34)))
+        pic = pack.picture(pid, screens.disc_box(BUTTON_R + 1), art)
+        pack.symbol(f"btn_{name}", 1, [layer("look", span(1, picture=pic))])
+        out[name] = f"btn_{name}"
+    pid = "wardrobe_fuste16"
+    skirt = _icon(pid + "_icon", skirts.skirt_markup(pid + "_icon", skirts.SKIRTS[0]),
+                  skirts.skirt_box(skirts.SKIRTS[0]), 34)
+    hanger = (f'<path d="M 0 -24 C 0 -30 7 -30 7 -25 C 7 -21 0 -21 0 -17 L -24 -6 L 24 -6 Z" '
+              f'fill="none" {ink(3.5, "#B5744A")}/>'
+              f'<path d="M -24 -6 L 24 -6" fill="none" {ink(4, "#B5744A")}/>')
+    art = (f'<rect x="-27" y="-30" width="54" height="60" rx="14" fill="{WHITE}" opacity="0.7"/>'
+           + hanger + f'<g transform="translate(0 10)">{skirt}</g>')
+    pic = pack.picture(pid, (-30, -33, 60, 66), art)
+    pack.symbol("btn_fuste16", 1, [layer("look", span(1, picture=pic))])
+    out["fuste16"] = "btn_fuste16"
+    return out
+
+
+def _controls(pack, side):
+    """The item controls, one layer per grid cell, each cell on the seven stages' frames."""
+    frames = {name: frame for name, _, frame, *_ in CATEGORIES}
+    for k in range(1, ITEMS + 1):
+        x, y = grid_spot(k)
+        spans = [span(frames[name], symbol=f"btn_{name}{k}", name=f"{name}{k}", x=x, y=y)
+                 for name in sorted(frames, key=frames.get)]
+        pack.contribute("Level_1", "stage_tools", layer(f"wardrobe_cell{k}", *spans))
+    sx, sy = SIDE_SPOT
+    pack.contribute("Level_1", "stage_tools", layer(
+        "wardrobe_side",
+        span(frames["fuste"], symbol=side["fuste16"], name="fuste16", x=sx, y=sy),
+        span(frames["geci"], symbol=side["x_btn_sacou"], name="x_btn_sacou", x=sx, y=sy),
+        span(frames["flori"], symbol=side["x_btn_flori"], name="x_btn_flori", x=sx, y=sy)))
+
+
+def _corner(pack):
+    pic = pack.picture("wardrobe_corner", corner.corner_box(), corner.corner_markup())
+    pack.contribute("Level_1", "behind_character", layer(
+        "wardrobe_corner", span((FIRST, LAST), picture=pic, pointer=False)))
+
+
+def build(pack):
+    _corner(pack)
+    for name, slot_name, frame, draw, box, holder_box in CATEGORIES:
+        _category(pack, name, slot_name, frame, draw, box, holder_box)
+    _controls(pack, _side_controls(pack))
