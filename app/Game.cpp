@@ -7,8 +7,18 @@
 #include "screens/ScreensModule.h"
 #include "unlocks/UnlocksModule.h"
 
+namespace {
+eng::Services withBrowser(eng::Services s, eng::Browser& browser) {
+  return {s.log, s.sound, browser, s.stores, s.system, s.ads, s.pictures};
+}
+}  // namespace
+
 Game::Game(const eng::ArtPack& art, eng::Services services, Settings settings)
-    : scene_(art), services_(services), settings_(std::move(settings)) {
+    : scene_(art),
+      gate_(services.browser),
+      services_(settings.parentalGate ? withBrowser(services, gate_) : services),
+      settings_(std::move(settings)) {
+  gate_.attach(scene_);
   app::registerClasses(scene_, *this);
   screens::registerClasses(scene_, *this);
   makeover::registerClasses(scene_, *this);
@@ -22,6 +32,7 @@ void Game::start() { scene_.start(); }
 
 eng::ArtNeeds Game::artNeeds() {
   eng::ArtNeeds n = app::artNeeds();
+  n.symbol(ParentalGate::kSymbol).element(ParentalGate::kSymbol, "hold_target", 1, 1, 2);
   n.add(screens::artNeeds());
   n.add(makeover::artNeeds());
   n.add(paint::artNeeds());

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "ParentalGate.h"
 #include "Settings.h"
 #include "engine/application.h"
 #include "engine/art_needs.h"
@@ -31,6 +32,7 @@ class Game : public eng::Application {
 
  private:
   eng::Scene scene_;
+  ParentalGate gate_;  // in front of the platform's browser when the setting asks for it
   eng::Services services_;
   Settings settings_;
 };

@@ -4,6 +4,11 @@ bool Settings::set(const std::string& assignment) {
   const std::size_t eq = assignment.find('=');
   if (eq == std::string::npos) return false;
   const std::string name = assignment.substr(0, eq), value = assignment.substr(eq + 1);
+  if (name == "parentalGate") {
+    if (value != "0" && value != "1") return false;
+    parentalGate = value == "1";
+    return true;
+  }
   std::string* field = nullptr;
   if (name == "makerSiteUrl") field = &makerSiteUrl;
   else if (name == "privacyPolicyUrl") field = &privacyPolicyUrl;

@@ -18,6 +18,8 @@ struct Settings {
   std::string bannerUnitId = "sparkle-house-banner";
   std::string interstitialUnitId = "sparkle-house-interstitial";
   std::string rewardedUnitId = "sparkle-house-rewarded";
+  // A gate for grown-ups in front of every address the game opens (off: the links open at once).
+  bool parentalGate = false;
 
   // Sets one setting from "NAME=VALUE" (moreGamesUrls1..4 for the four entries); false for an
   // unknown name.

@@ -21,6 +21,7 @@ MODULES = [
     "panels",      # the makeup, lipstick and hair colour panels; the hub's buttons; hairstyles
     "wardrobe",    # the seven clothes categories with their holders and item controls
     "locks",       # the padlocks over premium items and the rewarded-video pop-up
+    "gate",        # the parental gate in front of links
 ]
 
 

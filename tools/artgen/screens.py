@@ -387,7 +387,7 @@ def _makeover_tile(pack):
     hx, hy = ch.HEAD_CENTRE
     px, py = -hx * s, -hy * s - 26
     portrait = [layer(f"portrait_{sym}", span(1, symbol=sym, x=px, y=py, scale=s))
-                for sym in ("char_body", "char_face", "ochi", "char_par", "char_anim_par")]
+                for sym in ("char_bust", "char_face", "ochi", "char_par", "char_anim_par")]
     pack.symbol("tile_makeover", 1, [layer("back", span(1, picture=back_pic))] + portrait
                 + [layer("front", span(1, picture=front_pic))])
 
