@@ -1,12 +1,19 @@
 #include "ad_clients.h"
 
-#include "no_ads.h"
+#include "platform/common/house_ads.h"
 
 namespace platform {
 
 std::unique_ptr<eng::AdClient> makeAdClient(const std::string& choice) {
+  if (choice.empty() || choice == "house") return std::make_unique<HouseAds>();
   if (choice == "none") return std::make_unique<NoAds>();
-  return std::make_unique<NoAds>();
+  if (choice == "fail") return std::make_unique<FailingAds>();
+  return nullptr;
+}
+
+void attachAdClient(eng::AdClient& client, eng::Scene& scene) {
+  if (auto* house = dynamic_cast<HouseAds*>(&client)) house->attach(scene);
+  if (auto* failing = dynamic_cast<FailingAds*>(&client)) failing->attach(scene);
 }
 
 }  // namespace platform

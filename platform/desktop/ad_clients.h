@@ -1,14 +1,18 @@
-// Which advert client the window uses, from --ads: "none" turns adverts off. Every other choice
-// is also the client without adverts until the desktop has one of its own.
+// Which advert client the window uses, from --ads: the studio's own adverts by default, "none"
+// for a computer without adverts, "fail" for one whose every advert fails.
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "engine/scene.h"
 #include "engine/services/ads.h"
 
 namespace platform {
 
+// Null for a choice that is not known.
 std::unique_ptr<eng::AdClient> makeAdClient(const std::string& choice);
+// The clients that show or answer through the game's scene get it once the game is made.
+void attachAdClient(eng::AdClient& client, eng::Scene& scene);
 
 }  // namespace platform

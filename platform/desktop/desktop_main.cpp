@@ -55,8 +55,18 @@ int runDesktop(const eng::ArtPack& art, const LaunchOptions& opt) {
   GameWindow window(art);
   if (!window.ok()) return 1;
   const std::string dataDir = opt.dataDir.empty() ? defaultDataDir() : opt.dataDir;
-  DesktopServices services(art, dataDir, makeAdClient(opt.ads));
+  std::unique_ptr<eng::AdClient> ads = makeAdClient(opt.ads);
+  if (!ads) {
+    std::cerr << "makeover: --ads is house, none or fail\n";
+    return 2;
+  }
+  DesktopServices services(art, dataDir, std::move(ads));
+  // The record replays with the same advert client: the driver's own answers only when told.
+  if (!services.ads->supported()) recorder.setUp("ad supported off");
+  else recorder.setUp("# replay with: makeover --headless --ads " + (opt.ads.empty() ? std::string("house") : opt.ads) +
+                      " --script THIS_FILE");
   Game game(art, services.view(), opt.settings);
+  attachAdClient(*services.ads, game.scene());
   game.start();
   GameLoop loop(game.scene(), window, services, recorder);
   loop.run();

@@ -63,6 +63,7 @@ void GameLoop::handle(const SDL_Event& e) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
+      if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;  // the mouse again, already taken
       const auto id = PointerArbiter::finger(e.tfinger.touchId, e.tfinger.fingerId);
       const eng::Point p = window_.fingerToStage(e.tfinger.x, e.tfinger.y);
       if (e.type == SDL_FINGERDOWN) take(pointer_.down(id, p));

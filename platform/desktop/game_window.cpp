@@ -28,12 +28,14 @@ namespace {
 constexpr double kBarRed = 0xD9 / 255.0, kBarGreen = 0xAE / 255.0, kBarBlue = 0xCB / 255.0;
 
 // The first size of the window: the stage at the largest step of half its size that leaves
-// room on the screen, and never smaller than the stage.
+// room on the screen; smaller than the stage only on a screen smaller than it.
 void startSize(double stageW, double stageH, int& w, int& h) {
   double scale = 1;
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
-    while (stageW * (scale + 0.5) <= usable.w * 0.9 && stageH * (scale + 0.5) <= usable.h * 0.9) scale += 0.5;
+    const double room = std::min(usable.w * 0.9 / stageW, usable.h * 0.9 / stageH);
+    if (room < 1) scale = std::max(room, 0.25);
+    while (scale + 0.5 <= room) scale += 0.5;
   }
   w = static_cast<int>(std::lround(stageW * scale));
   h = static_cast<int>(std::lround(stageH * scale));
@@ -59,6 +61,8 @@ GameWindow::GameWindow(const eng::ArtPack& art) : art_(art) {
   }
   SDL_DisplayMode mode;
   if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) refreshMs_ = 1000.0 / mode.refresh_rate;
+  // The game has no text to type; an input method would only take keys away from it.
+  SDL_StopTextInput();
   arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
   hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
   stage_ = std::make_unique<Renderer>(art);

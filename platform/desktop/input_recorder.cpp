@@ -50,6 +50,8 @@ void InputRecorder::line(const char* fmt, ...) {
   std::fflush(file_);
 }
 
+void InputRecorder::setUp(const std::string& scriptLine) { line("%s", scriptLine.c_str()); }
+
 void InputRecorder::writeFrames() {
   if (pendingFrames_ > 0) line("frames %ld", pendingFrames_);
   pendingFrames_ = 0;

@@ -22,6 +22,9 @@ class InputRecorder {
   bool open(const std::string& path);
   bool recording() const { return file_ != nullptr; }
 
+  // A set-up line for the driver, so that its services answer as the window's do (for example
+  // `ad supported off`); written before any input.
+  void setUp(const std::string& scriptLine);
   void frameRun() { ++pendingFrames_; }
   void input(const InputAction& a);
   // Writes the frames run since the last input, so the replay ends where the game did.

@@ -1,5 +1,7 @@
 #include "web_ads.h"
 
+#include "platform/common/house_ads.h"
+
 namespace web {
 
 namespace {
@@ -8,7 +10,14 @@ constexpr eng::EventType kAdEvents[] = {eng::EventType::AdPresented, eng::EventT
                                         eng::EventType::AdClosed};
 }
 
-std::unique_ptr<eng::AdClient> makeWebAdClient() { return std::make_unique<NoWebAds>(); }
+std::unique_ptr<eng::AdClient> makeWebAdClient(const std::string& choice) {
+  if (choice == "house") return std::make_unique<platform::HouseAds>();
+  return std::make_unique<platform::NoAds>();
+}
+
+void attachAdClient(eng::AdClient& client, eng::Scene& scene) {
+  if (auto* house = dynamic_cast<platform::HouseAds*>(&client)) house->attach(scene);
+}
 
 RecordedAds::RecordedAds(std::unique_ptr<eng::AdClient> inner, headless::ScriptedAds& record)
     : inner_(std::move(inner)), record_(record) {

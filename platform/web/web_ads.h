@@ -1,28 +1,19 @@
-// The advert client of the page. For now the page has none: supported() is false and nothing is
-// ever shown. The house advert client takes its place in makeWebAdClient().
+// The advert client of the page: by default none (supported() is false, nothing is ever shown);
+// "house" is the studio's own adverts drawn in the art pack (the page's ?ads=house).
 #pragma once
 
 #include <memory>
+#include <string>
 
+#include "engine/scene.h"
 #include "engine/services/ads.h"
 #include "platform/headless/headless_services.h"
 
 namespace web {
 
-class NoWebAds : public eng::AdClient {
- public:
-  bool supported() override { return false; }
-  void bannerInit(const std::string&) override {}
-  void bannerShow() override {}
-  void bannerSetVisible(bool) override {}
-  void interstitialPreload(const std::string&) override {}
-  void interstitialShow() override {}
-  void rewardedLoad(const std::string&) override {}
-  bool rewardedReady() override { return false; }
-  void rewardedShow() override {}
-};
-
-std::unique_ptr<eng::AdClient> makeWebAdClient();
+std::unique_ptr<eng::AdClient> makeWebAdClient(const std::string& choice);
+// Clients that show themselves in the scene get it once the game is made.
+void attachAdClient(eng::AdClient& client, eng::Scene& scene);
 
 // The game's advert client: the page's own, with every request also told to the driver's
 // record (its "ad:" lines and banner state). The inner client's events reach the game's
@@ -40,6 +31,8 @@ class RecordedAds : public eng::AdClient {
   void rewardedLoad(const std::string& unitId) override;
   bool rewardedReady() override { return inner_->rewardedReady(); }
   void rewardedShow() override;
+  const char* bannerState() const override { return inner_->bannerState(); }
+  eng::AdClient& inner() { return *inner_; }
 
  private:
   void relay(eng::Event& e) { deliver(e.type); }

@@ -21,12 +21,12 @@ WebGame::WebGame()
       log_(record_.log),
       browser_(record_.browser),
       system_(record_.system),
-      ads_(makeWebAdClient(), record_.ads),
       remote_(out_) {}
 
 WebGame::~WebGame() {
   driver_.reset();
   game_.reset();
+  ads_.reset();
 }
 
 std::vector<std::string> WebGame::load(const std::string& dir, bool needsChecked) {
@@ -40,8 +40,11 @@ std::vector<std::string> WebGame::load(const std::string& dir, bool needsChecked
 void WebGame::start() {
   if (!art_ || game_) return;
   sound_ = std::make_unique<WebSound>(*art_, record_.sound);
-  const eng::Services services{log_, *sound_, browser_, stores_, system_, ads_, remote_};
+  ads_ = std::make_unique<RecordedAds>(makeWebAdClient(adChoice_), record_.ads);
+  record_.chosenAds = ads_.get();  // the driver's banner state is the page's client's
+  const eng::Services services{log_, *sound_, browser_, stores_, system_, *ads_, remote_};
   game_ = std::make_unique<Game>(*art_, services, settings_);
+  attachAdClient(ads_->inner(), game_->scene());
   driver_ = std::make_unique<headless::Driver>(*game_, record_, out_);
   addPageCommands();
   renderer_ = std::make_unique<StageRenderer>(*art_, decoder_);

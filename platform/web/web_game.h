@@ -24,6 +24,8 @@ class WebGame {
 
   TableDecoder& pictures() { return decoder_; }
   Settings& settings() { return settings_; }
+  // none (the default) or house; before start().
+  void chooseAds(const std::string& choice) { adChoice_ = choice; }
 
   // Loads and checks the pack in `dir`; returns every fault, none when the game can start.
   // With `needsChecked` false (a developer's switch) a pack that loads is kept even when it
@@ -67,7 +69,8 @@ class WebGame {
   WebBrowser browser_;
   LocalStores stores_;
   WebSystem system_;
-  RecordedAds ads_;
+  std::string adChoice_;
+  std::unique_ptr<RecordedAds> ads_;
   WebPictures remote_;
   TableDecoder decoder_;
   Settings settings_;

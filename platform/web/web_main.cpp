@@ -55,6 +55,9 @@ EMSCRIPTEN_KEEPALIVE void mk_picture(const char* path, int pageId, const char* e
 // NAME=VALUE, as --set takes it; 0 for an unknown name.
 EMSCRIPTEN_KEEPALIVE int mk_setting(const char* assignment) { return game().settings().set(assignment) ? 1 : 0; }
 
+// The advert client: "none" or "house".
+EMSCRIPTEN_KEEPALIVE void mk_ads(const char* choice) { game().chooseAds(choice); }
+
 // Loads and checks the pack; returns its faults, one a line (empty: the game can start).
 // `needsChecked` 0 keeps a pack that loads but lacks some of what the game needs (mk_loaded).
 EMSCRIPTEN_KEEPALIVE char* mk_load(const char* dir, int needsChecked) {

@@ -74,7 +74,7 @@ IFS=, read -r bx0 by0 bx1 by1 <<<"$bounds"
 
 # No audio device and no session bus here: the game must run all the same.
 SDL_AUDIODRIVER=dummy DBUS_SESSION_BUS_ADDRESS=disabled: \
-  "$bin" "${art_args[@]}" --data-dir "$work/data" --record "$work/record.txt" >"$work/game.out" 2>"$work/game.err" &
+  "$bin" "${art_args[@]}" --ads none --data-dir "$work/data" --record "$work/record.txt" >"$work/game.out" 2>"$work/game.err" &
 game_pid=$!
 
 wid=$(xdotool search --sync --onlyvisible --name '^Makeover$' | head -n 1)

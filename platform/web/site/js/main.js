@@ -121,12 +121,15 @@ async function boot() {
     ? Promise.all(['22px "DejaVu Sans"', 'bold 22px "DejaVu Sans"'].map(f => document.fonts.load(f))).catch(() => {})
     : Promise.resolve();
   const modulePromise = window.createMakeover({ host, print: host.print, printErr: t => console.error(t) });
+  const t0 = performance.now();
   const pack = await loadPack(base, progress);
+  const t1 = performance.now();
   module = await modulePromise;
   await fonts;
 
   writePack(module.FS, pack.files);
   giveMeasurements(module, pack.pictures);
+  if (params.has('ads')) withString(module, params.get('ads'), p => module._mk_ads(p));
   for (const setting of params.getAll('set')) {
     if (!withString(module, setting, p => module._mk_setting(p))) console.error('makeover: unknown setting ' + setting);
   }
@@ -135,6 +138,8 @@ async function boot() {
   const unchecked = params.has('unchecked');
   const faults = takeString(module, withString(module, PACK_DIR, p => module._mk_load(p, unchecked ? 0 : 1)))
     .split('\n').filter(Boolean).map(l => l.split(PACK_DIR + '/').join(''));
+  const t2 = performance.now();
+  console.log(`makeover: pack fetched and measured in ${(t1 - t0).toFixed(0)} ms, checked in ${(t2 - t1).toFixed(0)} ms`);
   if (faults.length && module._mk_loaded()) {
     for (const line of faults) console.warn('makeover: ' + line);
   } else if (faults.length) {
@@ -190,5 +195,7 @@ async function boot() {
 
 boot().catch(e => {
   console.error(e);
-  showFaults('The game could not start:', [String(e && e.message || e)]);
+  const faults = [String(e && e.message || e)];
+  showFaults('The game could not start:', faults);
+  window.makeover = { ready: false, faults };
 });

@@ -14,7 +14,7 @@ function safePath(p) {
 
 function namedFiles(manifest) {
   const pictures = new Set(), sounds = new Set();
-  if (!manifest || typeof manifest !== 'object') return { pictures, sounds };
+  if (!manifest || typeof manifest !== 'object') return { pictures: [], sounds: [] };
   const symbols = manifest.symbols && typeof manifest.symbols === 'object' ? manifest.symbols : {};
   for (const sym of Object.values(symbols)) {
     for (const layer of (sym && Array.isArray(sym.layers) ? sym.layers : [])) {
@@ -47,9 +47,30 @@ function parseViewBox(text) {
 
 export function cellSize(w, h) { return Math.max(w, h) < 128 ? 0.5 : 1; }
 
+// The game's typeface inside the pictures that have text: an SVG drawn as an image cannot reach
+// the page's fonts, and a phone does not have DejaVu Sans, so the faces go in as data.
+let faces = null;
+function textFaces() {
+  const face = (file, weight) => fetch(file)
+    .then(r => (r.ok ? r.blob() : Promise.reject(new Error(file))))
+    .then(blob => new Promise(done => {
+      const reader = new FileReader();
+      reader.onload = () => done(`@font-face{font-family:"DejaVu Sans";font-weight:${weight};src:url(${reader.result})}`);
+      reader.readAsDataURL(new Blob([blob], { type: 'font/ttf' }));
+    }))
+    .catch(() => '');
+  if (!faces) faces = Promise.all([face('fonts/DejaVuSans.ttf', 'normal'), face('fonts/DejaVuSans-Bold.ttf', 'bold')]).then(f => f.join(''));
+  return faces;
+}
+
 // An <img> of the picture whose own size is its view box, as librsvg lays the document out.
 async function pictureImage(doc, vb) {
   const root = doc.documentElement;
+  if (doc.getElementsByTagNameNS('http://www.w3.org/2000/svg', 'text').length > 0) {
+    const style = doc.createElementNS('http://www.w3.org/2000/svg', 'style');
+    style.textContent = await textFaces();
+    root.insertBefore(style, root.firstChild);
+  }
   root.setAttribute('width', String(vb.w));
   root.setAttribute('height', String(vb.h));
   const text = new XMLSerializer().serializeToString(doc);
