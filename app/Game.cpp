@@ -17,7 +17,8 @@ Game::Game(const eng::ArtPack& art, eng::Services services, Settings settings)
     : scene_(art),
       gate_(services.browser),
       services_(settings.parentalGate ? withBrowser(services, gate_) : services),
-      settings_(std::move(settings)) {
+      settings_(std::move(settings)),
+      sfx_(services_.sound, scene_) {
   gate_.attach(scene_);
   app::registerClasses(scene_, *this);
   screens::registerClasses(scene_, *this);
@@ -32,6 +33,7 @@ void Game::start() { scene_.start(); }
 
 eng::ArtNeeds Game::artNeeds() {
   eng::ArtNeeds n = app::artNeeds();
+  Sfx::declareArt(n);
   n.symbol(ParentalGate::kSymbol).element(ParentalGate::kSymbol, "hold_target", 1, 1, 2);
   n.add(screens::artNeeds());
   n.add(makeover::artNeeds());

@@ -6,6 +6,7 @@
 
 #include "ParentalGate.h"
 #include "Settings.h"
+#include "Sfx.h"
 #include "engine/application.h"
 #include "engine/art_needs.h"
 #include "engine/scene.h"
@@ -26,6 +27,7 @@ class Game : public eng::Application {
   eng::Services& services() { return services_; }
   const Settings& settings() const { return settings_; }
   void log(std::string_view line) { services_.log.write(line); }
+  Sfx& sfx() { return sfx_; }
 
   // Everything the game needs of an art pack: the tables of all its modules.
   static eng::ArtNeeds artNeeds();
@@ -35,4 +37,5 @@ class Game : public eng::Application {
   ParentalGate gate_;  // in front of the platform's browser when the setting asks for it
   eng::Services services_;
   Settings settings_;
+  Sfx sfx_;
 };

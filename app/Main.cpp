@@ -71,6 +71,7 @@ void Main::playBgSound(const std::string& name) {
 }
 
 void Main::songs_btn_fun() {
+  game_.sfx().play(sfx::kTap);
   if (songs_btn->currentFrame() == 1) {
     songs_btn->showFrame(2);
     game_.services().sound.stop(channel1);
@@ -161,9 +162,13 @@ void Main::wireExitDialog() {
     options_mc->at(name).listen(EventType::Click, HANDLER(moreGame_fun));
 }
 
-void Main::Yes_btn_fun() { game_.services().system.exit(); }
+void Main::Yes_btn_fun() {
+  game_.sfx().play(sfx::kTap);
+  game_.services().system.exit();
+}
 
 void Main::No_btn_fun() {
+  game_.sfx().play(sfx::kTap);
   activate();
   options_mc->hide();
   ResumeSound(Config::RESUMESOUND);
@@ -172,5 +177,6 @@ void Main::No_btn_fun() {
 void Main::moreGame_fun(eng::Event& e) {
   const std::string& name = e.currentTarget->name();  // moreGame1 .. moreGame4
   const int n = name.back() - '1';
+  game_.sfx().play(sfx::kTap);
   game_.services().browser.open(game_.settings().moreGamesUrls[n]);
 }

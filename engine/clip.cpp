@@ -114,17 +114,21 @@ void Clip::reconcileChildren() {
       std::unique_ptr<Clip> child = scene_.instantiateSpan(span, frame_);
       child->spanLayer_ = static_cast<int>(li);
       child->spanIndex_ = static_cast<int>(si);
-      // Above every timeline child of a lower layer, below those of higher layers.
-      std::size_t at = children_.size();
-      for (std::size_t k = 0; k < children_.size(); ++k) {
-        if (children_[k]->spanLayer_ > static_cast<int>(li)) {
-          at = k;
-          break;
-        }
-      }
-      addChildAt(std::move(child), at);
+      addChildAt(std::move(child), timelinePosition(static_cast<int>(li)));
     }
   }
+}
+
+// Where a child of timeline layer `layer` enters: right above the timeline children of its own
+// and lower layers, so what code added on top stays on top; else below those of higher layers.
+std::size_t Clip::timelinePosition(int layer) const {
+  int lastLower = -1;
+  for (std::size_t k = 0; k < children_.size(); ++k)
+    if (children_[k]->spanLayer_ >= 0 && children_[k]->spanLayer_ <= layer) lastLower = static_cast<int>(k);
+  if (lastLower >= 0) return static_cast<std::size_t>(lastLower) + 1;
+  for (std::size_t k = 0; k < children_.size(); ++k)
+    if (children_[k]->spanLayer_ > layer) return k;
+  return 0;
 }
 
 void Clip::tweenChildren() {

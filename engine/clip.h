@@ -158,6 +158,7 @@ class Clip {
   void arrive(int frame);
   void reconcileChildren();
   void tweenChildren();
+  std::size_t timelinePosition(int layer) const;
   void applySpan(const SpanDef& span, int parentFrame, bool fresh);
   Rect contentBounds() const;
   Rect boundsIn(const Matrix& m) const;

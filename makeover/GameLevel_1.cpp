@@ -2,8 +2,13 @@
 
 #include "CompletionClips.h"
 #include "Level_1.h"
+#include "app/Game.h"
 
 using eng::EventType;
+
+namespace {
+constexpr double kLoopMs = 900;  // the water and the dryer sound again after this long
+}
 
 GameLevel_1::GameLevel_1(Level_1& s)
     : Stage(s),
@@ -52,6 +57,7 @@ void GameLevel_1::placeTip() {
 // 1 --------------------------------------------------------------------------------------------
 
 void GameLevel_1::sampon_btn_fun() {
+  sound(sfx::kSqueeze);
   hint_mc.showFrame(1);
   sampon_btn.play();
   listen(sampon_btn, EventType::Completion, HANDLER(gata_pus_sampon_fun), "gata_pus_sampon");
@@ -84,6 +90,7 @@ void GameLevel_1::gata_spuma_par_fun() {
   varf.stopFollowing();
   hint_spuma.hide();
   stea_fata.play();
+  sound(sfx::kSparkle);
   spuma_anim.show();
   unlisten(level, EventType::Move, HANDLER(spuma_move_fun));
   unlisten(spuma_par, EventType::Completion, HANDLER(gata_spuma_par_fun), "gata_spuma_par");
@@ -92,6 +99,7 @@ void GameLevel_1::gata_spuma_par_fun() {
 // 3 --------------------------------------------------------------------------------------------
 
 void GameLevel_1::takeShower() {
+  sound(sfx::kTool);
   dush_btn.hide();
   hint_mc.showFrame(1);
   cursor_dush.show();
@@ -108,7 +116,10 @@ void GameLevel_1::dush_btn_fun1() {
 
 void GameLevel_1::dush_move_fun1() {
   listen(spuma_anim, EventType::Completion, HANDLER(gata_spalat_spuma_fun), "gata_spalat_spuma");
-  if (apa_dush.overlaps(hit_area)) tools::onTarget(rubbing, spuma_anim);
+  if (apa_dush.overlaps(hit_area)) {
+    tools::onTarget(rubbing, spuma_anim);
+    screen.game.sfx().playEvery(sfx::kWater, kLoopMs);
+  }
   else tools::offTarget(rubbing, spuma_anim);
 }
 
@@ -120,6 +131,7 @@ void GameLevel_1::gata_spalat_spuma_fun() {
   anim_par.showFrame(1);
   level.setHandCursor(false);
   stea_fata.play();
+  sound(sfx::kSparkle);
   unlisten(level, EventType::Move, HANDLER(dush_move_fun1));
   listen(balsam_btn, EventType::Down, HANDLER(balsam_btn_fun));
   unlisten(spuma_anim, EventType::Completion, HANDLER(gata_spalat_spuma_fun), "gata_spalat_spuma");
@@ -128,6 +140,7 @@ void GameLevel_1::gata_spalat_spuma_fun() {
 // 4 --------------------------------------------------------------------------------------------
 
 void GameLevel_1::balsam_btn_fun() {
+  sound(sfx::kSqueeze);
   hint_mc.showFrame(1);
   balsam_btn.play();
   listen(balsam_btn, EventType::Completion, HANDLER(gata_pus_balsam_fun), "gata_pus_balsam");
@@ -161,6 +174,7 @@ void GameLevel_1::gata_balsam_par_fun() {
   varf.stopFollowing();
   hint_spuma.hide();
   stea_fata.play();
+  sound(sfx::kSparkle);
   balsam_anim.show();
   unlisten(level, EventType::Move, HANDLER(balsam_move_fun));
   unlisten(balsam_par, EventType::Completion, HANDLER(gata_balsam_par_fun), "gata_balsam_par");
@@ -177,7 +191,10 @@ void GameLevel_1::dush_btn_fun2() {
 void GameLevel_1::dush_move_fun2() {
   spuma_anim.hide();
   listen(balsam_anim, EventType::Completion, HANDLER(gata_spalat_balsam_fun), "gata_spalat_balsam");
-  if (apa_dush.overlaps(hit_area)) tools::onTarget(rubbing, balsam_anim);
+  if (apa_dush.overlaps(hit_area)) {
+    tools::onTarget(rubbing, balsam_anim);
+    screen.game.sfx().playEvery(sfx::kWater, kLoopMs);
+  }
   else tools::offTarget(rubbing, balsam_anim);
 }
 
@@ -189,6 +206,7 @@ void GameLevel_1::gata_spalat_balsam_fun() {
   anim_par.showFrame(1);
   level.setHandCursor(false);
   stea_fata.play();
+  sound(sfx::kSparkle);
   listen(feon_btn, EventType::Down, HANDLER(feon_btn_fun));
   unlisten(level, EventType::Move, HANDLER(dush_move_fun2));
   unlisten(balsam_anim, EventType::Completion, HANDLER(gata_spalat_balsam_fun), "gata_spalat_balsam");
@@ -197,6 +215,7 @@ void GameLevel_1::gata_spalat_balsam_fun() {
 // 7 --------------------------------------------------------------------------------------------
 
 void GameLevel_1::feon_btn_fun() {
+  sound(sfx::kTool);
   hint_mc.showFrame(3);
   cursor_feon.show();
   cursor_feon.followPointer();
@@ -220,6 +239,7 @@ void GameLevel_1::feon_move_fun() {
     uscat_par.show();
     uscat_par.play();
     if (!waterGone_) balsam_anim.play();
+    screen.game.sfx().playEvery(sfx::kDryer, kLoopMs);
   } else {
     hint_spuma.show();
     hint_mc.showFrame(3);
@@ -242,6 +262,7 @@ void GameLevel_1::gata_uscat_par_fun() {
   anim_par.showFrame(1);
   balsam_anim.hide();
   stea_fata.play();
+  sound(sfx::kSparkle);
   level.play();  // on to stage 2
   unlisten(level, EventType::Move, HANDLER(feon_move_fun));
   unlisten(uscat_par, EventType::Completion, HANDLER(gata_uscat_par_fun), "gata_uscat_par");

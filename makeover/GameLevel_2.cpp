@@ -4,6 +4,7 @@
 
 #include "CompletionClips.h"
 #include "Level_1.h"
+#include "app/Sfx.h"
 
 using eng::EventType;
 
@@ -98,15 +99,18 @@ void GameLevel_2::pointOver(const PointStep& step, eng::Event& e) {
   var_pct[n - 1] = true;
   (this->*step.check)();
   pt.setAlpha(step.alphaOnHit);
+  sound(step.shower ? sfx::kWater : sfx::kBrush);
   unlisten(pt, EventType::Over, (this->*step.handler)());
 }
 
 void GameLevel_2::completeStep() {
   stea_fata.play();
+  sound(sfx::kSparkle);
   clearFlags();
 }
 
 void GameLevel_2::crema1_btn_fun() {
+  sound(sfx::kTool);
   unlisten(crema1_btn, EventType::Click, HANDLER(crema1_btn_fun));
   hint_mc.showFrame(8);
   crema1_btn.hide();
@@ -126,6 +130,7 @@ void GameLevel_2::check_puncte() {
 }
 
 void GameLevel_2::takeShower(int hint) {
+  sound(sfx::kTool);
   cursor_dush.show();
   hint_mc.showFrame(hint);
   dush_btn.hide();
@@ -151,6 +156,7 @@ void GameLevel_2::check_puncte_dush1() {
 }
 
 void GameLevel_2::crema2_btn_fun() {
+  sound(sfx::kTool);
   crema2_btn.hide();
   unlisten(crema2_btn, EventType::Click, HANDLER(crema2_btn_fun));
   hint_mc.showFrame(8);
@@ -193,6 +199,7 @@ void GameLevel_2::check_puncte_dush2() {
 // Towel, eye cream, products, timer ---------------------------------------------------------------
 
 void GameLevel_2::prosop_btn_fun1() {
+  sound(sfx::kTowel);
   hint_mc.showFrame(1);
   prosop_btn.play();
   unlisten(prosop_btn, EventType::Click, HANDLER(prosop_btn_fun1));
@@ -202,11 +209,13 @@ void GameLevel_2::prosop_btn_fun1() {
 void GameLevel_2::gata_prosop_fun1() {
   hint_mc.showFrame(10);
   stea_fata.play();
+  sound(sfx::kSparkle);
   listen(crema_cearcane, EventType::Click, HANDLER(crema_cearcane_fun));
   unlisten(prosop_btn, EventType::Completion, HANDLER(gata_prosop_fun1), "gata_prosop");
 }
 
 void GameLevel_2::crema_cearcane_fun() {
+  sound(sfx::kSqueeze);
   hint_mc.showFrame(1);
   crema_cearcane.play();
   unlisten(crema_cearcane, EventType::Click, HANDLER(crema_cearcane_fun));
@@ -216,6 +225,7 @@ void GameLevel_2::crema_cearcane_fun() {
 void GameLevel_2::gata_crema_cearcane_fun() {
   hint_mc.showFrame(11);
   stea_fata.play();
+  sound(sfx::kSparkle);
   listen(produs1, EventType::Down, HANDLER(produs1_down));
   listen(produs1, EventType::Up, HANDLER(produs1_up));
   listen(produs2, EventType::Down, HANDLER(produs2_down));
@@ -224,12 +234,14 @@ void GameLevel_2::gata_crema_cearcane_fun() {
 }
 
 void GameLevel_2::produs1_down() {
+  sound(sfx::kTool);
   hint_mc.showFrame(1);
   produs1.followPointer();  // keeps its offset: it is not moved to the pointer
   produs1_cos.showFrame(2);
 }
 
 void GameLevel_2::produs2_down() {
+  sound(sfx::kTool);
   hint_mc.showFrame(1);
   produs2.followPointer();
   produs2_cos.showFrame(2);
@@ -246,6 +258,7 @@ void GameLevel_2::productUp(eng::Clip& product, eng::Clip& basket, eng::Point or
     basket.show();
     basket.showFrame(3);
     ++castraveti_pusi;
+    sound(sfx::kSparkle);
     check_castraveti();
   } else {
     hint_mc.showFrame(11);
@@ -274,6 +287,7 @@ void GameLevel_2::check_castraveti() {
 void GameLevel_2::gata_timer_anim_fun() {
   hint_mc.showFrame(12);
   stea_fata.play();
+  sound(sfx::kSparkle);
   produs1_cos.hide();
   produs2_cos.hide();
   crema_cearcane.hide();
@@ -284,6 +298,7 @@ void GameLevel_2::gata_timer_anim_fun() {
 // Second towel and the head towel ------------------------------------------------------------------
 
 void GameLevel_2::prosop_btn_fun2() {
+  sound(sfx::kTowel);
   hint_mc.showFrame(1);
   prosop_btn.playFrom(2);  // it rests on its final frame, where play() would only wrap round
   unlisten(prosop_btn, EventType::Click, HANDLER(prosop_btn_fun2));
@@ -292,6 +307,7 @@ void GameLevel_2::prosop_btn_fun2() {
 
 void GameLevel_2::gata_prosop_fun2() {
   stea_fata.play();
+  sound(sfx::kSparkle);
   hint_mc.showFrame(13);
   prosop_btn.hide();
   listen(prosop_btn2, EventType::Down, HANDLER(prosop_cap_fun));
@@ -299,6 +315,7 @@ void GameLevel_2::gata_prosop_fun2() {
 }
 
 void GameLevel_2::prosop_cap_fun() {
+  sound(sfx::kTowel);
   hint_mc.showFrame(1);
   prosop_cap.play();
   listen(prosop_cap, EventType::Completion, HANDLER(gata_prosop_cap_fun), "gata_prosop_cap");

@@ -2,6 +2,7 @@
 
 #include "Level_1.h"
 #include "app/Game.h"
+#include "app/Sfx.h"
 #include "paint/Panels.h"
 
 using eng::EventType;
@@ -25,6 +26,7 @@ void GameLevel_3::check_game_machiaj() {
 // Each button opens its panel's controls, then shows its stage; the hub is left by then, and its
 // last actions still run.
 void GameLevel_3::machiaj_btn_fun() {
+  sound(sfx::kTap);
   paint::apare_machiaj(level);
   level.showFrame(4);
   screen.machiaj_var = true;
@@ -32,6 +34,7 @@ void GameLevel_3::machiaj_btn_fun() {
 }
 
 void GameLevel_3::ruj_btn_fun() {
+  sound(sfx::kTap);
   screen.ruj_var = true;
   paint::apare_ruj(level);
   paint::dispare_machiaj(level);
@@ -40,6 +43,7 @@ void GameLevel_3::ruj_btn_fun() {
 }
 
 void GameLevel_3::ruj_texturi_fun() {
+  sound(sfx::kTap);
   screen.textura_ruj_var = true;
   paint::apare_textura_ruj(level);
   level.showFrame(6);
@@ -47,6 +51,7 @@ void GameLevel_3::ruj_texturi_fun() {
 }
 
 void GameLevel_3::next3_fun() {
+  sound(sfx::kTap);
   eng::AdClient& ads = game().services().ads;
   if (ads.supported()) ads.interstitialPreload(game().settings().interstitialUnitId);
   eng::Clip& next1 = el("next1");

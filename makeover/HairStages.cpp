@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Level_1.h"
+#include "app/Sfx.h"
 #include "paint/Panels.h"
 
 using eng::EventType;
@@ -22,6 +23,7 @@ void GameLevel_7::hairstyle_fun(eng::Event& e) {
 }
 
 void GameLevel_7::hairstyle_efect() {
+  sound(sfx::kSparkle);
   for (const char* star : {"stea1", "stea2", "stea3", "stea4"}) el(star).play();
 }
 
@@ -33,6 +35,7 @@ void GameLevel_7::next_btn_visible() {
 }
 
 void GameLevel_7::next1_fun() {
+  sound(sfx::kTap);
   eng::Clip& next1 = el("next1");
   unlisten(next1, EventType::Click, HANDLER(next1_fun));
   next1.hide();
@@ -47,11 +50,13 @@ void GameLevel_8::setUp() {
 }
 
 void GameLevel_8::next_vopsea_fun() {
+  sound(sfx::kTap);
   paint::dispare_vopsea_par(level);
   level.showFrame(9);
 }
 
 void GameLevel_8::mana_mc_fun() {
+  sound(sfx::kTap);
   paint::dispare_vopsea_par(level);
   level.showFrame(7);
 }

@@ -47,11 +47,20 @@ void Level_1::startBreak(AdvertBreak::Placement placement) {
   break_->start();
 }
 
-void Level_1::Restart_btn_fun() { Main::getInstance()->loadScreen(Config::SPLASH_SCREEN); }
+void Level_1::Restart_btn_fun() {
+  game.sfx().play(sfx::kTap);
+  Main::getInstance()->loadScreen(Config::SPLASH_SCREEN);
+}
 
-void Level_1::Morebtn_fun() { game.services().browser.open(game.settings().makerSiteUrl); }
+void Level_1::Morebtn_fun() {
+  game.sfx().play(sfx::kTap);
+  game.services().browser.open(game.settings().makerSiteUrl);
+}
 
-void Level_1::rate_us_btn_fun() { game.services().browser.open(game.settings().storePageUrl); }
+void Level_1::rate_us_btn_fun() {
+  game.sfx().play(sfx::kTap);
+  game.services().browser.open(game.settings().storePageUrl);
+}
 
 void Level_1::arata_baner() {
   std::weak_ptr<int> alive = life_;

@@ -1,6 +1,7 @@
 #include "PaintingStages.h"
 
 #include "Level_1.h"
+#include "app/Sfx.h"
 #include "paint/Panels.h"
 
 PaintingStage::PaintingStage(Level_1& s, int number) : Stage(s), number_(number) {}
@@ -12,6 +13,7 @@ void PaintingStage::setUp() {
 }
 
 void PaintingStage::mana_mc_fun() {
+  sound(sfx::kTap);
   level.showFrame(3);
   if (number_ == 4) {
     paint::dispare_machiaj(level);

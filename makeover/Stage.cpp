@@ -37,3 +37,5 @@ Main& Stage::main() const { return *Main::getInstance(); }
 Game& Stage::game() const { return screen.game; }
 
 void Stage::log(std::string_view line) const { screen.game.log(line); }
+
+void Stage::sound(const char* name) const { screen.game.sfx().play(name); }

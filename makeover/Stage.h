@@ -35,6 +35,7 @@ class Stage {
   Main& main() const;
   Game& game() const;
   void log(std::string_view line) const;
+  void sound(const char* name) const;  // one of the sfx:: sounds
   // The lock set-up of a stage with a lock over its premium items; its handlers are the stage's.
   void setUpLock(int stage);
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Level_1.h"
+#include "app/Sfx.h"
 
 using eng::EventType;
 
@@ -53,15 +54,18 @@ void WardrobeStage::choice_fun(eng::Event& e) {
   eng::Clip& holder = el(category_.holder);
   if (name == category_.remove) {
     holder.showFrame(1);  // counts as a choice, without the sparkle
+    sound(sfx::kTap);
     next_btn_visible();
     return;
   }
   holder.showFrame(std::stoi(name.substr(category_.items.size())) + 1);
+  sound(sfx::kGarment);
   next_btn_visible();
   choice_efect();
 }
 
 void WardrobeStage::choice_efect() {
+  sound(sfx::kSparkle);
   for (const char* star : {"stea1", "stea2", "stea3", "stea4"}) el(star).play();
 }
 
@@ -76,6 +80,7 @@ void WardrobeStage::next_btn_visible() {
 }
 
 void WardrobeStage::next1_fun() {
+  sound(sfx::kTap);
   eng::Clip& next1 = el("next1");
   unlisten(next1, EventType::Click, HANDLER(next1_fun));
   next1.hide();
@@ -90,6 +95,7 @@ void WardrobeStage::gata_bluze() {
 }
 
 void WardrobeStage::back1_fun() {
+  sound(sfx::kTap);
   eng::Clip& back1 = el("back1");
   unlisten(back1, EventType::Click, HANDLER(back1_fun));
   back1.hide();

@@ -62,6 +62,7 @@ void PaintPanel::machiaj_fun(eng::Event& e) {
   const std::string& name = e.currentTarget->name();
   const int n = std::stoi(name.substr(params_.swatchPrefix.size()));
   viz(n);
+  game_.sfx().play(sfx::kSwatch);
   cp_ = params_.colours[n - 1];
   showColourOnBrush(n);
   artist();
@@ -80,6 +81,7 @@ void PaintPanel::startDrawing() {
   shapes_->setMask(&masca);
   drawing = true;
   game_.log("clik");
+  game_.sfx().play(sfx::kBrush);
 }
 
 void PaintPanel::draw() {
@@ -90,6 +92,7 @@ void PaintPanel::draw() {
 void PaintPanel::stopDrawing() { drawing = false; }
 
 void PaintPanel::reset_fun() {
+  game_.sfx().play(sfx::kTap);
   shapes_->strokes()->clear();
   shapes_->strokes()->clearStyle();
   pensula.hide();

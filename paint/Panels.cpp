@@ -69,6 +69,7 @@ void LipstickPanel::textura_ruj_fun(eng::Event& e) {
 
 void LipstickPanel::textura_ruj_efect() {
   game_.log("plsfadosifjaosi");
+  game_.sfx().play(sfx::kSparkle);
   self_.at("stea").play();
 }
 

@@ -1,12 +1,13 @@
 #include "LevelSelection.h"
 
 #include "app/Config.h"
+#include "app/Game.h"
 #include "app/Hover.h"
 #include "app/Main.h"
 
 using eng::EventType;
 
-LevelSelection::LevelSelection(eng::Clip& self) {
+LevelSelection::LevelSelection(eng::Clip& self, Game& game) : game_(game) {
   // The studio's buttons here only light up under the finger; they lead nowhere.
   Hover::wire(self.at("Morebtn"));
   Hover::wire(self.at("yourLogoSmll"));
@@ -14,6 +15,12 @@ LevelSelection::LevelSelection(eng::Clip& self) {
   self.at("makeover_tile").listen(EventType::Click, HANDLER(makeover_tile_fun));
 }
 
-void LevelSelection::title_btn_fun() { Main::getInstance()->loadScreen(Config::SPLASH_SCREEN); }
+void LevelSelection::title_btn_fun() {
+  game_.sfx().play(sfx::kTap);
+  Main::getInstance()->loadScreen(Config::SPLASH_SCREEN);
+}
 
-void LevelSelection::makeover_tile_fun() { Main::getInstance()->loadScreen(Config::LEVEL_1); }
+void LevelSelection::makeover_tile_fun() {
+  game_.sfx().play(sfx::kTap);
+  Main::getInstance()->loadScreen(Config::LEVEL_1);
+}

@@ -3,11 +3,14 @@
 
 #include "engine/clip.h"
 
+class Game;
+
 class LevelSelection : public eng::Behaviour {
  public:
-  explicit LevelSelection(eng::Clip& self);
+  LevelSelection(eng::Clip& self, Game& game);
 
  private:
   void title_btn_fun();
   void makeover_tile_fun();
+  Game& game_;
 };

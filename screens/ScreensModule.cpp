@@ -7,7 +7,7 @@ namespace screens {
 
 void registerClasses(eng::Scene& scene, Game& game) {
   scene.registerClass("SplashScreen", [&game](eng::Clip& c) { return std::make_unique<SplashScreen>(c, game); });
-  scene.registerClass("LevelSelection", [](eng::Clip& c) { return std::make_unique<LevelSelection>(c); });
+  scene.registerClass("LevelSelection", [&game](eng::Clip& c) { return std::make_unique<LevelSelection>(c, game); });
 }
 
 eng::ArtNeeds artNeeds() {

@@ -23,10 +23,14 @@ SplashScreen::SplashScreen(eng::Clip& self, Game& game) : game_(game) {
 
 void SplashScreen::playBtn_fun(eng::Event& e) {
   const std::string& name = e.currentTarget->name();
+  game_.sfx().play(sfx::kTap);
   if (name == "playBtn") Main::getInstance()->loadScreen(Config::LEVEL_1);
   else if (name == "Level_btn") Main::getInstance()->loadScreen(Config::LEVEL_SCREEN);
 }
 
-void SplashScreen::Morebtn_fun() { game_.services().browser.open(game_.settings().makerSiteUrl); }
+void SplashScreen::Morebtn_fun() {
+  game_.sfx().play(sfx::kTap);
+  game_.services().browser.open(game_.settings().makerSiteUrl);
+}
 
 void SplashScreen::privacy_policy_fun() { game_.services().browser.open(game_.settings().privacyPolicyUrl); }

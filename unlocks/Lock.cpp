@@ -52,6 +52,7 @@ void Lock::verifica_reclama() {
 void Lock::preloadRewardedVideoAd() { game_.services().ads.rewardedLoad(game_.settings().rewardedUnitId); }
 
 void Lock::lockClick() {
+  game_.sfx().play(sfx::kLock);
   Main::getInstance()->MuteSound(Config::MUTESOUND);
   popUnity_.show();
 }
