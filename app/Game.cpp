@@ -9,7 +9,7 @@
 
 namespace {
 eng::Services withBrowser(eng::Services s, eng::Browser& browser) {
-  return {s.log, s.sound, browser, s.stores, s.system, s.ads, s.pictures};
+  return {s.log, s.sound, browser, s.stores, s.system, s.ads, s.pictures, s.photos};
 }
 }  // namespace
 

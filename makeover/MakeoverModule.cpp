@@ -22,6 +22,7 @@ eng::ArtNeeds artNeeds() {
   n.element(L, "Morebtn", 1, 16, 2);
   n.element(L, "yourLogoSmll", 1, 16, 2);
   n.element(L, "Next_btn", 16, 16);
+  n.elements(L, {"photo_btn", "photo_flash"}, 16, 16);
   // Shared by several stages.
   n.element(L, "hint_mc", 1, 2, 13);
   n.elements(L, {"stea_fata", "par", "anim_par"}, 1, 2);

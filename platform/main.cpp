@@ -8,6 +8,7 @@
 
 #include "app/Game.h"
 #include "engine/art_needs.h"
+#include "platform/cairo/photo_saver.h"
 #include "platform/common/svg_decoder.h"
 #include "platform/headless/driver.h"
 #include "platform/launch.h"
@@ -89,7 +90,10 @@ int main(int argc, char** argv) {
     std::cerr << "makeover: --ads is house, none or fail\n";
     return 2;
   }
-  Game game(art, services.view(), opt.settings);
+  platform::PhotoSaver photos(art, opt.dataDir + "/photos", [&out](const std::string& path) { out.line("photo: " + path); });
+  eng::Services view = services.view();
+  view.photos = &photos;
+  Game game(art, view, opt.settings);
   services.houseAds.attach(game.scene());
   services.failingAds.attach(game.scene());
   headless::Driver driver(game, services, out);

@@ -4,6 +4,7 @@
 #include "ads.h"
 #include "browser.h"
 #include "dev_log.h"
+#include "photos.h"
 #include "remote_picture.h"
 #include "sound.h"
 #include "store.h"
@@ -19,6 +20,8 @@ struct Services {
   SystemService& system;
   AdClient& ads;
   RemotePictureLoader& pictures;
+  // Where the platform can keep photos; none where it cannot.
+  PhotoService* photos = nullptr;
 };
 
 }  // namespace eng

@@ -10,6 +10,7 @@
 #include "game_window.h"
 #include "input_recorder.h"
 #include "keep_libraries_loaded.h"
+#include "platform/cairo/photo_saver.h"
 #include "platform/launch.h"
 
 namespace platform {
@@ -65,7 +66,12 @@ int runDesktop(const eng::ArtPack& art, const LaunchOptions& opt) {
   if (!services.ads->supported()) recorder.setUp("ad supported off");
   else recorder.setUp("# replay with: makeover --headless --ads " + (opt.ads.empty() ? std::string("house") : opt.ads) +
                       " --script THIS_FILE");
-  Game game(art, services.view(), opt.settings);
+  // Photos go to the user's pictures folder, or beside the game's own data.
+  const std::string pictures = picturesFolder();
+  PhotoSaver photos(art, pictures.empty() ? dataDir + "/photos" : pictures);
+  eng::Services view = services.view();
+  view.photos = &photos;
+  Game game(art, view, opt.settings);
   attachAdClient(*services.ads, game.scene());
   game.start();
   GameLoop loop(game.scene(), window, services, recorder);

@@ -22,6 +22,7 @@ MODULES = [
     "wardrobe",    # the seven clothes categories with their holders and item controls
     "locks",       # the padlocks over premium items and the rewarded-video pop-up
     "gate",        # the parental gate in front of links
+    "photo",       # the camera of the finished look
 ]
 
 
@@ -34,6 +35,18 @@ def main():
             continue
         importlib.import_module(name).build(pack)
     pack.sound("BgMusic", "sounds/bgmusic.wav")
+    pack.sound("sfx_tap", "sounds/tap.wav")
+    pack.sound("sfx_tool", "sounds/tool.wav")
+    pack.sound("sfx_squeeze", "sounds/squeeze.wav")
+    pack.sound("sfx_water", "sounds/water.wav")
+    pack.sound("sfx_dryer", "sounds/dryer.wav")
+    pack.sound("sfx_brush", "sounds/brush.wav")
+    pack.sound("sfx_swatch", "sounds/swatch.wav")
+    pack.sound("sfx_sparkle", "sounds/sparkle.wav")
+    pack.sound("sfx_garment", "sounds/garment.wav")
+    pack.sound("sfx_lock", "sounds/lock.wav")
+    pack.sound("sfx_shutter", "sounds/shutter.wav")
+    pack.sound("sfx_towel", "sounds/towel.wav")
     pack.write()
     print(f"artgen: wrote {len(pack.symbols)} symbols and {len(pack.pictures)} pictures to {out}")
 
