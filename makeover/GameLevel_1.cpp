@@ -73,27 +73,63 @@ void GameLevel_1::gata_pus_sampon_fun() {
   unlisten(sampon_btn, EventType::Completion, HANDLER(gata_pus_sampon_fun), "gata_pus_sampon");
 }
 
-// 2 --------------------------------------------------------------------------------------------
-
-void GameLevel_1::spuma_move_fun() {
-  placeTip();
-  listen(spuma_par, EventType::Completion, HANDLER(gata_spuma_par_fun), "gata_spuma_par");
-  if (varf.overlaps(hit_area)) tools::onTarget(rubbing, spuma_par);
-  else tools::offTarget(rubbing, spuma_par);
+// The steps of the same kind share their work. Rubbing: while the tool's working part is on the
+// hair each move plays the step clip on; the step clip's event ends the step.
+void GameLevel_1::rub(eng::Clip& part, eng::Clip& step, const char* event, eng::Handler done, const char* noise) {
+  listen(step, EventType::Completion, done, event);
+  if (part.overlaps(hit_area)) {
+    tools::onTarget(rubbing, step);
+    if (noise) screen.game.sfx().playEvery(noise, kLoopMs);
+  } else {
+    tools::offTarget(rubbing, step);
+  }
 }
 
-void GameLevel_1::gata_spuma_par_fun() {
+void GameLevel_1::sparkle() {
+  stea_fata.play();
+  sound(sfx::kSparkle);
+}
+
+// The foam or the conditioner is in: the tip goes, the shower is offered.
+void GameLevel_1::rubbedIn(eng::Handler shower, eng::Clip& rinseLayer, eng::Handler move, eng::Clip& step,
+                           const char* event, eng::Handler done) {
   hint_mc.showFrame(4);
-  listen(dush_btn, EventType::Click, HANDLER(dush_btn_fun1));
+  listen(dush_btn, EventType::Click, shower);
   varf.hide();
   level.setHandCursor(false);
   varf.stopFollowing();
   hint_spuma.hide();
-  stea_fata.play();
-  sound(sfx::kSparkle);
-  spuma_anim.show();
-  unlisten(level, EventType::Move, HANDLER(spuma_move_fun));
-  unlisten(spuma_par, EventType::Completion, HANDLER(gata_spuma_par_fun), "gata_spuma_par");
+  sparkle();
+  rinseLayer.show();
+  unlisten(level, EventType::Move, move);
+  unlisten(step, EventType::Completion, done, event);
+}
+
+// A rinse is done: the shower goes back, the next control is offered.
+void GameLevel_1::rinsed(int hint, eng::Handler move, eng::Clip& step, const char* event, eng::Handler done,
+                         eng::Clip& next, eng::Handler nextDown) {
+  hint_mc.showFrame(hint);
+  dush_btn.show();
+  tools::putDown(cursor_dush);
+  hint_spuma.hide();
+  anim_par.showFrame(1);
+  level.setHandCursor(false);
+  sparkle();
+  unlisten(level, EventType::Move, move);
+  listen(next, EventType::Down, nextDown);
+  unlisten(step, EventType::Completion, done, event);
+}
+
+// 2 --------------------------------------------------------------------------------------------
+
+void GameLevel_1::spuma_move_fun() {
+  placeTip();
+  rub(varf, spuma_par, "gata_spuma_par", HANDLER(gata_spuma_par_fun));
+}
+
+void GameLevel_1::gata_spuma_par_fun() {
+  rubbedIn(HANDLER(dush_btn_fun1), spuma_anim, HANDLER(spuma_move_fun), spuma_par, "gata_spuma_par",
+           HANDLER(gata_spuma_par_fun));
 }
 
 // 3 --------------------------------------------------------------------------------------------
@@ -115,26 +151,12 @@ void GameLevel_1::dush_btn_fun1() {
 }
 
 void GameLevel_1::dush_move_fun1() {
-  listen(spuma_anim, EventType::Completion, HANDLER(gata_spalat_spuma_fun), "gata_spalat_spuma");
-  if (apa_dush.overlaps(hit_area)) {
-    tools::onTarget(rubbing, spuma_anim);
-    screen.game.sfx().playEvery(sfx::kWater, kLoopMs);
-  }
-  else tools::offTarget(rubbing, spuma_anim);
+  rub(apa_dush, spuma_anim, "gata_spalat_spuma", HANDLER(gata_spalat_spuma_fun), sfx::kWater);
 }
 
 void GameLevel_1::gata_spalat_spuma_fun() {
-  hint_mc.showFrame(5);
-  dush_btn.show();
-  tools::putDown(cursor_dush);
-  hint_spuma.hide();
-  anim_par.showFrame(1);
-  level.setHandCursor(false);
-  stea_fata.play();
-  sound(sfx::kSparkle);
-  unlisten(level, EventType::Move, HANDLER(dush_move_fun1));
-  listen(balsam_btn, EventType::Down, HANDLER(balsam_btn_fun));
-  unlisten(spuma_anim, EventType::Completion, HANDLER(gata_spalat_spuma_fun), "gata_spalat_spuma");
+  rinsed(5, HANDLER(dush_move_fun1), spuma_anim, "gata_spalat_spuma", HANDLER(gata_spalat_spuma_fun), balsam_btn,
+         HANDLER(balsam_btn_fun));
 }
 
 // 4 --------------------------------------------------------------------------------------------
@@ -161,23 +183,12 @@ void GameLevel_1::gata_pus_balsam_fun() {
 
 void GameLevel_1::balsam_move_fun() {
   placeTip();
-  listen(balsam_par, EventType::Completion, HANDLER(gata_balsam_par_fun), "gata_balsam_par");
-  if (varf.overlaps(hit_area)) tools::onTarget(rubbing, balsam_par);
-  else tools::offTarget(rubbing, balsam_par);
+  rub(varf, balsam_par, "gata_balsam_par", HANDLER(gata_balsam_par_fun));
 }
 
 void GameLevel_1::gata_balsam_par_fun() {
-  hint_mc.showFrame(4);
-  listen(dush_btn, EventType::Click, HANDLER(dush_btn_fun2));
-  varf.hide();
-  level.setHandCursor(false);
-  varf.stopFollowing();
-  hint_spuma.hide();
-  stea_fata.play();
-  sound(sfx::kSparkle);
-  balsam_anim.show();
-  unlisten(level, EventType::Move, HANDLER(balsam_move_fun));
-  unlisten(balsam_par, EventType::Completion, HANDLER(gata_balsam_par_fun), "gata_balsam_par");
+  rubbedIn(HANDLER(dush_btn_fun2), balsam_anim, HANDLER(balsam_move_fun), balsam_par, "gata_balsam_par",
+           HANDLER(gata_balsam_par_fun));
 }
 
 // 6 --------------------------------------------------------------------------------------------
@@ -190,26 +201,12 @@ void GameLevel_1::dush_btn_fun2() {
 
 void GameLevel_1::dush_move_fun2() {
   spuma_anim.hide();
-  listen(balsam_anim, EventType::Completion, HANDLER(gata_spalat_balsam_fun), "gata_spalat_balsam");
-  if (apa_dush.overlaps(hit_area)) {
-    tools::onTarget(rubbing, balsam_anim);
-    screen.game.sfx().playEvery(sfx::kWater, kLoopMs);
-  }
-  else tools::offTarget(rubbing, balsam_anim);
+  rub(apa_dush, balsam_anim, "gata_spalat_balsam", HANDLER(gata_spalat_balsam_fun), sfx::kWater);
 }
 
 void GameLevel_1::gata_spalat_balsam_fun() {
-  hint_mc.showFrame(6);
-  dush_btn.show();
-  tools::putDown(cursor_dush);
-  hint_spuma.hide();
-  anim_par.showFrame(1);
-  level.setHandCursor(false);
-  stea_fata.play();
-  sound(sfx::kSparkle);
-  listen(feon_btn, EventType::Down, HANDLER(feon_btn_fun));
-  unlisten(level, EventType::Move, HANDLER(dush_move_fun2));
-  unlisten(balsam_anim, EventType::Completion, HANDLER(gata_spalat_balsam_fun), "gata_spalat_balsam");
+  rinsed(6, HANDLER(dush_move_fun2), balsam_anim, "gata_spalat_balsam", HANDLER(gata_spalat_balsam_fun), feon_btn,
+         HANDLER(feon_btn_fun));
 }
 
 // 7 --------------------------------------------------------------------------------------------
@@ -261,8 +258,7 @@ void GameLevel_1::gata_uscat_par_fun() {
   cursor_feon.showFrame(1);
   anim_par.showFrame(1);
   balsam_anim.hide();
-  stea_fata.play();
-  sound(sfx::kSparkle);
+  sparkle();
   level.play();  // on to stage 2
   unlisten(level, EventType::Move, HANDLER(feon_move_fun));
   unlisten(uscat_par, EventType::Completion, HANDLER(gata_uscat_par_fun), "gata_uscat_par");

@@ -41,6 +41,12 @@ class GameLevel_1 : public Stage {
 
   void takeShower();
   void placeTip();
+  void sparkle();
+  void rub(eng::Clip& part, eng::Clip& step, const char* event, eng::Handler done, const char* noise = nullptr);
+  void rubbedIn(eng::Handler shower, eng::Clip& rinseLayer, eng::Handler move, eng::Clip& step, const char* event,
+                eng::Handler done);
+  void rinsed(int hint, eng::Handler move, eng::Clip& step, const char* event, eng::Handler done, eng::Clip& next,
+              eng::Handler nextDown);
 
   eng::Clip &sampon_btn, &balsam_btn, &spuma_par, &balsam_par, &spuma_anim, &balsam_anim, &uscat_par;
   eng::Clip &varf, &dush_btn, &cursor_dush, &apa_dush, &feon_btn, &cursor_feon, &varf_feon;
