@@ -122,6 +122,16 @@ def sweep(f0, f1, n, partials=((1, 1.0),)):
     return out
 
 
+def osc(freqs, partials=((1, 1.0),)):
+    """A tone that follows a frequency per sample (wobbles, bends), one sample per entry."""
+    out = [0.0] * len(freqs)
+    phase = 0.0
+    for i, f in enumerate(freqs):
+        phase += TAU * f / SAMPLE_RATE
+        out[i] = sum(a * math.sin(m * phase) for m, a in partials)
+    return out
+
+
 def noise(n, rng):
     """White noise from the given random.Random, so every run makes the same sound."""
     return [rng.uniform(-1.0, 1.0) for _ in range(n)]
@@ -160,8 +170,37 @@ def bandpass(x, centre, q):
     return out
 
 
+def swept_bandpass(x, f0, f1, q):
+    """The band-pass above with its centre gliding exponentially from f0 to f1: whooshes,
+    swishes and the 'fwip' of cloth."""
+    n = len(x)
+    ratio = f1 / f0
+    x1 = x2 = y1 = y2 = 0.0
+    out = [0.0] * n
+    for i, v in enumerate(x):
+        w = TAU * f0 * ratio ** (i / max(1, n - 1)) / SAMPLE_RATE
+        alpha = math.sin(w) / (2.0 * q)
+        a0 = 1.0 + alpha
+        y = (alpha * v - alpha * x2 + 2.0 * math.cos(w) * y1 - (1.0 - alpha) * y2) / a0
+        x2, x1, y2, y1 = x1, v, y1, y
+        out[i] = y
+    return out
+
+
 def shape(x, env, gain=1.0):
     return [v * e * gain for v, e in zip(x, env)]
+
+
+def fade_edges(x, fade_in=0.004, fade_out=0.006):
+    """Raised-cosine fades at both ends, so a short sound can never start or stop on a click."""
+    out = list(x)
+    n = len(out)
+    for length, at_start in ((samples_for(fade_in), True), (samples_for(fade_out), False)):
+        length = min(length, n)
+        for i in range(length):
+            g = 0.5 - 0.5 * math.cos(math.pi * (i + 0.5) / length)
+            out[i if at_start else n - 1 - i] *= g
+    return out
 
 
 # --- instruments ---------------------------------------------------------------------------
