@@ -72,7 +72,7 @@ class Loader {
     json doc;
     try {
       doc = json::parse(in);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a syntax error, or a number too large to hold
       errors_.push_back(manifestPath + ": not valid JSON: " + e.what());
       result.errors = errors_;
       return result;
@@ -91,6 +91,7 @@ class Loader {
     }
     if (!pack.root.empty() && !pack.symbol(pack.root))
       fail("", "root symbol \"" + pack.root + "\" is not defined");
+    for (const auto& [name, sym] : pack.symbols) checkNesting(sym);
     if (errors_.empty()) result.pack = std::move(pack);
     result.errors = errors_;
     return result;
@@ -356,6 +357,37 @@ class Loader {
     return ok;
   }
 
+  // A symbol may not contain itself, directly or through others: its instance would never end.
+  // Reports the span that closes each loop, with the chain of symbols.
+  void checkNesting(const SymbolDef& sym) {
+    if (nesting_[&sym] != 0) return;
+    nesting_[&sym] = 1;  // on the path
+    chain_.push_back(sym.name);
+    int li = 0;
+    for (const LayerDef& layer : sym.layers) {
+      ++li;
+      int si = 0;
+      for (const SpanDef& span : layer.spans) {
+        ++si;
+        if (span.kind != SpanDef::Kind::Symbol || !span.symbol) continue;
+        if (nesting_[span.symbol] == 1) {
+          std::string loop;
+          for (auto it = std::find(chain_.begin(), chain_.end(), span.symbol->name); it != chain_.end(); ++it)
+            loop += *it + " > ";
+          std::string place = "symbol " + sym.name + ", layer " + std::to_string(li);
+          if (!layer.name.empty()) place += " (" + layer.name + ")";
+          place += ", span " + std::to_string(si);
+          if (!span.name.empty()) place += " (" + span.name + ")";
+          fail(place, "symbol \"" + span.symbol->name + "\" contains itself: " + loop + span.symbol->name);
+        } else {
+          checkNesting(*span.symbol);
+        }
+      }
+    }
+    chain_.pop_back();
+    nesting_[&sym] = 2;  // done
+  }
+
   bool readText(const json& tj, const std::string& place, TextStyle& t) {
     if (!tj.is_object()) { fail(place, "\"text\" must be an object"); return false; }
     const std::string tp = place + ", text";
@@ -382,6 +414,8 @@ class Loader {
   std::string where_;
   std::vector<std::string> errors_;
   std::map<std::string, bool> badPictures_;
+  std::map<const SymbolDef*, int> nesting_;
+  std::vector<std::string> chain_;
 };
 
 }  // namespace

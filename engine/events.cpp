@@ -69,6 +69,13 @@ std::size_t Dispatcher::count() const {
       std::count_if(listeners_.begin(), listeners_.end(), [](const Listener& l) { return l.live; }));
 }
 
+std::vector<Handler> Dispatcher::handlers() const {
+  std::vector<Handler> out;
+  for (const Listener& l : listeners_)
+    if (l.live) out.push_back(l.handler);
+  return out;
+}
+
 void Dispatcher::compact() {
   if (!dirty_) return;
   listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(),

@@ -57,6 +57,8 @@ class Handler {
   void operator()(Event& e) const { fn_(owner_, e); }
   bool operator==(const Handler& o) const { return owner_ == o.owner_ && fn_ == o.fn_; }
   explicit operator bool() const { return fn_ != nullptr; }
+  // The object whose routine this is, for checks that a listener belongs to whom it should.
+  const void* owner() const { return owner_; }
 
  private:
   template <auto Method, class T>
@@ -91,6 +93,8 @@ class Dispatcher {
   // Calls the listeners of e.type (and e.name) in the order they were added.
   void dispatch(Event& e);
   std::size_t count() const;
+  // The handlers of the listeners in place (not those removed during a delivery), for checks.
+  std::vector<Handler> handlers() const;
 
   // A token that dies with this dispatcher, so a scope can tell it is gone.
   std::weak_ptr<int> lifeToken();

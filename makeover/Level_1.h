@@ -23,6 +23,8 @@ class Level_1 : public eng::Behaviour {
   // Starts an advert break; it belongs to this screen.
   void startBreak(AdvertBreak::Placement placement);
   int stage() const { return self.currentFrame(); }
+  // The set-up of the stage showing, for checks of whose listeners are in place.
+  const Stage* currentStage() const { return stage_.get(); }
 
   eng::Clip& self;
   Game& game;

@@ -66,7 +66,12 @@ static bool writeAll(int fd, const std::string& data) {
 bool FileStore::flush() {
   nlohmann::json doc = nlohmann::json::object();
   for (const auto& [k, v] : fields_) doc[k] = v;
-  const std::string data = doc.dump() + "\n";
+  std::string data;
+  try {
+    data = doc.dump() + "\n";
+  } catch (const nlohmann::json::type_error&) {
+    return false;  // a field or value that is not UTF-8 cannot be stored as JSON
+  }
   const std::string tmp = path_ + ".tmp";
   const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return false;

@@ -70,6 +70,17 @@ TEST_F(BrokenPack, SvgWithoutViewBox) {
   expectError({"pictures/dot.svg", "viewBox"});
 }
 
+TEST_F(BrokenPack, SvgThatReachesOutside) {
+  for (const char* body : {"<use href='other.svg#x'/>", "<svg:image xlink:href='x.png'/>",
+                           "<a xlink:href = \"https://x.example/\"><circle r='3'/></a>"}) {
+    std::ofstream(dir_ / "pictures/dot.svg")
+        << "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
+           "viewBox='0 0 9 9'>"
+        << body << "</svg>";
+    expectError({"pictures/dot.svg", "not a usable SVG"});
+  }
+}
+
 TEST_F(BrokenPack, FrameRangeOutOfBounds) {
   manifest_["symbols"]["Pager"]["layers"][1]["spans"][0]["frames"] = {2, 9};
   expectError({"symbol Pager", "layer 2 (kid)", "(kid)", "[2, 9]", "3 frames"});

@@ -172,6 +172,14 @@ TEST_F(Timeline, RangeChildKeepsItsLayerOrder) {
   EXPECT_LT(pager.childIndex(&pager.at("kid")), pager.childIndex(&pager.at("other")));
 }
 
+TEST_F(Timeline, WhatCodeAddedOnTopStaysOnTopWhenTheTimelineAddsMore) {
+  eng::Clip& pager = el("pager");
+  eng::Clip& banner = pager.addChild(scene.createEmpty("banner"));
+  pager.showFrame(2);
+  EXPECT_EQ(pager.childIndex(&banner), static_cast<int>(pager.numChildren()) - 1);
+  EXPECT_LT(pager.childIndex(&pager.at("always")), pager.childIndex(&pager.at("kid")));
+}
+
 TEST_F(Timeline, TimersFireOnTheGameClockBetweenFrames) {
   std::vector<std::string> order;
   eng::Clip& step = el("step");

@@ -1,0 +1,67 @@
+// Fuzz target: the headless driver's script lines, split and run against a whole game on the
+// default art, a new game for each input. Inputs that ask for more than a few thousand frames
+// in all are skipped: they are slow, not wrong.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "app/Game.h"
+#include "fuzz_temp_dir.h"
+#include "platform/common/svg_decoder.h"
+#include "platform/headless/driver.h"
+
+namespace {
+
+constexpr double kMaxFrames = 3000;
+
+// About how many display frames the words of one line run.
+double frameCost(const std::vector<std::string>& w, double fps) {
+  double times = 1, cost = 0;
+  for (std::size_t i = 0; i < w.size(); ++i) {
+    const bool timed = w[i] == "frames" || w[i] == "wait" || w[i] == "repeat";
+    if (!timed || i + 1 >= w.size()) continue;
+    const double v = std::fabs(std::strtod(w[i + 1].c_str(), nullptr));
+    if (!std::isfinite(v)) return INFINITY;
+    if (w[i] == "repeat") times *= v + 1;
+    else cost += w[i] == "frames" ? v : v * fps / 1000;
+    cost += 1;
+  }
+  return times * (cost + 1);
+}
+
+const eng::ArtPack& art() {
+  static const eng::ArtPack pack = [] {
+    platform::SvgDecoder decoder;
+    eng::LoadResult r = eng::loadArtPack(FUZZ_ART_DIR, decoder);
+    if (!r.pack) std::abort();
+    return std::move(*r.pack);
+  }();
+  return pack;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const std::string dir = fuzz::tempDir("driver").string();
+  const std::string script(reinterpret_cast<const char*>(data), size);
+  std::istringstream lines(script);
+  std::string line;
+  double cost = 0;
+  while (std::getline(lines, line)) {
+    bool ok = true;
+    cost += frameCost(headless::splitScriptLine(line, ok), art().fps);
+    if (!(cost <= kMaxFrames)) return -1;  // not kept in the corpus
+  }
+  std::ostringstream sink;
+  headless::Output out(sink);
+  headless::HeadlessServices services(out, dir);
+  Game game(art(), services.view(), Settings{});
+  headless::Driver driver(game, services, out);
+  game.start();
+  std::istringstream in(script);
+  driver.run(in, "fuzz");
+  return 0;
+}

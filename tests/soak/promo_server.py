@@ -1,0 +1,97 @@
+#!/usr/bin/env python3
+"""A web server on 127.0.0.1 that answers the promotional picture request badly in every way
+the test knows: prints its port, then serves until killed (or for at most five minutes)."""
+import http.server
+import socketserver
+import struct
+import sys
+import threading
+import time
+import zlib
+
+
+def png(width, height, rows=None):
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    if rows is None:
+        rows = b"".join(b"\0" + b"\xff\x80\x40\xff" * width for _ in range(height))
+    ihdr = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr) + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b"")
+
+
+GOOD = png(6, 4)
+# A JPEG start of frame that claims 60000 x 60000 pixels.
+HUGE_JPEG = (b"\xff\xd8\xff\xe0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00"
+             b"\xff\xc0\x00\x11\x08\xea\x60\xea\x60\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01\xff\xd9")
+SVG = b"<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10'><rect width='10' height='10'/></svg>"
+
+ANSWERS = {
+    "/good.png": ("image/png", GOOD),
+    "/not-an-image": ("text/html", b"<html><body>Our newest game!</body></html>"),
+    "/truncated.png": ("image/png", GOOD[: len(GOOD) // 2]),
+    "/huge.png": ("image/png", png(100000, 100000, rows=b"\0" * 64)),
+    "/huge.jpg": ("image/jpeg", HUGE_JPEG),
+    "/picture.svg": ("image/svg+xml", SVG),
+    "/svg-named-png.png": ("image/png", SVG),
+}
+
+
+class Handler(http.server.BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+
+    def log_message(self, *args):
+        pass
+
+    def do_GET(self):
+        try:
+            self.answer()
+        except (BrokenPipeError, ConnectionResetError):
+            pass  # the client gave up, as it should
+
+    def answer(self):
+        if self.path in ANSWERS:
+            kind, body = ANSWERS[self.path]
+            self.send_response(200)
+            self.send_header("Content-Type", kind)
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            self.wfile.write(body)
+        elif self.path == "/to-file":
+            self.send_response(302)
+            self.send_header("Location", "file:///etc/passwd")
+            self.send_header("Content-Length", "0")
+            self.end_headers()
+        elif self.path == "/trickle.png":
+            # A byte every half second, for longer than any client should wait.
+            self.send_response(200)
+            self.send_header("Content-Type", "image/png")
+            self.send_header("Content-Length", str(len(GOOD)))
+            self.end_headers()
+            for b in GOOD * 10:
+                self.wfile.write(bytes([b]))
+                self.wfile.flush()
+                time.sleep(0.5)
+        elif self.path == "/endless.png":
+            # A body with no end and no length.
+            self.send_response(200)
+            self.send_header("Content-Type", "image/png")
+            self.send_header("Connection", "close")
+            self.end_headers()
+            self.wfile.write(GOOD[:33])
+            block = b"\0" * 65536
+            for _ in range(16 * 1024):  # a gigabyte at most
+                self.wfile.write(block)
+        else:
+            self.send_response(404)
+            self.send_header("Content-Length", "0")
+            self.end_headers()
+
+
+class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
+    daemon_threads = True
+
+
+server = Server(("127.0.0.1", 0), Handler)
+print(server.server_address[1], flush=True)
+threading.Timer(300, server.shutdown).start()
+server.serve_forever()
