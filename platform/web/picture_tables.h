@@ -25,6 +25,10 @@ class TableDecoder : public eng::PictureDecoder {
   bool decode(eng::PictureAsset& pic, std::string& error) override;
   // The page's handle of the picture at `path`, or -1.
   int pageId(const std::string& path) const;
+  // Once the pack is loaded the pictures hold their own coverage: only the handles are kept.
+  void dropCoverage() {
+    for (auto& [path, m] : pictures_) std::vector<unsigned char>().swap(m.coverage);
+  }
 
   // The cell size the decoder measures a picture of that view box at (the page uses the same).
   static double cellSize(double width, double height) { return std::max(width, height) < 128 ? 0.5 : 1.0; }

@@ -10,13 +10,16 @@ constexpr eng::EventType kAdEvents[] = {eng::EventType::AdPresented, eng::EventT
                                         eng::EventType::AdClosed};
 }
 
+// The studio's own adverts unless the page asks otherwise (?ads=none, ?ads=fail).
 std::unique_ptr<eng::AdClient> makeWebAdClient(const std::string& choice) {
-  if (choice == "house") return std::make_unique<platform::HouseAds>();
-  return std::make_unique<platform::NoAds>();
+  if (choice == "none") return std::make_unique<platform::NoAds>();
+  if (choice == "fail") return std::make_unique<platform::FailingAds>();
+  return std::make_unique<platform::HouseAds>();
 }
 
 void attachAdClient(eng::AdClient& client, eng::Scene& scene) {
   if (auto* house = dynamic_cast<platform::HouseAds*>(&client)) house->attach(scene);
+  if (auto* failing = dynamic_cast<platform::FailingAds*>(&client)) failing->attach(scene);
 }
 
 RecordedAds::RecordedAds(std::unique_ptr<eng::AdClient> inner, headless::ScriptedAds& record)

@@ -34,6 +34,7 @@ std::vector<std::string> WebGame::load(const std::string& dir, bool needsChecked
   std::vector<std::string> faults = r.errors;
   if (r.pack) faults = eng::checkArt(*r.pack, Game::artNeeds());
   if (r.pack && (faults.empty() || !needsChecked)) art_ = std::make_unique<eng::ArtPack>(std::move(*r.pack));
+  decoder_.dropCoverage();
   return faults;
 }
 

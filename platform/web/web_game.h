@@ -39,6 +39,7 @@ class WebGame {
   // when something changed. Returns whether the hand cursor shows.
   bool frame(double elapsedMs);
   void setPaused(bool paused) { paused_ = paused; }
+  void repaint() { dirty_ = true; }
   void resize(int width, int height, double scale);
 
   enum class PointerKind { Move = 0, Down = 1, Up = 2 };

@@ -12,7 +12,10 @@ function chromiumPath() {
 
 export async function launch() {
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-                '--disable-component-update', '--disable-sync'];
+                '--disable-component-update', '--disable-sync',
+                // Only the game's own server is reached: no name resolves, so links and remote
+                // pictures elsewhere go nowhere.
+                '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1, EXCLUDE localhost'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   // Playwright gives every launch a fresh user-data-dir of its own.
   return chromium.launch({ executablePath: chromiumPath(), headless: true, args });
@@ -25,13 +28,9 @@ export const TABLET = { viewport: { width: 1280, height: 800 }, deviceScaleFacto
 // the game's own.
 export async function newTablet(browser, options = {}) {
   const context = await browser.newContext({ ...TABLET, ...options });
-  // Only the game's own server is reached: links and remote pictures elsewhere go nowhere.
   const own = new URL(BASE_URL).host;
   const elsewhere = [];
-  await context.route(url => url.host !== own, route => {
-    elsewhere.push(route.request().url());
-    return route.abort('blockedbyclient');
-  });
+  context.on('request', r => { if (new URL(r.url()).host !== own) elsewhere.push(r.url()); });
   const page = await context.newPage();
   page.on('pageerror', e => console.error('page error:', e.message));
   page.on('console', m => { if (m.type() === 'error') console.error('page console:', m.text()); });
@@ -41,6 +40,9 @@ export async function newTablet(browser, options = {}) {
 // Opens the game with `query` (e.g. 'paused&nosw') and waits until it has started or refused
 // its pack; returns window.makeover.ready.
 export async function openGame(page, query = 'nosw') {
+  // These tests play the page without adverts, as the headless driver they are compared with;
+  // the page's own default is the studio's house adverts.
+  if (!/(^|&)ads=/.test(query)) query = query ? query + '&ads=none' : 'ads=none';
   await page.goto(BASE_URL + (query ? '?' + query : ''));
   await page.waitForFunction(() => window.makeover !== undefined, null, { timeout: 90000 });
   return page.evaluate(() => window.makeover.ready);

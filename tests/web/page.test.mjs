@@ -70,6 +70,32 @@ describe('remote pictures', () => {
   });
 });
 
+describe('installing the game', () => {
+  test('the web app manifest asks for fullscreen landscape, with icons of 192 and 512 pixels', async () => {
+    const { page, context } = await newTablet(browser);
+    try {
+      await page.goto(BASE_URL + 'app.webmanifest');
+      const found = await page.evaluate(async () => {
+        const manifest = await (await fetch(new URL(document.querySelector('link[rel=manifest]')?.href || 'app.webmanifest', location.href))).json();
+        const sizes = [];
+        for (const icon of manifest.icons) {
+          const img = new Image();
+          img.src = new URL(icon.src, location.href).href;
+          await img.decode();
+          sizes.push(`${icon.sizes}:${img.naturalWidth}x${img.naturalHeight}:${icon.type}`);
+        }
+        return { display: manifest.display, orientation: manifest.orientation, start: manifest.start_url, sizes };
+      });
+      assert.deepEqual(found, { display: 'fullscreen', orientation: 'landscape', start: './',
+                                sizes: ['192x192:192x192:image/png', '512x512:512x512:image/png', '512x512:512x512:image/png'] });
+      await page.goto(BASE_URL + '?nosw&paused');
+      assert.equal(await page.evaluate(() => document.querySelector('link[rel=manifest]').getAttribute('href')), 'app.webmanifest');
+    } finally {
+      await context.close();
+    }
+  });
+});
+
 describe('offline play', () => {
   test('once the service worker has the game, it starts with no network', async () => {
     const { page, context } = await newTablet(browser);
@@ -97,14 +123,19 @@ function writeFaultyPack(dir) {
   fs.writeFileSync(path.join(dir, 'pictures/scripted.svg'),
                    '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10"><script>1</script></svg>');
   fs.writeFileSync(path.join(dir, 'pictures/huge.svg'), '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 5000 10"/>');
+  fs.writeFileSync(path.join(dir, 'pictures/foreign.svg'),
+                   '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10"><foreignObject width="5" height="5"/></svg>');
+  fs.writeFileSync(path.join(dir, 'pictures/linked.svg'),
+                   '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10"><use href="square.svg#a"/></svg>');
   const span = (picture, first) => ({ frames: [first, first], picture });
   fs.writeFileSync(path.join(dir, 'manifest.json'), JSON.stringify({
     format: 1, stage: { width: 800, height: 480 }, fps: 30, root: 'Main',
     sounds: { BgMusic: 'sounds/missing.wav' },
     symbols: {
-      Main: { frames: 5, layers: [{ name: 'art', spans: [span('pictures/square.svg', 1), span('pictures/gone.svg', 2),
-              span('pictures/no_box.svg', 3), span('pictures/scripted.svg', 4), span('pictures/huge.svg', 5)] },
-              { name: 'more', spans: [{ frames: [1, 5], symbol: 'NoSuchSymbol' }] }] },
+      Main: { frames: 7, layers: [{ name: 'art', spans: [span('pictures/square.svg', 1), span('pictures/gone.svg', 2),
+              span('pictures/no_box.svg', 3), span('pictures/scripted.svg', 4), span('pictures/huge.svg', 5),
+              span('pictures/foreign.svg', 6), span('pictures/linked.svg', 7)] },
+              { name: 'more', spans: [{ frames: [1, 7], symbol: 'NoSuchSymbol' }] }] },
     },
   }));
 }

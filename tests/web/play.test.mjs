@@ -92,7 +92,7 @@ describe('painting with a finger', () => {
 
   test('a touch drag paints segments, and each frame draws only the new ones', async () => {
     const cdp = await context.newCDPSession(page);
-    const drawn = () => page.evaluate(() => { window.makeover.paint(); return window.makeover.stats().segments; });
+    const drawn = () => page.evaluate(async () => { await window.makeover.paint(); return window.makeover.stats().segments; });
     const before = await drawn();
     const path = [[330, 200], [345, 208], [360, 203], [375, 214], [390, 206]];
     const [x0, y0] = await stageToClient(page, ...path[0]);
@@ -144,24 +144,50 @@ describe('keys and the page in the background', () => {
     assert.equal((await state(page)).dialog, 'hidden');
   });
 
-  test('a hidden page deactivates the game and showing it again activates it', async () => {
+  test('a hidden page deactivates the game and showing it again activates it, with the wake lock', async () => {
     const setVisibility = v => page.evaluate(value => {
       Object.defineProperty(document, 'visibilityState', { value, configurable: true });
       Object.defineProperty(document, 'hidden', { value: value === 'hidden', configurable: true });
       document.dispatchEvent(new Event('visibilitychange'));
     }, v);
+    const wakeLock = held => page.waitForFunction(h => window.makeover.stats().wakeLock === h, held, { timeout: 10000 });
+    const audio = st => page.waitForFunction(v => window.makeover.stats().audio === v, st, { timeout: 10000 });
     await setVisibility('hidden');
+    await audio('suspended');
     let s = await state(page);
     assert.equal(s.volume, '0');
     assert.equal(s.idle, 'normal');
+    await wakeLock(false);
     await setVisibility('visible');
+    await audio('running');
     s = await state(page);
     assert.equal(s.volume, '1');
     assert.equal(s.idle, 'awake');
+    // Awake is the screen wake lock, where the browser has it.
+    await wakeLock(true);
+  });
+
+  test('the music plays through Web Audio, and the music button stops and starts it', async () => {
+    const playing = n => page.waitForFunction(k => window.makeover.stats().playing === k, n, { timeout: 15000 });
+    await playing(1);  // the music, once its WAV is decoded
+    await page.waitForFunction(() => window.makeover.stats().audio === 'running', null, { timeout: 10000 });
+    await page.touchscreen.tap(...await clientCentre(page, 'Main.songs_btn'));
+    assert.equal((await state(page)).music, 'off');
+    await playing(0);
+    await page.touchscreen.tap(...await clientCentre(page, 'Main.songs_btn'));
+    assert.equal((await state(page)).music, 'on');
+    await playing(1);
   });
 
   test('an unknown driver command is refused with its message', async () => {
     const lines = await command(page, 'juggle 3');
     assert.deepEqual(lines, ['error at line 1: unknown command juggle']);
+  });
+
+  test("Yes in the exit dialog leaves the game for the page the player came from", async () => {
+    await page.keyboard.press('Escape');
+    assert.equal((await state(page)).dialog, 'shown');
+    await page.touchscreen.tap(...await clientCentre(page, 'Main.options_mc.Yes_btn'));
+    await page.waitForURL('about:blank', { timeout: 10000 });
   });
 });

@@ -2,7 +2,8 @@
 # Builds the web game, serves it on a free localhost port and runs the browser tests in Debian's
 # chromium (installed here if missing; playwright-core never downloads a browser). The screen
 # comparisons and the faulty-pack test run the desktop build too: MAKEOVER_NATIVE, by default
-# build/dev/makeover. Exits non-zero when a test fails.
+# build/dev/makeover. Exits non-zero when a test fails. WEB_QUERY='&unchecked' (for developers)
+# plays an art pack that lacks some of what the game needs.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -39,4 +40,6 @@ done
 url=$(head -n 1 "$log")
 echo "run_web_tests: serving build/web/site at $url"
 
-BASE_URL=$url MAKEOVER_NATIVE=$native node --test "$here"/*.test.mjs
+# The screens compared are kept for a look: build/web/screenshots.
+BASE_URL=$url MAKEOVER_NATIVE=$native WEB_SCREENSHOTS=${WEB_SCREENSHOTS:-$root/build/web/screenshots} \
+  node --test "$here"/*.test.mjs

@@ -21,6 +21,10 @@ export class WebAudioSounds {
     if (this.ctx && this.ctx.state !== 'running') this.ctx.resume().catch(() => {});
   }
 
+  suspend() {
+    if (this.ctx && this.ctx.state === 'running') this.ctx.suspend().catch(() => {});
+  }
+
   create(id, path) {
     this.sounds.set(id, path);
     if (!this.ctx || !path || this.buffers.has(path)) return;

@@ -108,7 +108,7 @@ async function boot() {
     setAwake: awake => wake.set(awake),
     fetchPicture: (id, url) => fetchPicture(module, id, url),
     exit: () => {
-      if (sound && sound.ctx) sound.ctx.suspend().catch(() => {});
+      if (sound) sound.suspend();
       wake.set(false);
       running = false;
       exited();
@@ -129,6 +129,9 @@ async function boot() {
 
   writePack(module.FS, pack.files);
   giveMeasurements(module, pack.pictures);
+  // The module has its copies now.
+  pack.files.clear();
+  for (const m of pack.pictures) m.alpha = null;
   if (params.has('ads')) withString(module, params.get('ads'), p => module._mk_ads(p));
   for (const setting of params.getAll('set')) {
     if (!withString(module, setting, p => module._mk_setting(p))) console.error('makeover: unknown setting ' + setting);
@@ -148,7 +151,7 @@ async function boot() {
     return;
   }
 
-  host.painter = new StagePainter(canvas, pack.pictures);
+  host.painter = new StagePainter(canvas, pack.pictures, () => module._mk_repaint());
   sound = new WebAudioSounds(path => module.FS.readFile(path));
   fitStage(canvas, (w, h, scale) => {
     host.painter.dropRasters();
@@ -160,21 +163,35 @@ async function boot() {
   watchVisibility(visible => {
     if (!visible) pointer.release();
     module._mk_active(visible ? 1 : 0);
+    // No sound is heard in the background (the game has set its volume to 0): let the device rest.
+    if (visible) sound.unlock();
+    else sound.suspend();
   });
 
   const paused = params.has('paused');
   module._mk_pause(paused ? 1 : 0);
   module._mk_start();
-  el('loading').hidden = true;
+  // Paints until a whole frame is shown: the pictures it needs have been decoded.
+  const paintWhole = async () => {
+    for (;;) {
+      module._mk_repaint();
+      module._mk_frame(0);
+      if (host.painter.shown) return;
+      await new Promise(done => setTimeout(done, 5));
+    }
+  };
   canvas.hidden = false;
+  await paintWhole();
+  el('loading').hidden = true;
 
   running = true;
   let last = performance.now();
+  let cursor = '';
   const tick = now => {
     if (!running) return;
-    const hand = module._mk_frame(now - last);
+    const hand = module._mk_frame(now - last) ? 'pointer' : 'default';
     last = now;
-    canvas.style.cursor = hand ? 'pointer' : 'default';
+    if (hand !== cursor) canvas.style.cursor = cursor = hand;
     requestAnimationFrame(tick);
   };
   requestAnimationFrame(tick);
@@ -186,10 +203,11 @@ async function boot() {
     // While paused the page's loop no longer moves the game's clock: `frames` and `wait` do.
     pause: () => module._mk_pause(1),
     resume: () => { last = performance.now(); module._mk_pause(0); },
-    // Paints now, as the next animation frame would.
-    paint: () => module._mk_frame(0),
+    // Paints now, as the next animation frame would, once every picture it needs is decoded.
+    paint: paintWhole,
     stageToClient: (x, y) => toClient(canvas, x, y),
-    stats: () => ({ ...host.painter.stats, playing: sound.active(), wakeLock: wake.held(), audio: sound.ctx ? sound.ctx.state : 'none' }),
+    painter: host.painter,
+    stats: () => ({ ...host.painter.stats, measured: pack.measured, wasmBytes: module.HEAPU8.length, playing: sound.active(), wakeLock: wake.held(), audio: sound.ctx ? sound.ctx.state : 'none' }),
   };
 }
 

@@ -2,9 +2,15 @@
 // names, and for each SVG picture what the desktop's decoder reads of it — the view box, and
 // the alpha of each cell when the picture is drawn at the cell size. The module's own pack
 // loader then checks the pack from these, exactly as on the desktop.
+//
+// Measuring means drawing every picture once, which is most of the loading time; what this
+// browser measured is kept (measure_cache.js) for the next start, keyed by each file's text.
+import { MeasureCache } from './measure_cache.js';
+import { decodeSvg } from './svg_images.js';
 
-const CONCURRENCY = 8;
+const CONCURRENCY = 2;  // pictures measured at once: the work is the page's own thread's
 const MAX_SIDE = 4096;  // units; the C++ side refuses larger pictures
+const PAINTED = 8;      // the C++ side counts a cell whose alpha is at least this
 
 // Paths the manifest may use; anything else is left for the C++ loader to report.
 function safePath(p) {
@@ -13,8 +19,8 @@ function safePath(p) {
 }
 
 function namedFiles(manifest) {
-  const pictures = new Set(), sounds = new Set();
   if (!manifest || typeof manifest !== 'object') return { pictures: [], sounds: [] };
+  const pictures = new Set(), sounds = new Set();
   const symbols = manifest.symbols && typeof manifest.symbols === 'object' ? manifest.symbols : {};
   for (const sym of Object.values(symbols)) {
     for (const layer of (sym && Array.isArray(sym.layers) ? sym.layers : [])) {
@@ -48,42 +54,45 @@ function parseViewBox(text) {
 export function cellSize(w, h) { return Math.max(w, h) < 128 ? 0.5 : 1; }
 
 // The game's typeface inside the pictures that have text: an SVG drawn as an image cannot reach
-// the page's fonts, and a phone does not have DejaVu Sans, so the faces go in as data.
-let faces = null;
-function textFaces() {
-  const face = (file, weight) => fetch(file)
-    .then(r => (r.ok ? r.blob() : Promise.reject(new Error(file))))
-    .then(blob => new Promise(done => {
-      const reader = new FileReader();
-      reader.onload = () => done(`@font-face{font-family:"DejaVu Sans";font-weight:${weight};src:url(${reader.result})}`);
-      reader.readAsDataURL(new Blob([blob], { type: 'font/ttf' }));
-    }))
-    .catch(() => '');
-  if (!faces) faces = Promise.all([face('fonts/DejaVuSans.ttf', 'normal'), face('fonts/DejaVuSans-Bold.ttf', 'bold')]).then(f => f.join(''));
-  return faces;
+// the page's fonts, and a phone does not have DejaVu Sans, so the faces it uses go in as data.
+const faces = new Map();
+function face(weight) {
+  if (!faces.has(weight)) {
+    const file = weight === 'bold' ? 'fonts/DejaVuSans-Bold.ttf' : 'fonts/DejaVuSans.ttf';
+    faces.set(weight, fetch(file)
+      .then(r => (r.ok ? r.blob() : Promise.reject(new Error(file))))
+      .then(blob => new Promise(done => {
+        const reader = new FileReader();
+        reader.onload = () => done(`@font-face{font-family:"DejaVu Sans";font-weight:${weight};src:url(${reader.result})}`);
+        reader.readAsDataURL(new Blob([blob], { type: 'font/ttf' }));
+      }))
+      .catch(() => ''));
+  }
+  return faces.get(weight);
 }
 
-// An <img> of the picture whose own size is its view box, as librsvg lays the document out.
-async function pictureImage(doc, vb) {
+// The SVG text the page draws: its own size is its view box, as librsvg lays the document out,
+// with the faces of its text.
+async function drawableSource(doc, vb) {
   const root = doc.documentElement;
-  if (doc.getElementsByTagNameNS('http://www.w3.org/2000/svg', 'text').length > 0) {
-    const style = doc.createElementNS('http://www.w3.org/2000/svg', 'style');
-    style.textContent = await textFaces();
-    root.insertBefore(style, root.firstChild);
-  }
   root.setAttribute('width', String(vb.w));
   root.setAttribute('height', String(vb.h));
-  const text = new XMLSerializer().serializeToString(doc);
-  const url = URL.createObjectURL(new Blob([text], { type: 'image/svg+xml' }));
-  const img = new Image();
-  img.decoding = 'sync';
-  img.src = url;
-  await img.decode();
-  return img;
+  const texts = doc.getElementsByTagNameNS('http://www.w3.org/2000/svg', 'text');
+  if (texts.length > 0) {
+    const source = new XMLSerializer().serializeToString(doc);
+    const weights = [/bold|[6-9]00/.test(source) ? 'bold' : null, 'normal'].filter(Boolean);
+    const style = doc.createElementNS('http://www.w3.org/2000/svg', 'style');
+    style.textContent = (await Promise.all(weights.map(face))).join('');
+    root.insertBefore(style, root.firstChild);
+  }
+  return new XMLSerializer().serializeToString(doc);
 }
 
-// What the decoder needs of one SVG: { error } or { viewBox, cellsX, cellsY, alpha, image }.
-export async function measurePicture(svgText) {
+let cellCanvas = null, cellContext = null;
+
+// What the decoder needs of one SVG: { error } or { viewBox, cellsX, cellsY, alpha, source }.
+// `alpha` holds 255 where the cell has paint and 0 elsewhere; `source` is what the painter draws.
+export async function measurePicture(svgText, cache = null) {
   const doc = new DOMParser().parseFromString(svgText, 'image/svg+xml');
   const root = doc.documentElement;
   if (doc.getElementsByTagName('parsererror').length > 0 || !root || root.localName !== 'svg')
@@ -92,43 +101,50 @@ export async function measurePicture(svgText) {
   if (!vb || !(vb.w > 0) || !(vb.h > 0)) return { error: 'it has no viewBox' };
   const viewBox = vb;
   // The C++ side says why these are refused; nothing of them is drawn.
-  if (vb.w > MAX_SIDE || vb.h > MAX_SIDE || /<image|<script/.test(svgText))
-    return { viewBox, cellsX: 0, cellsY: 0, alpha: null, image: null };
+  if (vb.w > MAX_SIDE || vb.h > MAX_SIDE || /<image|:image|<script|:script|<foreignObject|:foreignObject/.test(svgText))
+    return { viewBox, cellsX: 0, cellsY: 0, alpha: null, source: null };
+  const source = await drawableSource(doc, vb);
+  const cell = cellSize(vb.w, vb.h);
+  const cellsX = Math.ceil(vb.w / cell), cellsY = Math.ceil(vb.h / cell);
+  const known = cache ? await cache.get(source, cellsX * cellsY) : null;
+  if (known) return { viewBox, cellsX, cellsY, alpha: known, source, kept: true };
   let image;
   try {
-    image = await pictureImage(doc, vb);
+    image = await decodeSvg(source);
   } catch (e) {
     return { error: 'it cannot be drawn' };
   }
-  const cell = cellSize(vb.w, vb.h);
-  const cellsX = Math.ceil(vb.w / cell), cellsY = Math.ceil(vb.h / cell);
-  const canvas = document.createElement('canvas');
-  canvas.width = cellsX;
-  canvas.height = cellsY;
-  const ctx = canvas.getContext('2d', { willReadFrequently: true });
-  ctx.drawImage(image, 0, 0, vb.w / cell, vb.h / cell);
-  const rgba = ctx.getImageData(0, 0, cellsX, cellsY).data;
+  // One canvas, sized anew (and so cleared) for each picture.
+  if (!cellCanvas) {
+    cellCanvas = document.createElement('canvas');
+    cellContext = cellCanvas.getContext('2d', { willReadFrequently: true });
+  }
+  cellCanvas.width = cellsX;
+  cellCanvas.height = cellsY;
+  cellContext.drawImage(image.img, 0, 0, vb.w / cell, vb.h / cell);
+  image.release();
+  const rgba = cellContext.getImageData(0, 0, cellsX, cellsY).data;
   const alpha = new Uint8Array(cellsX * cellsY);
-  for (let i = 0; i < alpha.length; i++) alpha[i] = rgba[i * 4 + 3];
-  return { viewBox, cellsX, cellsY, alpha, image };
+  for (let i = 0; i < alpha.length; i++) alpha[i] = rgba[i * 4 + 3] >= PAINTED ? 255 : 0;
+  if (cache) cache.put(source, alpha);
+  return { viewBox, cellsX, cellsY, alpha, source };
 }
 
 async function inPool(items, work) {
   let next = 0;
   const worker = async () => {
-    while (next < items.length) {
-      const i = next++;
-      await work(items[i], i);
-    }
+    while (next < items.length) await work(items[next++]);
   };
   await Promise.all(Array.from({ length: Math.min(CONCURRENCY, items.length) }, worker));
 }
 
 // Fetches the pack at `base` (a folder URL ending in '/'). onProgress(done, total) follows it.
-// Returns { files: Map(path -> bytes), pictures: [{ path, id, ...measurePicture() }] }; a file
-// that could not be fetched is simply missing, for the C++ loader to report.
+// Returns { files: Map(path -> bytes), pictures: [{ path, id, ...measurePicture() }], measured }
+// (how many pictures were drawn to be measured, not taken from the kept measures); a file that
+// could not be fetched is simply missing, for the C++ loader to report.
 export async function loadPack(base, onProgress) {
   const files = new Map();
+  const cache = await MeasureCache.open();
   const manifestBytes = await fetchBytes(base + 'manifest.json');
   let manifest = null;
   if (manifestBytes) {
@@ -140,22 +156,32 @@ export async function loadPack(base, onProgress) {
     }
   }
   const { pictures, sounds } = namedFiles(manifest);
-  const total = pictures.length + sounds.length + 1;
+  // Half the progress bar for fetching, half for measuring the pictures.
+  const total = 2 * (pictures.length + sounds.length) + 1;
   let done = 1;
   onProgress(done, total);
+  // Every file is asked for at once (the browser queues them); measuring waits for none but its own.
+  const fetched = new Map([...pictures, ...sounds].map(path => [path,
+    fetchBytes(base + path.split('/').map(encodeURIComponent).join('/')).then(bytes => {
+      onProgress(++done, total);
+      return bytes;
+    })]));
+  for (const path of sounds) {
+    const bytes = await fetched.get(path);
+    if (bytes) files.set(path, bytes);
+    onProgress(++done, total);
+  }
   const measured = [];
-  await inPool([...pictures.map(p => ['picture', p]), ...sounds.map(s => ['sound', s])], async ([kind, path]) => {
-    const bytes = await fetchBytes(base + path.split('/').map(encodeURIComponent).join('/'));
+  await inPool(pictures, async path => {
+    const bytes = await fetched.get(path);
     if (bytes) {
       files.set(path, bytes);
-      if (kind === 'picture') {
-        const m = await measurePicture(new TextDecoder().decode(bytes));
-        measured.push({ path, ...m });
-      }
+      measured.push({ path, ...await measurePicture(new TextDecoder().decode(bytes), cache) });
     }
     onProgress(++done, total);
   });
+  if (cache) await cache.finish();
   measured.sort((a, b) => (a.path < b.path ? -1 : a.path > b.path ? 1 : 0));
   measured.forEach((m, i) => { m.id = i; });
-  return { files, pictures: measured };
+  return { files, pictures: measured, measured: measured.filter(m => m.alpha && !m.kept).length };
 }

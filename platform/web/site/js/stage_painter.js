@@ -2,10 +2,16 @@
 // page's canvas with Canvas 2D. Pictures are the pack's SVGs, rasterised once per scale and
 // kept; paint layers keep a raster each and only draw their new segments; opacity groups,
 // tints and masks go through offscreen layers the size of the canvas.
+//
+// An SVG is decoded into an image when a frame first needs it, and only so many images are
+// kept. A frame that needs a picture not decoded yet is not shown: the canvas keeps the frame
+// before until every picture is there, and onReady() asks for the frame again.
+import { decodeSvg } from './svg_images.js';
 
 const STAGE_COLOUR = '#FDE8EF';
 const RASTER_BUDGET = 96 * 1024 * 1024;  // bytes of picture rasters kept between frames
 const GRAIN = 64;  // paint layer rasters grow in blocks of this many pixels
+const IMAGES_KEPT = 160;  // decoded SVG images kept between frames
 
 const Op = {
   BeginFrame: 1, Picture: 2, Text: 3, Image: 4, StrokeAdd: 5, StrokeDraw: 6, GroupBegin: 7,
@@ -22,11 +28,18 @@ function newCanvas(w, h) {
 }
 
 export class StagePainter {
-  // pictures: [{ image, viewBox: { x, y, w, h } }] by the id the module was given.
-  constructor(canvas, pictures) {
+  // pictures: [{ source, viewBox: { x, y, w, h } }] by the id the module was given; onReady()
+  // is called when pictures a frame was waiting for have been decoded.
+  constructor(canvas, pictures, onReady) {
     this.canvas = canvas;
     this.main = canvas.getContext('2d', { alpha: false });
-    this.pictures = pictures.map(p => (p && p.image ? { image: p.image, vb: p.viewBox, rasters: new Map() } : null));
+    this.pictures = pictures.map(p => (p && p.source ? { source: p.source, vb: p.viewBox, rasters: new Map(),
+                                                         image: null, decoding: null, failed: false, used: 0 } : null));
+    this.onReady = onReady;
+    this.decoded = [];  // pictures with an image, oldest use first when trimmed
+    this.waiting = 0;   // decodes a held frame waits for
+    this.presented = 0; // frames shown
+    this.shown = false; // whether the last frame was
     this.rasterBytes = 0;
     this.layers = [];   // pooled offscreen layers, by depth
     this.stack = [];    // { ctx, canvas, box } of the groups open now
@@ -34,13 +47,83 @@ export class StagePainter {
     this.images = new Map();
     this.frame = 0;
     this.text = new TextDecoder();
-    this.stats = { frames: 0, rasterised: 0, segments: 0 };
+    this.stats = { frames: 0, held: 0, rasterised: 0, decoded: 0, segments: 0 };
   }
+
+  // Whether every picture the commands draw can be drawn now; starts decoding those that cannot.
+  ready(f64, at, end) {
+    let ready = true;
+    while (at < end) {
+      const op = f64[at];
+      if (op === Op.Picture) {
+        const p = this.pictures[f64[at + 1]];
+        if (p && !p.image && !p.failed && !p.rasters.has(this.scaleKey(f64, at + 3))) {
+          this.decode(p);
+          ready = false;
+        }
+      }
+      at = this.next(f64, at);
+    }
+    return ready;
+  }
+
+  // Where the command after the one at `at` starts.
+  next(f64, at) {
+    switch (f64[at]) {
+      case Op.BeginFrame: return at + 3;
+      case Op.Picture: return at + 9;
+      case Op.Text: return at + 15;
+      case Op.Image: return at + 12;
+      case Op.StrokeAdd: return at + 18 + f64[at + 17] * 6;
+      case Op.StrokeDraw: return at + 9;
+      case Op.GroupBegin: return at + 5;
+      case Op.GroupTint: case Op.GroupEnd: case Op.ForgetStrokes: case Op.ForgetImage: return at + 2;
+      default: return at + 1;
+    }
+  }
+
+  decode(p) {
+    if (p.decoding) return;
+    this.waiting++;
+    p.decoding = decodeSvg(p.source).then(image => {
+      p.image = image;
+      this.decoded.push(p);
+      this.stats.decoded++;
+    }, () => { p.failed = true; }).then(() => {
+      p.decoding = null;
+      if (--this.waiting === 0) this.onReady();
+    });
+  }
+
+  // Lets go of the images used longest ago, beyond those kept.
+  trimImages() {
+    if (this.decoded.length <= IMAGES_KEPT) return;
+    this.decoded.sort((a, b) => a.used - b.used);
+    let excess = this.decoded.length - IMAGES_KEPT;
+    for (const p of this.decoded) {
+      if (excess === 0) break;
+      if (p.used === this.frame) continue;
+      p.image.release();
+      p.image = null;
+      excess--;
+    }
+    this.decoded = this.decoded.filter(p => p.image);
+  }
+
+  scaleKey(m, i) { return Math.max(Math.hypot(m[i], m[i + 1]), Math.hypot(m[i + 2], m[i + 3])).toFixed(4); }
 
   target() { return this.stack.length ? this.stack[this.stack.length - 1].ctx : this.main; }
 
   run(f64, at, count, u8) {
     const end = at + count;
+    // The paint layers and run-time pictures take their new content even from a frame not shown.
+    this.shown = this.ready(f64, at, end);
+    if (!this.shown) {
+      this.stats.held++;
+      this.prepareOnly(f64, at, end, u8);
+      return;
+    }
+    this.presented++;
     while (at < end) {
       const op = f64[at++];
       switch (op) {
@@ -62,6 +145,17 @@ export class StagePainter {
     }
   }
 
+  prepareOnly(f64, at, end, u8) {
+    while (at < end) {
+      const op = f64[at];
+      if (op === Op.StrokeAdd) this.strokeAdd(f64, at + 1);
+      else if (op === Op.Image && f64[at + 4]) this.storeImage(f64[at + 1], f64[at + 2], f64[at + 3], f64[at + 4], u8);
+      else if (op === Op.ForgetStrokes) this.strokes.delete(f64[at + 1]);
+      else if (op === Op.ForgetImage) this.images.delete(f64[at + 1]);
+      at = this.next(f64, at);
+    }
+  }
+
   beginFrame(w, h) {
     this.frame++;
     this.stats.frames++;
@@ -77,6 +171,7 @@ export class StagePainter {
   }
 
   endFrame() {
+    this.trimImages();
     if (this.rasterBytes <= RASTER_BUDGET) return;
     for (const p of this.pictures) {
       if (!p) continue;
@@ -97,11 +192,13 @@ export class StagePainter {
   raster(p, s) {
     const key = s.toFixed(4);
     let r = p.rasters.get(key);
+    p.used = this.frame;
     if (!r) {
+      if (!p.image) return null;
       const w = Math.ceil(p.vb.w * s), h = Math.ceil(p.vb.h * s);
       if (w * h > 16e6) return null;  // too big to keep: drawn from the SVG itself
       const canvas = newCanvas(w, h);
-      canvas.getContext('2d').drawImage(p.image, 0, 0, p.vb.w * s, p.vb.h * s);
+      canvas.getContext('2d').drawImage(p.image.img, 0, 0, p.vb.w * s, p.vb.h * s);
       r = { canvas, scale: s, bytes: w * h * 4, lastUsed: 0 };
       p.rasters.set(key, r);
       this.rasterBytes += r.bytes;
@@ -121,8 +218,9 @@ export class StagePainter {
     ctx.globalAlpha = alpha;
     const r = this.raster(p, s);
     if (!r) {
+      if (!p.image) return;  // it could not be decoded
       ctx.setTransform(a, b, c, d, e, f);
-      ctx.drawImage(p.image, p.vb.x, p.vb.y, p.vb.w, p.vb.h);
+      ctx.drawImage(p.image.img, p.vb.x, p.vb.y, p.vb.w, p.vb.h);
       return;
     }
     const k = r.scale;
@@ -162,15 +260,17 @@ export class StagePainter {
     }
   }
 
+  storeImage(key, w, h, ptr, u8) {
+    const canvas = newCanvas(w, h);
+    const pixels = new ImageData(new Uint8ClampedArray(u8.slice(ptr, ptr + w * h * 4).buffer), w, h);
+    canvas.getContext('2d').putImageData(pixels, 0, 0);
+    this.images.set(key, canvas);
+  }
+
   image(f, i, u8) {
     const key = f[i], w = f[i + 1], h = f[i + 2], ptr = f[i + 3], alpha = f[i + 4];
-    let canvas = this.images.get(key);
-    if (ptr) {
-      canvas = newCanvas(w, h);
-      const pixels = new ImageData(new Uint8ClampedArray(u8.slice(ptr, ptr + w * h * 4).buffer), w, h);
-      canvas.getContext('2d').putImageData(pixels, 0, 0);
-      this.images.set(key, canvas);
-    }
+    if (ptr) this.storeImage(key, w, h, ptr, u8);
+    const canvas = this.images.get(key);
     if (!canvas) return;
     const ctx = this.target();
     ctx.setTransform(f[i + 5], f[i + 6], f[i + 7], f[i + 8], f[i + 9], f[i + 10]);
