@@ -1,5 +1,7 @@
 #include "svg_decoder.h"
 
+#include "svg_rules.h"
+
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
@@ -13,21 +15,7 @@ constexpr double kMaxSide = 4096;  // units; a larger picture is a mistake in th
 
 bool SvgDecoder::decode(eng::PictureAsset& pic, std::string& error) {
   // Pictures are self-contained: nothing they refer to is fetched.
-  for (const char* tag : {"<image", ":image", "<script", ":script", "<foreignObject", ":foreignObject"}) {
-    if (pic.svg.find(tag) != std::string::npos) {
-      error = "embedded images, scripts and foreign objects are not allowed";
-      return false;
-    }
-  }
-  // Links may only point inside the picture itself ("#id").
-  for (std::size_t at = pic.svg.find("href"); at != std::string::npos; at = pic.svg.find("href", at + 4)) {
-    std::size_t q = pic.svg.find_first_not_of(" \t\r\n=", at + 4);
-    if (q == std::string::npos || (pic.svg[q] != '"' && pic.svg[q] != '\'') || q + 1 >= pic.svg.size() ||
-        pic.svg[q + 1] != '#') {
-      error = "it refers to something outside itself (only href=\"#id\" is allowed)";
-      return false;
-    }
-  }
+  if (!svgIsSelfContained(pic.svg, error)) return false;
   GError* gerr = nullptr;
   RsvgHandle* h = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(pic.svg.data()),
                                             pic.svg.size(), &gerr);

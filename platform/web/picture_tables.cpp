@@ -1,5 +1,7 @@
 #include "picture_tables.h"
 
+#include "platform/common/svg_rules.h"
+
 #include <cmath>
 
 namespace web {
@@ -15,24 +17,8 @@ int TableDecoder::pageId(const std::string& path) const {
 }
 
 bool TableDecoder::decode(eng::PictureAsset& pic, std::string& error) {
-  // Pictures are self-contained: nothing they refer to is fetched. These are the desktop
-  // decoder's rules (platform/common/svg_decoder.cpp), word for word; tests/web checks that a
-  // faulty pack gets the same lines on both.
-  for (const char* tag : {"<image", ":image", "<script", ":script", "<foreignObject", ":foreignObject"}) {
-    if (pic.svg.find(tag) != std::string::npos) {
-      error = "embedded images, scripts and foreign objects are not allowed";
-      return false;
-    }
-  }
-  // Links may only point inside the picture itself ("#id").
-  for (std::size_t at = pic.svg.find("href"); at != std::string::npos; at = pic.svg.find("href", at + 4)) {
-    std::size_t q = pic.svg.find_first_not_of(" \t\r\n=", at + 4);
-    if (q == std::string::npos || (pic.svg[q] != '"' && pic.svg[q] != '\'') || q + 1 >= pic.svg.size() ||
-        pic.svg[q + 1] != '#') {
-      error = "it refers to something outside itself (only href=\"#id\" is allowed)";
-      return false;
-    }
-  }
+  // Pictures are self-contained: the same rules as every decoder's.
+  if (!platform::svgIsSelfContained(pic.svg, error)) return false;
   auto it = pictures_.find(pic.path);
   if (it == pictures_.end()) {
     error = "the page did not measure it";
