@@ -72,7 +72,8 @@ bool FileStore::flush() {
   } catch (const nlohmann::json::type_error&) {
     return false;  // a field or value that is not UTF-8 cannot be stored as JSON
   }
-  const std::string tmp = path_ + ".tmp";
+  // Each process writes its own temporary file, so two games on one folder never mix theirs.
+  const std::string tmp = path_ + ".tmp." + std::to_string(::getpid());
   const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   const bool written = writeAll(fd, data) && ::fsync(fd) == 0;

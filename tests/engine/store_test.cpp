@@ -1,4 +1,6 @@
 // Local stores as files: values survive a new run, damage reads as nothing, names stay inside.
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -64,7 +66,7 @@ TEST_F(Stores, FailedFlushReportsFalseAndKeepsTheOldFile) {
   platform::FileStoreService s(dir_.string());
   s.open("SaveData").write("video1", "2");
   // The temporary file cannot be made where a folder of that name stands, even as root.
-  fs::create_directory(dir_ / "SaveData.json.tmp");
+  fs::create_directory(dir_ / ("SaveData.json.tmp." + std::to_string(::getpid())));
   EXPECT_FALSE(s.open("SaveData").flush());
   std::ifstream in(dir_ / "SaveData.json");
   std::string kept((std::istreambuf_iterator<char>(in)), {});

@@ -67,7 +67,7 @@ case "$mode" in
     play_unlock "$data" 'expect lock222 visible=0' 'expect log "could not save SaveData222"'
     [ "$(cat "$data/SaveData.json")" = "$old" ] || fail "the earlier store changed: $(cat "$data/SaveData.json")"
     [ -e "$data/SaveData222.json" ] && fail "a store appeared on a disk that cannot take one"
-    ls "$data" | grep -q '\.tmp$' && fail "a temporary file was left: $(ls "$data")"
+    ls "$data" | grep -q '\.tmp' && fail "a temporary file was left: $(ls "$data")"
     echo "ok: on a $mode disk the reward opened the lock for the run and the old store is intact"
     ;;
   kill)
