@@ -74,6 +74,11 @@ void StageRenderer::putMatrix(const eng::Matrix& m) {
 }
 
 void StageRenderer::render(const eng::Scene& scene, double scale, int width, int height) {
+  walk(scene, scale, width, height);
+  js_paint(buf_.data(), static_cast<int>(buf_.size()));
+}
+
+const std::vector<double>& StageRenderer::walk(const eng::Scene& scene, double scale, int width, int height) {
   ++frame_;
   buf_.clear();
   scale_ = scale;
@@ -87,7 +92,7 @@ void StageRenderer::render(const eng::Scene& scene, double scale, int width, int
   forgetUnused();
   put(cmd::kEndFrame);
   used_ = buf_.size();
-  js_paint(buf_.data(), static_cast<int>(buf_.size()));
+  return buf_;
 }
 
 void StageRenderer::drawClip(const eng::Clip& c, const eng::Matrix& parent, double alphaIn) {

@@ -19,6 +19,9 @@ class StageRenderer {
   // Draws the stage into the page's canvas of width x height device pixels, `scale` device
   // pixels per stage unit.
   void render(const eng::Scene& scene, double scale, int width, int height);
+  // The same walk, without painting: the commands, for another canvas than the page's (a
+  // photo). They stay valid until the next walk or render.
+  const std::vector<double>& walk(const eng::Scene& scene, double scale, int width, int height);
 
   std::size_t commandsLastFrame() const { return used_; }
 

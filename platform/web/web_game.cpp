@@ -43,7 +43,8 @@ void WebGame::start() {
   sound_ = std::make_unique<WebSound>(*art_, record_.sound);
   ads_ = std::make_unique<RecordedAds>(makeWebAdClient(adChoice_), record_.ads);
   record_.chosenAds = ads_.get();  // the driver's banner state is the page's client's
-  const eng::Services services{log_, *sound_, browser_, stores_, system_, *ads_, remote_};
+  photos_ = std::make_unique<WebPhotos>(*art_, decoder_, out_, [this] { dirty_ = true; });
+  const eng::Services services{log_, *sound_, browser_, stores_, system_, *ads_, remote_, photos_.get()};
   game_ = std::make_unique<Game>(*art_, services, settings_);
   attachAdClient(ads_->inner(), game_->scene());
   driver_ = std::make_unique<headless::Driver>(*game_, record_, out_);

@@ -13,6 +13,7 @@
 #include "platform/headless/driver.h"
 #include "stage_renderer.h"
 #include "web_ads.h"
+#include "web_photos.h"
 #include "web_services.h"
 
 namespace web {
@@ -77,6 +78,7 @@ class WebGame {
   Settings settings_;
 
   std::unique_ptr<eng::ArtPack> art_;
+  std::unique_ptr<WebPhotos> photos_;
   std::unique_ptr<Game> game_;
   std::unique_ptr<headless::Driver> driver_;
   std::unique_ptr<StageRenderer> renderer_;

@@ -4,6 +4,7 @@
 // headless driver's commands against the live game.
 import { loadPack } from './pack_loader.js';
 import { StagePainter } from './stage_painter.js';
+import { takePhoto } from './photo.js';
 import { WebAudioSounds } from './audio.js';
 import { WakeLock, fetchPicture, openLink, storeLoad, storeSave } from './platform_host.js';
 import { BackKey, PointerInput, fitStage, toClient, watchVisibility } from './input.js';
@@ -107,6 +108,7 @@ async function boot() {
     openLink,
     setAwake: awake => wake.set(awake),
     fetchPicture: (id, url) => fetchPicture(module, id, url),
+    takePhoto: (f64, at, count, u8, w, h) => (host.painter ? takePhoto(host.painter, f64, at, count, u8, w, h) : null),
     exit: () => {
       if (sound) sound.suspend();
       wake.set(false);

@@ -124,6 +124,20 @@ export class StagePainter {
       return;
     }
     this.presented++;
+    this.draw(f64, at, end, u8);
+  }
+
+  // Another painter for `canvas`, with the pictures this one has decoded and nothing else: a
+  // photo's, drawn with draw() at once. A picture not decoded yet is left out.
+  offscreen(canvas) {
+    const other = new StagePainter(canvas, [], () => {});
+    other.pictures = this.pictures.map(p => (p ? { source: p.source, vb: p.vb, rasters: new Map(), image: p.image,
+                                                   decoding: null, failed: !p.image, used: 0 } : null));
+    return other;
+  }
+
+  // Paints the commands from `at` to `end`, whether or not every picture is there.
+  draw(f64, at, end, u8) {
     while (at < end) {
       const op = f64[at++];
       switch (op) {
