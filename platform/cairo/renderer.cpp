@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "content.h"
+#include "platform/common/draw_rules.h"
 #include "picture_cache.h"
 #include "raster.h"
 #include "stroke_cache.h"
@@ -13,28 +14,6 @@ namespace platform {
 namespace {
 
 constexpr eng::Colour kStageColour = 0xFDE8EF;
-constexpr double kUnseen = 1.0 / 1024;  // an alpha below this draws nothing
-
-bool hasContent(const eng::Clip& c) {
-  switch (c.kind()) {
-    case eng::Clip::Kind::Picture: return c.picture() != nullptr;
-    case eng::Clip::Kind::Text: return !c.text().empty();
-    case eng::Clip::Kind::Strokes: return !c.strokes()->segments().empty();
-    case eng::Clip::Kind::Image: return c.image() != nullptr;
-    default: return false;
-  }
-}
-
-bool drawn(const eng::Clip& c) { return c.visible() && !c.isMask() && c.alpha() > kUnseen; }
-
-// How many things a clip paints, counting up to two: overlapping parts of a half-transparent
-// clip must be faded together, through a group.
-int partsDrawn(const eng::Clip& c) {
-  int n = hasContent(c) ? 1 : 0;
-  for (std::size_t i = 0; i < c.numChildren() && n < 2; ++i)
-    if (drawn(*c.childAt(i))) ++n;
-  return n;
-}
 
 }  // namespace
 
@@ -60,7 +39,7 @@ struct Renderer::Impl {
 void Renderer::Impl::drawClip(cairo_t* cr, const eng::Clip& c, double alphaIn) {
   if (!c.visible() || c.isMask()) return;
   const double alpha = alphaIn * c.alpha();
-  if (alpha <= kUnseen) return;
+  if (alpha <= kUnseenAlpha) return;
   const eng::Matrix local = c.localMatrix();
   // A clip squashed flat (a tween through scale 0) covers nothing; cairo would refuse the matrix.
   if (!(std::abs(local.a * local.d - local.b * local.c) > 1e-12)) return;

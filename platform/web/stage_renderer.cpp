@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "platform/common/draw_rules.h"
 #include "stage_commands.h"
 
 EM_JS(void, js_paint, (const double* commands, int count),
@@ -11,31 +12,14 @@ EM_JS(void, js_paint, (const double* commands, int count),
 
 namespace web {
 
+using platform::drawn;
+using platform::hasContent;
+using platform::kUnseenAlpha;
+using platform::partsDrawn;
+
 namespace {
 
-constexpr double kUnseen = 1.0 / 1024;  // an alpha below this draws nothing
 constexpr double kEdge = 2;             // device pixels of anti-aliasing around a segment
-
-bool hasContent(const eng::Clip& c) {
-  switch (c.kind()) {
-    case eng::Clip::Kind::Picture: return c.picture() != nullptr;
-    case eng::Clip::Kind::Text: return !c.text().empty();
-    case eng::Clip::Kind::Strokes: return !c.strokes()->segments().empty();
-    case eng::Clip::Kind::Image: return c.image() != nullptr;
-    default: return false;
-  }
-}
-
-bool drawn(const eng::Clip& c) { return c.visible() && !c.isMask() && c.alpha() > kUnseen; }
-
-// How many things a clip paints, counting up to two: overlapping parts of a half-transparent
-// clip must be faded together, through a group.
-int partsDrawn(const eng::Clip& c) {
-  int n = hasContent(c) ? 1 : 0;
-  for (std::size_t i = 0; i < c.numChildren() && n < 2; ++i)
-    if (drawn(*c.childAt(i))) ++n;
-  return n;
-}
 
 bool flat(const eng::Matrix& m) { return !(std::abs(m.a * m.d - m.b * m.c) > 1e-12); }
 
@@ -98,7 +82,7 @@ const std::vector<double>& StageRenderer::walk(const eng::Scene& scene, double s
 void StageRenderer::drawClip(const eng::Clip& c, const eng::Matrix& parent, double alphaIn) {
   if (!c.visible() || c.isMask()) return;
   const double alpha = alphaIn * c.alpha();
-  if (alpha <= kUnseen) return;
+  if (alpha <= kUnseenAlpha) return;
   const eng::Matrix local = c.localMatrix();
   // A clip squashed flat (a tween through scale 0) covers nothing.
   if (flat(local)) return;
