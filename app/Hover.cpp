@@ -11,6 +11,11 @@ void Hover::wire(eng::Clip& button) {
   button.listen(eng::EventType::Out, eng::Handler::of<&Hover::out>(self));
 }
 
+void Hover::wireButton(eng::Clip& button, eng::Handler click) {
+  button.listen(eng::EventType::Click, click);
+  wire(button);
+}
+
 void Hover::over(eng::Event& e) {
   e.currentTarget->showFrame(2);
   e.currentTarget->setHandCursor(true);

@@ -6,6 +6,8 @@
 class Hover {
  public:
   static void wire(eng::Clip& button);
+  // A button with the hover look that runs `click` when pressed.
+  static void wireButton(eng::Clip& button, eng::Handler click);
 
  private:
   void over(eng::Event& e);

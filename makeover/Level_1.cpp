@@ -14,12 +14,8 @@ Level_1::Level_1(eng::Clip& clip, Game& g) : self(clip), game(g) {
   // The screen arrives on its first frame, GAMESTATE, as soon as it is made: stage 1's set-up
   // runs then.
   self.at("Restart_btn").listen(EventType::Click, HANDLER(Restart_btn_fun));
-  eng::Clip& more = self.at("Morebtn");
-  more.listen(EventType::Click, HANDLER(Morebtn_fun));
-  Hover::wire(more);
-  eng::Clip& logo = self.at("yourLogoSmll");
-  logo.listen(EventType::Click, HANDLER(Morebtn_fun));
-  Hover::wire(logo);
+  Hover::wireButton(self.at("Morebtn"), HANDLER(Morebtn_fun));
+  Hover::wireButton(self.at("yourLogoSmll"), HANDLER(Morebtn_fun));
   self.at("rate_us_btn").listen(EventType::Click, HANDLER(rate_us_btn_fun));
 }
 

@@ -8,16 +8,10 @@
 using eng::EventType;
 
 SplashScreen::SplashScreen(eng::Clip& self, Game& game) : game_(game) {
-  eng::Clip& playBtn = self.at("playBtn");
-  playBtn.listen(EventType::Click, HANDLER(playBtn_fun));
-  Hover::wire(playBtn);
+  Hover::wireButton(self.at("playBtn"), HANDLER(playBtn_fun));
   self.at("Level_btn").listen(EventType::Click, HANDLER(playBtn_fun));
-  eng::Clip& more = self.at("Morebtn");
-  more.listen(EventType::Click, HANDLER(Morebtn_fun));
-  Hover::wire(more);
-  eng::Clip& logo = self.at("yourLogoSmll");
-  logo.listen(EventType::Click, HANDLER(Morebtn_fun));
-  Hover::wire(logo);
+  Hover::wireButton(self.at("Morebtn"), HANDLER(Morebtn_fun));
+  Hover::wireButton(self.at("yourLogoSmll"), HANDLER(Morebtn_fun));
   self.at("privacy_policy").listen(EventType::Click, HANDLER(privacy_policy_fun));
 }
 
