@@ -156,6 +156,10 @@ Renderer::Renderer(const eng::ArtPack& art) : impl_(new Impl(art)) {}
 Renderer::~Renderer() { delete impl_; }
 
 void Renderer::render(cairo_t* cr, const eng::Scene& scene, double scale) {
+  render(cr, scene, scale, eng::Rect{0, 0, scene.art().width, scene.art().height});
+}
+
+void Renderer::render(cairo_t* cr, const eng::Scene& scene, double scale, const eng::Rect& area) {
   Impl& im = *impl_;
   if (!(scale > 0) || cairo_status(cr) != CAIRO_STATUS_SUCCESS) return;
   ++im.frame;
@@ -167,6 +171,14 @@ void Renderer::render(cairo_t* cr, const eng::Scene& scene, double scale) {
   im.limit = {onDevice.x0 - 8, onDevice.y0 - 8, onDevice.x1 + 8, onDevice.y1 + 8};
   cairo_rectangle(cr, 0, 0, w, h);
   cairo_clip(cr);
+  // Only the area asked for, widened to whole device pixels so no pixel is drawn in part.
+  const eng::Rect px = im.stage.apply(area);
+  cairo_identity_matrix(cr);
+  cairo_rectangle(cr, std::floor(px.x0), std::floor(px.y0), std::ceil(px.x1) - std::floor(px.x0),
+                  std::ceil(px.y1) - std::floor(px.y0));
+  cairo_clip(cr);
+  const cairo_matrix_t back = toCairo(im.stage);
+  cairo_set_matrix(cr, &back);
   setColour(cr, kStageColour, 1);
   cairo_paint(cr);
   if (const eng::Clip* root = scene.root()) im.drawClip(cr, *root, 1);

@@ -23,6 +23,9 @@ class Renderer {
   // top-left corner at the current origin of `cr`. Clears to the stage background first and
   // draws nothing outside the stage. The target's own device scale is taken to be 1.
   void render(cairo_t* cr, const eng::Scene& scene, double scale);
+  // The same, drawing only `area` (stage units, widened to whole device pixels): what lies
+  // outside it in the target stays as it was.
+  void render(cairo_t* cr, const eng::Scene& scene, double scale, const eng::Rect& area);
 
   // The stage at `scale` as a new image surface (the caller destroys it).
   cairo_surface_t* renderToSurface(const eng::Scene& scene, double scale);

@@ -4,23 +4,10 @@
 #include <cmath>
 #include <iostream>
 
-#ifdef MAKEOVER_CAIRO_RENDERER
 #include "platform/cairo/renderer.h"
-#endif
 
 namespace platform {
 
-#ifndef MAKEOVER_CAIRO_RENDERER
-// Until the cairo renderer is built, the window shows only its bars and an empty stage.
-class Renderer {
- public:
-  explicit Renderer(const eng::ArtPack&) {}
-  void render(cairo_t* cr, const eng::Scene&, double) {
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
-  }
-};
-#endif
 
 namespace {
 
@@ -136,17 +123,26 @@ bool GameWindow::prepare(int width, int height) {
 
 void GameWindow::paint(const eng::Scene& scene) {
   const Letterbox box = layout();
+  const bool fresh = !surface_ || !texture_ || box.width != surfaceWidth_ || box.height != surfaceHeight_;
   if (!prepare(box.width, box.height)) return;
-  cairo_t* cr = cairo_create(surface_);
-  cairo_set_source_rgb(cr, kBarRed, kBarGreen, kBarBlue);
-  cairo_paint(cr);
-  cairo_rectangle(cr, box.left, box.top, art_.width * box.scale, art_.height * box.scale);
-  cairo_clip(cr);
-  cairo_translate(cr, box.left, box.top);
-  stage_->render(cr, scene, box.scale);
-  cairo_destroy(cr);
-  cairo_surface_flush(surface_);
-  SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(surface_), cairo_image_surface_get_stride(surface_));
+  if (fresh) damage_.forget();
+  // Only what changed since the last frame is drawn again; the rest of the picture is kept.
+  const eng::Rect area = damage_.update(scene);
+  if (!area.empty()) {
+    cairo_t* cr = cairo_create(surface_);
+    if (fresh) {
+      cairo_set_source_rgb(cr, kBarRed, kBarGreen, kBarBlue);
+      cairo_paint(cr);
+    }
+    cairo_rectangle(cr, box.left, box.top, art_.width * box.scale, art_.height * box.scale);
+    cairo_clip(cr);
+    cairo_translate(cr, box.left, box.top);
+    stage_->render(cr, scene, box.scale, area);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface_);
+    SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(surface_),
+                      cairo_image_surface_get_stride(surface_));
+  }
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);

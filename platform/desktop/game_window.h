@@ -11,6 +11,7 @@
 #include "engine/art_pack.h"
 #include "engine/scene.h"
 #include "letterbox.h"
+#include "platform/cairo/damage.h"
 
 namespace platform {
 
@@ -55,6 +56,7 @@ class GameWindow {
   double refreshMs_ = 1000.0 / 60;
   Uint64 lastPresent_ = 0;
   std::unique_ptr<Renderer> stage_;
+  DamageTracker damage_;
 };
 
 }  // namespace platform
