@@ -1,7 +1,7 @@
 // The cost of one frame of the busiest screens, at stage scale 1 and 2: a full repaint of an
 // unchanged stage, and the typical frame where only the tool that follows the finger moved,
-// repainted whole ("full") and repainted only inside the tool's old and new bounds ("dirty", the
-// renderer clipped by its caller: what a repaint of the changed region alone would cost).
+// repainted whole ("full") and repainted only where the damage tracker finds a change ("dirty",
+// as the window does).
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "busy_screens.h"
+#include "platform/cairo/damage.h"
 #include "platform/cairo/renderer.h"
 
 namespace {
@@ -26,17 +27,6 @@ struct Target {
     cairo_surface_destroy(surface);
   }
 };
-
-// The paint added since `before` segments, on the stage, for every paint layer of the tree.
-void addNewPaint(const eng::Clip& c, eng::Rect& dirty, std::size_t& seen) {
-  if (const eng::StrokeLayer* s = c.strokes()) {
-    const auto& segs = s->segments();
-    const eng::Matrix m = c.worldMatrix();
-    for (std::size_t i = seen; i < segs.size(); ++i) dirty = dirty.united(m.apply(eng::StrokeLayer::segmentBounds(segs[i])));
-    seen = segs.size();
-  }
-  for (std::size_t i = 0; i < c.numChildren(); ++i) addNewPaint(*c.childAt(i), dirty, seen);
-}
 
 void writeShot(const bench::BusyScreen& s, bench::HeadlessGame& g, platform::Renderer& r, double scale) {
   const char* dir = std::getenv("MAKEOVER_BENCH_SHOTS");  // to look at what is measured
@@ -61,30 +51,22 @@ void Frame(benchmark::State& state, const bench::BusyScreen& screen, double scal
   const platform::Renderer::Stats before = renderer.stats();
   const eng::Point base = scene.pointer();
   std::int64_t frames = 0;
-  std::size_t painted = 0;
   eng::Rect dirtyArea;
-  eng::Rect unused;
-  addNewPaint(*scene.root(), unused, painted);
+  platform::DamageTracker damage;
+  damage.update(scene);
   for (auto _ : state) {
     if (mode == Mode::Still) {
       renderer.render(t.cr, scene, scale);
     } else {
-      const eng::Rect old = tool->bounds();
       // A small move of the finger, as between two display frames.
       scene.pointerMove({base.x + double(frames & 7), base.y + double(frames & 3)});
       if (mode == Mode::ToolFull) {
         renderer.render(t.cr, scene, scale);
       } else {
-        eng::Rect d = old.united(tool->bounds());
-        addNewPaint(*scene.root(), d, painted);
-        const double x0 = std::floor(d.x0 * scale) - 1, y0 = std::floor(d.y0 * scale) - 1;
-        const double x1 = std::ceil(d.x1 * scale) + 1, y1 = std::ceil(d.y1 * scale) + 1;
-        dirtyArea = {0, 0, dirtyArea.x1 + (x1 - x0) * (y1 - y0), 0};
-        cairo_save(t.cr);
-        cairo_rectangle(t.cr, x0, y0, x1 - x0, y1 - y0);
-        cairo_clip(t.cr);
-        renderer.render(t.cr, scene, scale);
-        cairo_restore(t.cr);
+        // What the window does: the damage tracker finds what changed, only that is drawn.
+        const eng::Rect d = damage.update(scene);
+        dirtyArea = {0, 0, dirtyArea.x1 + d.width() * d.height() * scale * scale, 0};
+        if (!d.empty()) renderer.render(t.cr, scene, scale, d);
       }
     }
     cairo_surface_flush(t.surface);
