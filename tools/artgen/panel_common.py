@@ -12,6 +12,8 @@ from character import PLUM, WHITE, ink, sparkle_path
 COLS = (560, 604, 648, 692, 736)
 ROWS = tuple(112 + 44 * i for i in range(7))
 SWATCH_R = 21
+# The picture box of every round swatch or button of the stands, with room for its shadow.
+SWATCH_BOX = (-SWATCH_R - 3, -SWATCH_R - 3, 2 * SWATCH_R + 6, 2 * SWATCH_R + 9)
 
 
 def cell(col, row):
@@ -135,3 +137,14 @@ def sparkles(spots, fill=WHITE, stroke=True):
 
 GOLD = "#F5C542"
 SILVER = "#DCD6EA"
+
+
+def swatch_symbols(pack, prefix, values, markup, layer_name):
+    """One one-frame symbol per value, named prefix1, prefix2, ...: markup(pid, value) draws it
+    in SWATCH_BOX. Returns the symbol names in order."""
+    names = []
+    for i, value in enumerate(values, 1):
+        pid = f"{prefix}{i}"
+        pic = pack.picture(pid, SWATCH_BOX, markup(pid, value))
+        names.append(pack.symbol(pid, 1, [layer(layer_name, span(1, picture=pic))]))
+    return names

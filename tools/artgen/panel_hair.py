@@ -79,31 +79,22 @@ def wig_swatch_markup(pid, colour):
 
 
 def _swatches(pack):
+    return pc.swatch_symbols(pack, "hair_colour_", COLOURS,
+                             lambda pid, rgb: wig_swatch_markup(pid, pc.hexc(rgb)), "colour")
+
+
+def _size_markup(pid, dot):
     r = pc.SWATCH_R
-    box = (-r - 3, -r - 3, 2 * r + 6, 2 * r + 9)
-    names = []
-    for i, rgb in enumerate(COLOURS, 1):
-        pid = f"hair_colour_{i}"
-        pic = pack.picture(pid, box, wig_swatch_markup(pid, pc.hexc(rgb)))
-        names.append(pack.symbol(pid, 1, [layer("colour", span(1, picture=pic))]))
-    return names
+    return (f"<defs>{radial(pid + '_face', [(0, WHITE), (1, '#FFE7C7')], cx='35%', cy='30%')}</defs>"
+            f'<circle cx="0" cy="3" r="{r}" fill="{PLUM}" opacity="0.2"/>'
+            f'<circle r="{r}" fill="url(#{pid}_face)" {ink(2.4)}/>'
+            f'<circle r="{dot}" fill="{PLUM}"/>'
+            f'<circle cx="{-dot * 0.35:.1f}" cy="{-dot * 0.35:.1f}" r="{dot * 0.3:.1f}" '
+            f'fill="{WHITE}" opacity="0.6"/>')
 
 
 def _sizes(pack):
-    r = pc.SWATCH_R
-    box = (-r - 3, -r - 3, 2 * r + 6, 2 * r + 9)
-    names = []
-    for i, dot in enumerate(SIZE_DOTS, 1):
-        pid = f"hair_size_{i}"
-        body = (f"<defs>{radial(pid + '_face', [(0, WHITE), (1, '#FFE7C7')], cx='35%', cy='30%')}</defs>"
-                f'<circle cx="0" cy="3" r="{r}" fill="{PLUM}" opacity="0.2"/>'
-                f'<circle r="{r}" fill="url(#{pid}_face)" {ink(2.4)}/>'
-                f'<circle r="{dot}" fill="{PLUM}"/>'
-                f'<circle cx="{-dot * 0.35:.1f}" cy="{-dot * 0.35:.1f}" r="{dot * 0.3:.1f}" '
-                f'fill="{WHITE}" opacity="0.6"/>')
-        pic = pack.picture(pid, box, body)
-        names.append(pack.symbol(pid, 1, [layer("size", span(1, picture=pic))]))
-    return names
+    return pc.swatch_symbols(pack, "hair_size_", SIZE_DOTS, _size_markup, "size")
 
 
 TURN = 28

@@ -52,20 +52,17 @@ def tube_markup(colour, s=1.0):
             f'<rect x="-10" y="-3" width="20" height="8" rx="2.5" fill="{pc.GOLD}" {ink(2)}/></g>')
 
 
-def _lipstick_swatches(pack):
+def _lipstick_swatch_markup(pid, rgb):
     r = pc.SWATCH_R
-    box = (-r - 3, -r - 3, 2 * r + 6, 2 * r + 9)
-    names = []
-    for i, rgb in enumerate(COLOURS, 1):
-        pid = f"lipstick_{i}"
-        colour = pc.hexc(rgb)
-        pad = radial(pid + "_pad", [(0, WHITE), (1, pc.mix(colour, WHITE, 0.72))], cx="35%", cy="30%")
-        body = (f"<defs>{pad}</defs>"
-                f'<circle cx="0" cy="3" r="{r}" fill="{PLUM}" opacity="0.2"/>'
-                f'<circle r="{r}" fill="url(#{pid}_pad)" {ink(2.4)}/>' + tube_markup(colour, 1.05))
-        pic = pack.picture(pid, box, body)
-        names.append(pack.symbol(pid, 1, [layer("lipstick", span(1, picture=pic))]))
-    return names
+    colour = pc.hexc(rgb)
+    pad = radial(pid + "_pad", [(0, WHITE), (1, pc.mix(colour, WHITE, 0.72))], cx="35%", cy="30%")
+    return (f"<defs>{pad}</defs>"
+            f'<circle cx="0" cy="3" r="{r}" fill="{PLUM}" opacity="0.2"/>'
+            f'<circle r="{r}" fill="url(#{pid}_pad)" {ink(2.4)}/>' + tube_markup(colour, 1.05))
+
+
+def _lipstick_swatches(pack):
+    return pc.swatch_symbols(pack, "lipstick_", COLOURS, _lipstick_swatch_markup, "lipstick")
 
 
 def cursor_markup(colour):

@@ -55,13 +55,7 @@ def pot_markup(pid, colour):
 
 
 def _pots(pack):
-    names = []
-    box = (-pc.SWATCH_R - 3, -pc.SWATCH_R - 3, 2 * pc.SWATCH_R + 6, 2 * pc.SWATCH_R + 9)
-    for i, rgb in enumerate(COLOURS, 1):
-        pid = f"makeup_pot_{i}"
-        pic = pack.picture(pid, box, pot_markup(pid, pc.hexc(rgb)))
-        names.append(pack.symbol(pid, 1, [layer("pot", span(1, picture=pic))]))
-    return names
+    return pc.swatch_symbols(pack, "makeup_pot_", COLOURS, lambda pid, rgb: pot_markup(pid, pc.hexc(rgb)), "pot")
 
 
 def brush_handle_markup(pid):
