@@ -1,5 +1,6 @@
 // makeover: the game. With no arguments it opens the game's window; --headless plays it from a
 // script; --check-art checks an art pack.
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -26,6 +27,9 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Past a file size limit a write fails with EFBIG, and the store's flush fails like any other,
+  // instead of the signal ending the game.
+  std::signal(SIGXFSZ, SIG_IGN);
   platform::LaunchOptions opt;
   opt.artDir = MAKEOVER_ART_DIR;
   std::string checkDir;

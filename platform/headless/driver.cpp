@@ -7,7 +7,10 @@
 #include <istream>
 #include <sstream>
 
+#include <limits>
+
 #include "engine/format.h"
+#include "script_numbers.h"
 
 namespace headless {
 
@@ -147,10 +150,8 @@ bool Driver::point(const std::string& path, eng::Point& p, std::string& error) {
   return true;
 }
 
-static bool number(const std::string& s, double& v, std::string& error) {
-  if (parseNumber(s, v)) return true;
-  error = "\"" + s + "\" is not a number";
-  return false;
+static bool coordinate(const std::string& s, double& v, std::string& error) {
+  return scriptNumberIn(s, -kMaxCoordinate, kMaxCoordinate, v, error);
 }
 
 int Driver::expect(const std::vector<std::string>& w, std::string& error) {
@@ -215,18 +216,24 @@ int Driver::runLine(const std::vector<std::string>& w, std::string& error) {
   };
   eng::Scene& scene = app_.scene();
   double a = 0, b = 0;
+  long long n = 0;
   if (cmd == "frames" || cmd == "wait") {
-    if (!args(1) || !number(w[1], a, error)) return kScriptError;
+    if (!args(1) || !scriptNumber(w[1], a, error)) return kScriptError;
     if (a < 0) {
       error = cmd + " cannot go back in time";
       return kScriptError;
     }
-    if (cmd == "frames") scene.runFrames(static_cast<int>(a));
-    else scene.advance(a);
+    if (cmd == "frames") {
+      if (!scriptWholeNumber(w[1], 0, kMaxFrames, n, error)) return kScriptError;
+      scene.runFrames(static_cast<int>(n));
+    } else {
+      if (!scriptNumberIn(w[1], 0, kMaxWaitMs, a, error)) return kScriptError;
+      scene.advance(a);
+    }
     return kOk;
   }
   if (cmd == "down" || cmd == "move" || cmd == "up") {
-    if (!args(2) || !number(w[1], a, error) || !number(w[2], b, error)) return kScriptError;
+    if (!args(2) || !coordinate(w[1], a, error) || !coordinate(w[2], b, error)) return kScriptError;
     if (cmd == "down") scene.pointerDown({a, b});
     else if (cmd == "move") scene.pointerMove({a, b});
     else scene.pointerUp({a, b});
@@ -317,18 +324,19 @@ int Driver::runLine(const std::vector<std::string>& w, std::string& error) {
   if (cmd == "show") {
     // Shows a frame of any clip, as the game's code would: tests reach a stage or an art
     // frame directly with it.
-    if (!args(2) || !number(w[2], a, error)) return kScriptError;
+    if (!args(2) || !scriptWholeNumber(w[2], std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), n, error))
+      return kScriptError;
     eng::Clip* c = resolve(w[1]);
     if (!c) {
       error = "no element " + w[1];
       return kScriptError;
     }
-    scene.turn([&] { c->showFrame(static_cast<int>(a)); });
+    scene.turn([&] { c->showFrame(static_cast<int>(n)); });
     return kOk;
   }
   if (cmd == "place") {
     // Moves a clip as the game's code would, for tests that need a tool away from the pointer.
-    if (!args(3) || !number(w[2], a, error) || !number(w[3], b, error)) return kScriptError;
+    if (!args(3) || !coordinate(w[2], a, error) || !coordinate(w[3], b, error)) return kScriptError;
     eng::Clip* c = resolve(w[1]);
     if (!c) {
       error = "no element " + w[1];
@@ -352,7 +360,7 @@ int Driver::runLine(const std::vector<std::string>& w, std::string& error) {
   }
   if (cmd == "hit") {
     // Which clip a press at X Y would reach: for finding what covers a control.
-    if (!args(2) || !number(w[1], a, error) || !number(w[2], b, error)) return kScriptError;
+    if (!args(2) || !coordinate(w[1], a, error) || !coordinate(w[2], b, error)) return kScriptError;
     eng::Clip* c = scene.targetAt({a, b});
     out_.line("hit " + w[1] + " " + w[2] + ": " + (c ? (c->path().empty() ? std::string("Main") : c->path()) : "nothing"));
     return kOk;
@@ -364,7 +372,7 @@ int Driver::runLine(const std::vector<std::string>& w, std::string& error) {
   }
   if (cmd == "repeat") {
     // repeat N cmd args ; cmd args ; ...  runs the commands N times, in order.
-    if (w.size() < 3 || !number(w[1], a, error)) {
+    if (w.size() < 3 || !scriptWholeNumber(w[1], 0, kMaxRepeat, n, error)) {
       if (error.empty()) error = "repeat takes a count and commands";
       return kScriptError;
     }
@@ -373,7 +381,7 @@ int Driver::runLine(const std::vector<std::string>& w, std::string& error) {
       if (w[i] == ";") cmds.emplace_back();
       else cmds.back().push_back(w[i]);
     }
-    for (int n = 0; n < static_cast<int>(a); ++n) {
+    for (long long i = 0; i < n; ++i) {
       for (const auto& c : cmds) {
         if (c.empty()) continue;
         const int rc = runLine(c, error);

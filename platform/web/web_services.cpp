@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "platform/common/web_address.h"
+
 // The page's side of each service lives in Module.host (js/platform_host.js, js/audio.js).
 EM_JS(void, js_sound_create, (int id, const char* path), { Module.host.sound.create(id, UTF8ToString(path)); });
 EM_JS(void, js_sound_play, (int playback, int id, double positionMs, int loops),
@@ -20,19 +22,13 @@ EM_JS(char*, js_store_load, (const char* name), {
   stringToUTF8(text, ptr, size);
   return ptr;
 });
-EM_JS(int, js_store_save, (const char* name, const char* json),
-      { return Module.host.storeSave(UTF8ToString(name), UTF8ToString(json)) ? 1 : 0; });
+// The page merges the changed fields into what the store holds now (another tab may have saved).
+EM_JS(int, js_store_save, (const char* name, const char* changes),
+      { return Module.host.storeSave(UTF8ToString(name), UTF8ToString(changes)) ? 1 : 0; });
 EM_JS(void, js_set_awake, (int awake), { Module.host.setAwake(!!awake); });
 EM_JS(void, js_fetch_picture, (int id, const char* url), { Module.host.fetchPicture(id, UTF8ToString(url)); });
 
 namespace web {
-
-bool isWebAddress(const std::string& url) {
-  if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) return false;
-  for (unsigned char c : url)
-    if (c <= 0x20 || c == 0x7F) return false;
-  return true;
-}
 
 // Sounds ---------------------------------------------------------------------------------------
 
@@ -70,16 +66,20 @@ bool WebBrowser::open(const std::string& url) {
 
 // Stores ---------------------------------------------------------------------------------------
 
-LocalStore::LocalStore(std::string name) : name_(std::move(name)) {
-  char* text = js_store_load(name_.c_str());
-  if (!text) return;
-  const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-  std::free(text);
-  if (!doc.is_object()) return;
-  for (auto& [k, v] : doc.items()) {
-    if (v.is_string()) fields_[k] = v.get<std::string>();
-    else if (v.is_number()) fields_[k] = v.dump();
+LocalStore::LocalStore(std::string name) : name_(std::move(name)) { refresh(); }
+
+void LocalStore::refresh() {
+  fields_.clear();
+  if (char* text = js_store_load(name_.c_str())) {
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    std::free(text);
+    if (doc.is_object())
+      for (auto& [k, v] : doc.items()) {
+        if (v.is_string()) fields_[k] = v.get<std::string>();
+        else if (v.is_number()) fields_[k] = v.dump();
+      }
   }
+  for (const auto& [k, v] : unsaved_) fields_[k] = v;
 }
 
 std::optional<std::string> LocalStore::read(const std::string& field) const {
@@ -88,17 +88,26 @@ std::optional<std::string> LocalStore::read(const std::string& field) const {
   return it->second;
 }
 
+void LocalStore::write(const std::string& field, const std::string& value) {
+  fields_[field] = value;
+  unsaved_[field] = value;
+}
+
 bool LocalStore::flush() {
+  if (unsaved_.empty()) return true;  // nothing of ours to save: the stored value stays as it is
   nlohmann::json doc = nlohmann::json::object();
-  for (const auto& [k, v] : fields_) doc[k] = v;
+  for (const auto& [k, v] : unsaved_) doc[k] = v;
   // Invalid UTF-8 in a value is replaced rather than refused, so a flush never throws.
   const std::string text = doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  return js_store_save(name_.c_str(), text.c_str()) != 0;
+  if (js_store_save(name_.c_str(), text.c_str()) == 0) return false;
+  unsaved_.clear();
+  return true;
 }
 
 eng::Store& LocalStores::open(const std::string& name) {
   auto it = stores_.find(name);
   if (it == stores_.end()) it = stores_.emplace(name, std::make_unique<LocalStore>(name)).first;
+  else it->second->refresh();
   return *it->second;
 }
 

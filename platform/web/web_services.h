@@ -13,6 +13,7 @@
 #include "engine/art_pack.h"
 #include "engine/scene.h"
 #include "engine/services/services.h"
+#include "platform/common/web_address.h"
 #include "platform/headless/driver.h"
 
 namespace web {
@@ -49,21 +50,26 @@ class WebBrowser : public eng::Browser {
 };
 
 // One store is one localStorage key, "makeover:" + its name, holding a JSON object of its
-// fields. A value that is not such an object reads as an empty store.
+// fields. A value that is not such an object reads as an empty store. A flush saves only the
+// fields this tab wrote, merged into what the key holds then, so two tabs never undo each other.
 class LocalStore : public eng::Store {
  public:
   explicit LocalStore(std::string name);
   std::optional<std::string> read(const std::string& field) const override;
-  void write(const std::string& field, const std::string& value) override { fields_[field] = value; }
+  void write(const std::string& field, const std::string& value) override;
   bool flush() override;
+  // Reads the key again, keeping what this tab wrote and has not saved yet.
+  void refresh();
 
  private:
   std::string name_;
   std::map<std::string, std::string> fields_;
+  std::map<std::string, std::string> unsaved_;
 };
 
 class LocalStores : public eng::StoreService {
  public:
+  // The store of that name, read afresh from its key.
   eng::Store& open(const std::string& name) override;
 
  private:
@@ -99,6 +105,6 @@ class WebPictures : public eng::RemotePictureLoader {
 };
 
 // Only http and https addresses without spaces or control characters go to the page.
-bool isWebAddress(const std::string& url);
+using platform::isWebAddress;
 
 }  // namespace web
