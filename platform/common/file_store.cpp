@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <nlohmann/json.hpp>
 
 namespace platform {
 
@@ -69,19 +68,6 @@ std::optional<std::string> readStoreFile(const std::string& path) {
   return out;
 }
 
-// A store that cannot be read or parsed reads as empty; it is only replaced by a later flush.
-std::map<std::string, std::string> parseStore(const std::optional<std::string>& text) {
-  std::map<std::string, std::string> fields;
-  if (!text) return fields;
-  const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
-  if (!doc.is_object()) return fields;
-  for (auto& [k, v] : doc.items()) {
-    if (v.is_string()) fields[k] = v.get<std::string>();
-    else if (v.is_number()) fields[k] = v.dump();
-  }
-  return fields;
-}
-
 bool writeAll(int fd, const std::string& data) {
   std::size_t done = 0;
   while (done < data.size()) {
@@ -123,37 +109,17 @@ std::string storeFileName(const std::string& name) {
 
 FileStore::FileStore(std::string path) : path_(std::move(path)) { refresh(); }
 
-void FileStore::refresh() {
-  fields_ = parseStore(readStoreFile(path_));
-  for (const auto& [k, v] : unsaved_) fields_[k] = v;
-}
-
-std::optional<std::string> FileStore::read(const std::string& field) const {
-  auto it = fields_.find(field);
-  if (it == fields_.end()) return std::nullopt;
-  return it->second;
-}
-
-void FileStore::write(const std::string& field, const std::string& value) {
-  fields_[field] = value;
-  unsaved_[field] = value;
-}
+// A store that cannot be read or parsed reads as empty; it is only replaced by a later flush.
+void FileStore::refresh() { decode(readStoreFile(path_).value_or("")); }
 
 bool FileStore::flush() {
-  if (unsaved_.empty()) return true;  // nothing of ours to save: the file stays as it is
+  if (!hasUnsaved()) return true;  // nothing of ours to save: the file stays as it is
   FolderLock lock(folderOf(path_));
   if (lock.fd() < 0) return false;
   const std::optional<std::string> before = readStoreFile(path_);
-  std::map<std::string, std::string> merged = parseStore(before);
-  for (const auto& [k, v] : unsaved_) merged[k] = v;
-  nlohmann::json doc = nlohmann::json::object();
-  for (const auto& [k, v] : merged) doc[k] = v;
-  std::string data;
-  try {
-    data = doc.dump() + "\n";
-  } catch (const nlohmann::json::type_error&) {
-    return false;  // a field or value that is not UTF-8 cannot be stored as JSON
-  }
+  const std::optional<std::string> text = encodeOver(before.value_or(""), BadText::Refuse);
+  if (!text) return false;  // a field or value that is not UTF-8 cannot be stored as JSON
+  const std::string data = *text + "\n";
   if (before != data) {
     // Each process writes its own temporary file, so two games on one folder never mix theirs.
     const std::string tmp = path_ + ".tmp." + std::to_string(::getpid());
@@ -166,8 +132,8 @@ bool FileStore::flush() {
     }
     ::fsync(lock.fd());  // the rename itself must reach the disk too
   }
-  fields_ = std::move(merged);
-  unsaved_.clear();
+  decode(data);
+  saved();
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/services/store.h"
+#include "store_fields.h"
 
 namespace platform {
 
@@ -20,11 +21,9 @@ std::string storeFileName(const std::string& storeName);
 // A store file larger than this is not one the game wrote: it reads as empty.
 inline constexpr std::size_t kMaxStoreFileBytes = 64 * 1024;
 
-class FileStore : public eng::Store {
+class FileStore : public StoreFields {
  public:
   explicit FileStore(std::string path);
-  std::optional<std::string> read(const std::string& field) const override;
-  void write(const std::string& field, const std::string& value) override;
   // Saves the fields written since the last save; with none, it touches nothing and succeeds.
   bool flush() override;
   // Reads the file again (another copy of the game may have saved since), keeping what this
@@ -33,8 +32,6 @@ class FileStore : public eng::Store {
 
  private:
   std::string path_;
-  std::map<std::string, std::string> fields_;   // the file as last read, with the unsaved writes
-  std::map<std::string, std::string> unsaved_;  // written and not yet saved
 };
 
 class FileStoreService : public eng::StoreService {

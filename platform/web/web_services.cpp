@@ -3,7 +3,6 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdlib>
-#include <nlohmann/json.hpp>
 
 #include "platform/common/web_address.h"
 
@@ -69,38 +68,16 @@ bool WebBrowser::open(const std::string& url) {
 LocalStore::LocalStore(std::string name) : name_(std::move(name)) { refresh(); }
 
 void LocalStore::refresh() {
-  fields_.clear();
-  if (char* text = js_store_load(name_.c_str())) {
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    std::free(text);
-    if (doc.is_object())
-      for (auto& [k, v] : doc.items()) {
-        if (v.is_string()) fields_[k] = v.get<std::string>();
-        else if (v.is_number()) fields_[k] = v.dump();
-      }
-  }
-  for (const auto& [k, v] : unsaved_) fields_[k] = v;
-}
-
-std::optional<std::string> LocalStore::read(const std::string& field) const {
-  auto it = fields_.find(field);
-  if (it == fields_.end()) return std::nullopt;
-  return it->second;
-}
-
-void LocalStore::write(const std::string& field, const std::string& value) {
-  fields_[field] = value;
-  unsaved_[field] = value;
+  char* text = js_store_load(name_.c_str());
+  decode(text ? text : "");
+  std::free(text);
 }
 
 bool LocalStore::flush() {
-  if (unsaved_.empty()) return true;  // nothing of ours to save: the stored value stays as it is
-  nlohmann::json doc = nlohmann::json::object();
-  for (const auto& [k, v] : unsaved_) doc[k] = v;
-  // Invalid UTF-8 in a value is replaced rather than refused, so a flush never throws.
-  const std::string text = doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  if (js_store_save(name_.c_str(), text.c_str()) == 0) return false;
-  unsaved_.clear();
+  if (!hasUnsaved()) return true;  // nothing of ours to save: the stored value stays as it is
+  // Invalid UTF-8 in a value is replaced rather than refused, so a flush never fails on it.
+  if (js_store_save(name_.c_str(), encodeUnsaved(BadText::Replace)->c_str()) == 0) return false;
+  saved();
   return true;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/art_pack.h"
 #include "engine/scene.h"
 #include "engine/services/services.h"
+#include "platform/common/store_fields.h"
 #include "platform/common/web_address.h"
 #include "platform/headless/driver.h"
 
@@ -50,21 +51,18 @@ class WebBrowser : public eng::Browser {
 };
 
 // One store is one localStorage key, "makeover:" + its name, holding a JSON object of its
-// fields. A value that is not such an object reads as an empty store. A flush saves only the
-// fields this tab wrote, merged into what the key holds then, so two tabs never undo each other.
-class LocalStore : public eng::Store {
+// fields. A value that is not such an object reads as an empty store. A flush hands the page
+// only the fields this tab wrote, which it merges into what the key holds then, so two tabs
+// never undo each other.
+class LocalStore : public platform::StoreFields {
  public:
   explicit LocalStore(std::string name);
-  std::optional<std::string> read(const std::string& field) const override;
-  void write(const std::string& field, const std::string& value) override;
   bool flush() override;
   // Reads the key again, keeping what this tab wrote and has not saved yet.
   void refresh();
 
  private:
   std::string name_;
-  std::map<std::string, std::string> fields_;
-  std::map<std::string, std::string> unsaved_;
 };
 
 class LocalStores : public eng::StoreService {
