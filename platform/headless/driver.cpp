@@ -216,7 +216,7 @@ int Driver::touch(const std::vector<std::string>& w, std::string& error) {
     error = "touch takes ID down|move|up X Y, or ID cancel";
     return kScriptError;
   }
-  if (!number(w[1], id, error)) return kScriptError;
+  if (!scriptNumber(w[1], id, error)) return kScriptError;
   if (id < 0 || id > 1e6 || id != static_cast<double>(static_cast<long>(id))) {
     error = "touch: the finger is a whole number from 0 to 1000000, not " + w[1];
     return kScriptError;
@@ -226,7 +226,7 @@ int Driver::touch(const std::vector<std::string>& w, std::string& error) {
   if (cancel) {
     actions = fingers_.cancel(finger);
   } else {
-    if (!number(w[3], x, error) || !number(w[4], y, error)) return kScriptError;
+    if (!coordinate(w[3], x, error) || !coordinate(w[4], y, error)) return kScriptError;
     if (w[2] == "down") actions = fingers_.down(finger, {x, y});
     else if (w[2] == "move") actions = fingers_.move(finger, {x, y});
     else if (w[2] == "up") actions = fingers_.up(finger, {x, y});
