@@ -215,6 +215,7 @@ void Clip::removeChild(Clip* c) {
   if (i < 0) return;
   std::unique_ptr<Clip> owned = std::move(children_[i]);
   children_.erase(children_.begin() + i);
+  scene_.leaving(owned.get());
   owned->parent_ = nullptr;
   scene_.retire(std::move(owned));
 }

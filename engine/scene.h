@@ -78,6 +78,8 @@ class Scene {
 
   // Used by clips.
   void follow(Clip* c);
+  // A clip is taken out of its parent: the pointer, if it was over it, is over the parent now.
+  void leaving(Clip* c);
   void retire(std::unique_ptr<Clip> c);
   void forget(Clip* c);
   std::unique_ptr<Clip> instantiateSpan(const SpanDef& span, int parentFrame);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "AdvertBreak.h"
+#include "Reactions.h"
 #include "Stage.h"
 #include "engine/clip.h"
 
@@ -39,5 +40,6 @@ class Level_1 : public eng::Behaviour {
 
   std::unique_ptr<Stage> stage_;
   std::unique_ptr<AdvertBreak> break_;
+  makeover::Reactions reactions_{self};
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
