@@ -13,30 +13,30 @@ bool toolInHand(const eng::Scene& scene) {
 
 }  // namespace
 
-IdleLoop::IdleLoop(eng::Clip& self) : self_(self) {
+IdleLoop::IdleLoop(eng::Clip& self, eng::Scene& scene) : self_(self), scene_(scene) {
   for (int f = 1; f <= self_.totalFrames(); ++f) self_.setFrameAction(f, eng::FrameAction::run([this] { onFrame(); }));
 }
 
 IdleLoop::~IdleLoop() {
-  if (wake_) self_.scene().clearTimeout(wake_);
+  if (wake_) scene_.clearTimeout(wake_);
 }
 
 void IdleLoop::registerAll(eng::Scene& scene) {
   for (const auto& [name, symbol] : scene.art().symbols)
     if (std::string_view(name).substr(0, kPrefix.size()) == kPrefix)
-      scene.registerClass(name, [](eng::Clip& c) { return std::make_unique<IdleLoop>(c); });
+      scene.registerClass(name, [&scene](eng::Clip& c) { return std::make_unique<IdleLoop>(c, scene); });
 }
 
 void IdleLoop::onFrame() {
-  if (!toolInHand(self_.scene()) || wake_) return;
+  if (!toolInHand(scene_) || wake_) return;
   self_.stop();
-  wake_ = self_.scene().setTimeout(kWakeCheckMs, [this] { wakeCheck(); });
+  wake_ = scene_.setTimeout(kWakeCheckMs, [this] { wakeCheck(); });
 }
 
 void IdleLoop::wakeCheck() {
   wake_ = 0;
-  if (toolInHand(self_.scene())) {
-    wake_ = self_.scene().setTimeout(kWakeCheckMs, [this] { wakeCheck(); });
+  if (toolInHand(scene_)) {
+    wake_ = scene_.setTimeout(kWakeCheckMs, [this] { wakeCheck(); });
     return;
   }
   self_.play();

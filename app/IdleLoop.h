@@ -15,7 +15,7 @@ class IdleLoop : public eng::Behaviour {
   static constexpr std::string_view kPrefix = "idle_";
   static constexpr double kWakeCheckMs = 100;  // how often a resting loop looks for the tool again
 
-  explicit IdleLoop(eng::Clip& self);
+  IdleLoop(eng::Clip& self, eng::Scene& scene);
   ~IdleLoop() override;
   IdleLoop(const IdleLoop&) = delete;
   IdleLoop& operator=(const IdleLoop&) = delete;
@@ -28,6 +28,7 @@ class IdleLoop : public eng::Behaviour {
   void wakeCheck();
 
   eng::Clip& self_;
+  eng::Scene& scene_;
   eng::Scene::TimerId wake_ = 0;
 };
 

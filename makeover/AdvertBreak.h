@@ -4,15 +4,14 @@
 // before the break ends, the break is dropped on the spot.
 #pragma once
 
+#include "MakeoverScreen.h"
 #include "engine/events.h"
 #include "engine/scene.h"
 
-class Level_1;
-
 class AdvertBreak {
  public:
-  enum class Placement { A, B };  // A closes stage 2, B closes stage 15
-  AdvertBreak(Level_1& screen, Placement placement);
+  using Placement = BreakPlacement;
+  AdvertBreak(MakeoverScreen& screen, Placement placement);
   ~AdvertBreak();
   AdvertBreak(const AdvertBreak&) = delete;
   AdvertBreak& operator=(const AdvertBreak&) = delete;
@@ -24,7 +23,8 @@ class AdvertBreak {
   static constexpr double kBeforeAdvertMs = 3000;
 
  private:
-  int targetStage() const { return placement_ == Placement::A ? 3 : 16; }
+  // Where the break leads: on from the stage it closes.
+  int targetStage() const;
   void overlay();
   void advertStep();
   void onPresented();
@@ -33,7 +33,7 @@ class AdvertBreak {
   void end();
   void after(double ms, void (AdvertBreak::*step)());
 
-  Level_1& screen_;
+  MakeoverScreen& screen_;
   Placement placement_;
   eng::ListenerScope adEvents_;
   std::vector<eng::Scene::TimerId> timers_;

@@ -1,7 +1,8 @@
 #include "GameLevel_1.h"
 
 #include "CompletionClips.h"
-#include "Level_1.h"
+#include "MakeoverScreen.h"
+#include "StageTable.h"
 #include "app/Game.h"
 
 using eng::EventType;
@@ -10,7 +11,7 @@ namespace {
 constexpr double kLoopMs = 900;  // the water and the dryer sound again after this long
 }
 
-GameLevel_1::GameLevel_1(Level_1& s)
+GameLevel_1::GameLevel_1(MakeoverScreen& s)
     : Stage(s),
       sampon_btn(el("sampon_btn")),
       balsam_btn(el("balsam_btn")),
@@ -44,7 +45,7 @@ void GameLevel_1::setUp() {
   for (const char* name : {"ecran_negru", "level_complete_mc", "spuma_anim", "spuma_par", "hint_spuma", "timer_anim",
                            "balsam_anim", "balsam_par"})
     el(name).hide();
-  hint_mc.showFrame(2);
+  hint_mc.showFrame(makeover::stageRow(1).hint);
   listen(sampon_btn, EventType::Down, HANDLER(sampon_btn_fun));
 }
 

@@ -3,19 +3,25 @@
 #include <set>
 #include <string>
 
-#include "Level_1.h"
+#include "MakeoverScreen.h"
+#include "StageTable.h"
 #include "app/Config.h"
 #include "app/Game.h"
-#include "app/Main.h"
+#include "app/Shell.h"
 
 namespace {
 
 // The named parts of the screen that belong to her look; everything else named is a control,
 // a hint, a sparkle or an advert, and stays out of the photo.
+// Her eyes and hair, every paint panel and every holder of a chosen item.
 const std::set<std::string>& lookParts() {
-  static const std::set<std::string> parts = {
-      "ochi", "par", "anim_par", "machiaj", "ruj_holder", "hairstyle_holder", "bluze_holder", "fuste_holder",
-      "geci_holder", "pantofi_holder", "genti_holder", "lanturi_holder", "flori_holder"};
+  static const std::set<std::string> parts = [] {
+    std::set<std::string> p = {"ochi", "par", "anim_par"};
+    for (const makeover::StageRow& r : makeover::stageTable())
+      for (const std::string* name : {&r.panel, &r.holder})
+        if (!name->empty()) p.insert(*name);
+    return p;
+  }();
   return parts;
 }
 
@@ -39,7 +45,7 @@ std::vector<eng::Clip*> GameLevel_16::notTheLook() const {
     if (c->visible() && (codeAdded || (!c->name().empty() && !lookParts().count(c->name())))) out.push_back(c);
   }
   // Over the screen: the music button, the dialog, adverts.
-  eng::Clip* root = level.scene().root();
+  eng::Clip* root = game().scene().root();
   for (std::size_t i = 0; i < root->numChildren(); ++i) {
     eng::Clip* c = root->childAt(i);
     if (c->visible() && c->name() != "container") out.push_back(c);
@@ -52,7 +58,7 @@ void GameLevel_16::photo_btn_fun() {
   if (eng::PhotoService* photos = game().services().photos) {
     const std::vector<eng::Clip*> hidden = notTheLook();
     for (eng::Clip* c : hidden) c->hide();
-    photos->save(level.scene(), kPhotoScale);  // a photo that cannot be kept is simply not kept
+    photos->save(game().scene(), kPhotoScale);  // a photo that cannot be kept is simply not kept
     for (eng::Clip* c : hidden) c->show();
   }
   // The screen blinks white, as a camera does.

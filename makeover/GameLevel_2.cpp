@@ -3,7 +3,8 @@
 #include <string>
 
 #include "CompletionClips.h"
-#include "Level_1.h"
+#include "MakeoverScreen.h"
+#include "StageTable.h"
 #include "app/Sfx.h"
 
 using eng::EventType;
@@ -21,7 +22,7 @@ namespace {
 constexpr int kPoints = 13;
 }
 
-GameLevel_2::GameLevel_2(Level_1& s)
+GameLevel_2::GameLevel_2(MakeoverScreen& s)
     : Stage(s),
       hint_mc(el("hint_mc")),
       stea_fata(el("stea_fata")),
@@ -62,7 +63,7 @@ eng::Clip& GameLevel_2::point(const PointStep& step, int n) const {
 void GameLevel_2::setUp() {
   el("ecran_negru").hide();
   el("level_complete_mc").hide();
-  hint_mc.showFrame(7);
+  hint_mc.showFrame(makeover::stageRow(2).hint);
   castraveti_pusi = 0;
   produs1_origX = produs1.x();
   produs1_origY = produs1.y();
@@ -327,5 +328,5 @@ void GameLevel_2::gata_prosop_cap_fun() {
   unlisten(prosop_cap, EventType::Completion, HANDLER(gata_prosop_cap_fun), "gata_prosop_cap");
   el("par").hide();
   el("anim_par").hide();
-  screen.startBreak(AdvertBreak::Placement::A);
+  screen.startBreak(BreakPlacement::A);
 }

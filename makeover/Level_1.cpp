@@ -1,16 +1,17 @@
 #include "Level_1.h"
 
+#include "StageTable.h"
 #include "StaleHint.h"
-#include "Stages.h"
 #include "app/Config.h"
 #include "app/Game.h"
 #include "app/Hover.h"
-#include "app/Main.h"
+#include "app/Shell.h"
 
 using eng::EventType;
 
-Level_1::Level_1(eng::Clip& clip, Game& g) : self(clip), game(g) {
-  for (int n = 1; n <= kStages; ++n)
+Level_1::Level_1(eng::Clip& clip, Game& g, StageMaker makeStage)
+    : MakeoverScreen(clip, g), makeStage_(std::move(makeStage)), reactions_(clip, g.scene()) {
+  for (int n = 1; n <= makeover::stageCount(); ++n)
     self.setFrameAction(n, eng::FrameAction::stopAndRun([this, n] { enterStage(n); }));
   // The screen arrives on its first frame as soon as it is made: stage 1's set-up runs then.
   self.at("Restart_btn").listen(EventType::Click, HANDLER(Restart_btn_fun));
@@ -34,11 +35,11 @@ void Level_1::enterStage(int n) {
     game.scene().retireLater(std::move(stage_));
   }
   makeover::clearStaleHint(self, n);
-  stage_ = createStage(n, *this);
+  stage_ = makeStage_(n, *this);
   stage_->setUp();
 }
 
-void Level_1::startBreak(AdvertBreak::Placement placement) {
+void Level_1::startBreak(BreakPlacement placement) {
   if (break_) game.scene().retireLater(std::move(break_));
   break_ = std::make_unique<AdvertBreak>(*this, placement);
   break_->start();
@@ -46,7 +47,7 @@ void Level_1::startBreak(AdvertBreak::Placement placement) {
 
 void Level_1::Restart_btn_fun() {
   game.sfx().play(sfx::kTap);
-  Main::getInstance()->loadScreen(Config::SPLASH_SCREEN);
+  Shell::getInstance()->loadScreen(Config::SPLASH_SCREEN);
 }
 
 void Level_1::Morebtn_fun() {

@@ -11,8 +11,8 @@ class Reactions {
  public:
   static constexpr double kHappyMs = 1000;  // how long her eyes stay happy after the last cheer
 
-  // Listens to the stars of the makeover screen `screen`.
-  explicit Reactions(eng::Clip& screen);
+  // Listens to the stars of the makeover screen `screen`; `scene` keeps the time.
+  Reactions(eng::Clip& screen, eng::Scene& scene);
   ~Reactions();
   Reactions(const Reactions&) = delete;
   Reactions& operator=(const Reactions&) = delete;
@@ -21,6 +21,7 @@ class Reactions {
   void cheer();
 
   eng::Clip& screen_;
+  eng::Scene& scene_;
   eng::Scene::TimerId back_ = 0;
 };
 

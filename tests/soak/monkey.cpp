@@ -21,9 +21,10 @@
 #include <vector>
 
 #include "app/Config.h"
-#include "app/Game.h"
+#include "game/MakeoverGame.h"
 #include "app/Main.h"
 #include "makeover/Level_1.h"
+#include "makeover/StageTable.h"
 #include "platform/common/svg_decoder.h"
 #include "quiet_services.h"
 
@@ -95,7 +96,7 @@ class Monkey {
     if (countFollowing(*root) > 1) return "more than one clip follows the pointer";
     if (eng::Clip* f = scene.follower(); f && !f->attached())
       return "the clip following the pointer (" + f->name() + ") is not on the stage";
-    if (Main* m = Main::getInstance(); m && &m->self() != root) return "Main is not the game's root";
+    if (auto* m = dynamic_cast<Main*>(Main::getInstance()); m && &m->self() != root) return "Main is not the game's root";
     eng::Clip* container = root->find("container");
     if (!container) {
       if (sawScreen_) return "the screen container has gone";
@@ -110,7 +111,7 @@ class Monkey {
       const Level_1* level = screen->behaviour<Level_1>();
       if (!level) return "Level_1 has no class";
       const int stage = level->stage();
-      if (stage < 1 || stage > Level_1::kStages) return "the makeover is on stage " + std::to_string(stage);
+      if (stage < 1 || stage > makeover::stageCount()) return "the makeover is on stage " + std::to_string(stage);
       if (!level->currentStage()) return "stage " + std::to_string(stage) + " has no set-up";
       const void* owner = dynamic_cast<const void*>(level->currentStage());
       for (const char* name : {"next1", "back1", "mana_mc"}) {
@@ -137,7 +138,7 @@ class Monkey {
     if (scene.pointerIsDown()) scene.pointerUp(scene.pointer());
     scene.runFrames(400);  // past start-up, if it was not
     scene.turn([] {
-      if (Main* m = Main::getInstance(); m && m->currentScreen()) m->loadScreen(Config::SPLASH_SCREEN);
+      if (Shell* m = Main::getInstance(); m && m->currentScreen()) m->loadScreen(Config::SPLASH_SCREEN);
     });
     scene.runFrames(30);
   }
@@ -150,7 +151,7 @@ class Monkey {
   void newGame() {
     game_.reset();
     services_ = std::make_unique<soak::QuietServices>(dataDir_);
-    game_ = std::make_unique<Game>(art_, services_->view(), Settings{});
+    game_ = std::make_unique<MakeoverGame>(art_, services_->view(), Settings{});
     game_->start();
     sawScreen_ = false;
   }
@@ -264,14 +265,14 @@ class Monkey {
       // To every stage, as the driver's `show . N` does: taps alone seldom get far.
       eng::Clip* screen = game_->currentScreen();
       if (!screen || screen->name() != "Level_1") return "no stage to show";
-      const int n = 1 + pick(Level_1::kStages);
+      const int n = 1 + pick(makeover::stageCount());
       scene.turn([&] { screen->showFrame(n); });
       return "show . " + std::to_string(n);
     }
     // To another screen, as its buttons do; there are screens only once start-up showed one.
     static const char* screens[] = {Config::SPLASH_SCREEN, Config::LEVEL_SCREEN, Config::LEVEL_1};
     const char* id = screens[pick(3)];
-    Main* m = Main::getInstance();
+    Shell* m = Main::getInstance();
     if (!m || !m->currentScreen()) return "no screen yet";
     scene.turn([&] { m->loadScreen(id); });
     return std::string("screen ") + id;
