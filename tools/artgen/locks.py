@@ -12,6 +12,7 @@ from character import (GREEN, HOT_PINK, PLUM, WHITE, YELLOW, heart_path, ink, li
                        sparkle_path, star_path)
 from pack import layer, span
 import screens
+import stages
 import wardrobe
 
 # Where the paint panels put their swatches and the hairstyle buttons (their modules own
@@ -40,26 +41,25 @@ def _last_rows(cells, rows):
 
 
 WARDROBE_ROW = [(x, wardrobe.GRID_ROWS[-1], wardrobe.BUTTON_R) for x in wardrobe.GRID_COLS]
+# The cells each lock covers, where they are not the last row of a wardrobe grid.
+COVERS = {
+    "lock1": _last_rows(SWATCHES, 2),
+    "lock222": _last_rows(LIPSTICKS, 1),
+    "lockabc2": _last_rows(STYLES, 1),
+    "lock333": _last_rows(SWATCHES, 2),
+}
 # Beside the premium items, clear of every other control: where each lock shows its padlock
 # badge with the stored unlock value (`nr_rec`) in its window.
 PANEL_BADGE = (692, 332)            # the empty cell at the end of the paint panels' last rows
 STYLE_BADGE = (637.5, 360)          # between and below the two premium hairstyles
 WARDROBE_BADGE = (629, wardrobe.GRID_ROWS[-1] + 46)   # under the middle premium item
-# lock name, the stage (frame of Level_1), the cells it covers and its badge
-LOCKS = [
-    ("lock1", 4, _last_rows(SWATCHES, 2), PANEL_BADGE),
-    ("lock222", 5, _last_rows(LIPSTICKS, 1), PANEL_BADGE),
-    ("lockabc2", 7, _last_rows(STYLES, 1), STYLE_BADGE),
-    ("lock333", 8, _last_rows(SWATCHES, 2), PANEL_BADGE),
-    ("lock444", 9, WARDROBE_ROW, WARDROBE_BADGE),
-    ("lock555", 10, WARDROBE_ROW, WARDROBE_BADGE),
-    ("lock777", 11, WARDROBE_ROW, WARDROBE_BADGE),
-    ("lock888", 12, WARDROBE_ROW, WARDROBE_BADGE),
-    ("lock999", 13, WARDROBE_ROW, WARDROBE_BADGE),
-    ("lockabc", 14, WARDROBE_ROW, WARDROBE_BADGE),
-    ("lockabc1", 15, WARDROBE_ROW, WARDROBE_BADGE),
-]
-NR_REC_STAGES = (4, 15)      # the game writes `nr_rec` on these stages' entries
+BADGES = {"lock1": PANEL_BADGE, "lock222": PANEL_BADGE, "lockabc2": STYLE_BADGE,
+          "lock333": PANEL_BADGE}
+# lock name, the stage (frame of Level_1), the cells it covers and its badge, from the stage
+# table
+LOCKS = [(r["lock"]["clip"], r["stage"], COVERS.get(r["lock"]["clip"], WARDROBE_ROW),
+          BADGES.get(r["lock"]["clip"], WARDROBE_BADGE)) for r in stages.ROWS if "lock" in r]
+NR_REC_STAGES = stages.lock_span()   # the game writes `nr_rec` on these stages' entries
 MARGIN = 3        # how far a cover reaches past the control it covers
 BADGE_R = 21      # the padlock badge's disc
 WINDOW = (-9, -3, 18, 17)    # x, y, w, h of the badge's window, round its centre
