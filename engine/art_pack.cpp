@@ -1,5 +1,7 @@
 #include "art_pack.h"
 
+#include "picture_index.h"
+
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -58,8 +60,19 @@ class Loader {
  public:
   Loader(std::string dir, PictureDecoder& decoder) : dir_(std::move(dir)), decoder_(decoder) {}
 
-  LoadResult run() {
+  // Takes the pack's index when it has one; a damaged index is set aside and the pictures are
+  // measured instead.
+  void readIndex(LoadResult& result) {
+    std::ifstream in(dir_ + "/" + kPictureIndexFile, std::ios::binary);
+    if (!in) return;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    index_ = PictureIndex::parse(ss.str(), result.indexError);
+  }
+
+  LoadResult run(PackIndex useIndex) {
     LoadResult result;
+    if (useIndex == PackIndex::Use) readIndex(result);
     ArtPack pack;
     pack.dir = dir_;
     const std::string manifestPath = dir_ + "/manifest.json";
@@ -94,6 +107,7 @@ class Loader {
     for (const auto& [name, sym] : pack.symbols) checkNesting(sym);
     if (errors_.empty()) result.pack = std::move(pack);
     result.errors = errors_;
+    result.unindexed = std::move(unindexed_);
     return result;
   }
 
@@ -197,7 +211,9 @@ class Loader {
     pic.path = rel;
     pic.svg = ss.str();
     std::string why;
-    if (!decoder_.decode(pic, why)) {
+    const bool indexed = index_ && index_->fill(pic);
+    if (!indexed) unindexed_.push_back(rel);
+    if (!(indexed ? decoder_.accept(pic, why) : decoder_.decode(pic, why))) {
       fail(place, "picture " + full + " is not a usable SVG: " + why);
       badPictures_.insert({rel, true});
       return nullptr;
@@ -414,14 +430,16 @@ class Loader {
   std::string where_;
   std::vector<std::string> errors_;
   std::map<std::string, bool> badPictures_;
+  std::optional<PictureIndex> index_;
+  std::vector<std::string> unindexed_;
   std::map<const SymbolDef*, int> nesting_;
   std::vector<std::string> chain_;
 };
 
 }  // namespace
 
-LoadResult loadArtPack(const std::string& dir, PictureDecoder& decoder) {
-  return Loader(dir, decoder).run();
+LoadResult loadArtPack(const std::string& dir, PictureDecoder& decoder, PackIndex index) {
+  return Loader(dir, decoder).run(index);
 }
 
 }  // namespace eng

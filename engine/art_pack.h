@@ -106,15 +106,24 @@ class PictureDecoder {
   // Fills viewBox, paintedBounds and coverage of `pic` from pic.svg; on failure returns false
   // and says why in `error`.
   virtual bool decode(PictureAsset& pic, std::string& error) = 0;
+  // The rules every picture must keep, for a picture whose measures come from the pack's index
+  // rather than from decode(); false, with the reason, when it breaks one.
+  virtual bool accept(const PictureAsset& pic, std::string& error) = 0;
 };
 
 struct LoadResult {
   std::optional<ArtPack> pack;
   std::vector<std::string> errors;
+  // The pictures the decoder measured because the pack's index had no entry for their text.
+  std::vector<std::string> unindexed;
+  std::string indexError;  // why the pack's index was set aside, if it was
 };
 
+enum class PackIndex { Use, Ignore };
+
 // Loads the whole pack in `dir` or nothing: every fault is reported, naming the file, the
-// symbol and the element.
-LoadResult loadArtPack(const std::string& dir, PictureDecoder& decoder);
+// symbol and the element. Pictures are measured by `decoder` unless the pack's index
+// (picture_index.h) holds their measures and `index` says to use it.
+LoadResult loadArtPack(const std::string& dir, PictureDecoder& decoder, PackIndex index = PackIndex::Use);
 
 }  // namespace eng
