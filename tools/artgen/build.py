@@ -31,9 +31,6 @@ def main():
     out = os.path.join(os.path.dirname(os.path.dirname(HERE)), "art")
     pack = Pack(out)
     for name in MODULES:
-        if not os.path.exists(os.path.join(HERE, name + ".py")):
-            print(f"artgen: module {name} not written yet, skipped")
-            continue
         importlib.import_module(name).build(pack)
     pack.sound("BgMusic", "sounds/bgmusic.wav")
     pack.sound("sfx_tap", "sounds/tap.wav")
