@@ -1,7 +1,6 @@
 #include "picture_index.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -26,7 +25,8 @@ void putVarint(std::string& out, std::uint64_t v) {
 }
 
 void putDouble(std::string& out, double d) {
-  const auto bits = std::bit_cast<std::uint64_t>(d);
+  std::uint64_t bits;
+  std::memcpy(&bits, &d, sizeof bits);
   for (int i = 0; i < 8; ++i) out.push_back(static_cast<char>(bits >> (8 * i)));
 }
 
@@ -56,7 +56,9 @@ struct Reader {
     std::uint64_t bits = 0;
     for (int i = 0; i < 8; ++i) bits |= std::uint64_t(static_cast<unsigned char>(s[at + i])) << (8 * i);
     at += 8;
-    return std::bit_cast<double>(bits);
+    double d;
+    std::memcpy(&d, &bits, sizeof d);
+    return d;
   }
   std::string bytes(std::uint64_t n) {
     if (n > s.size() - at) {
