@@ -1,5 +1,6 @@
 #include "Level_1.h"
 
+#include "StaleHint.h"
 #include "Stages.h"
 #include "app/Config.h"
 #include "app/Game.h"
@@ -32,6 +33,7 @@ void Level_1::enterStage(int n) {
     // The stage left may be the one whose handler is running now.
     game.scene().retireLater(std::move(stage_));
   }
+  makeover::clearStaleHint(self, n);
   stage_ = createStage(n, *this);
   stage_->setUp();
 }
