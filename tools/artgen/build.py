@@ -14,6 +14,7 @@ from pack import Pack  # noqa: E402
 MODULES = [
     "shell",       # Main, the intro, the exit dialog, the music button
     "character",   # the character's layers, shared by the title and makeover screens
+    "washed_hair", # her hair after the wash
     "screens",     # the title screen and the level-selection screen
     "makeover",    # Level_1: background, shared elements, persistent buttons, slots
     "hairwash",    # stage 1's tools and progress clips
