@@ -11,14 +11,6 @@ namespace eng {
 
 using json = nlohmann::json;
 
-bool PictureAsset::covers(Point p) const {
-  if (cellsX <= 0 || cellsY <= 0) return false;
-  const int cx = static_cast<int>(std::floor((p.x - viewBox.x0) / cellSize));
-  const int cy = static_cast<int>(std::floor((p.y - viewBox.y0) / cellSize));
-  if (cx < 0 || cy < 0 || cx >= cellsX || cy >= cellsY) return false;
-  return coverage[static_cast<std::size_t>(cy) * cellsX + cx] != 0;
-}
-
 Props SpanDef::propsAt(int frame) const {
   Props p = props;
   if (keys.empty() || frame <= first) return p;

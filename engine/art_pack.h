@@ -7,23 +7,9 @@
 #include <vector>
 
 #include "geometry.h"
+#include "picture_asset.h"
 
 namespace eng {
-
-// An SVG picture. Its own coordinates are the SVG's user coordinates; (0, 0) is the point a
-// span places. `coverage` marks, one cell per `cellSize` units of the view box, where the
-// picture has paint: presses hit pictures by their shape.
-struct PictureAsset {
-  std::string path;   // relative to the pack
-  std::string svg;    // the file's text, for renderers
-  Rect viewBox;
-  Rect paintedBounds;
-  double cellSize = 1.0;
-  int cellsX = 0, cellsY = 0;
-  std::vector<unsigned char> coverage;
-
-  bool covers(Point local) const;
-};
 
 struct TextStyle {
   std::string text;

@@ -143,9 +143,9 @@ std::optional<PictureIndex> PictureIndex::parse(const std::string& bytes, std::s
   return index;
 }
 
-std::string PictureIndex::write(const ArtPack& pack) {
+std::string PictureIndex::write(const std::map<std::string, PictureAsset>& pictures) {
   std::string out(kMagic);
-  for (const auto& [path, pic] : pack.pictures) {
+  for (const auto& [path, pic] : pictures) {
     putVarint(out, path.size());
     out += path;
     const Sha256 hash = sha256(pic.svg);

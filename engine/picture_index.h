@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "art_pack.h"
+#include "picture_asset.h"
 #include "sha256.h"
 
 namespace eng {
@@ -19,8 +19,8 @@ class PictureIndex {
  public:
   // Reads the bytes of an index file; nullopt, with the reason, when they are not one.
   static std::optional<PictureIndex> parse(const std::string& bytes, std::string& error);
-  // The index of every picture of `pack`, as the file's bytes.
-  static std::string write(const ArtPack& pack);
+  // The index of `pictures` (by path), as the file's bytes.
+  static std::string write(const std::map<std::string, PictureAsset>& pictures);
 
   // Fills viewBox, cell grid, coverage and painted bounds of `pic` when the index holds an entry
   // for its path measured from exactly its text; false otherwise.

@@ -38,7 +38,7 @@ int writeIndex(const std::string& dir, eng::PictureDecoder& decoder) {
   const std::string part = path + ".part";
   {
     std::ofstream out(part, std::ios::binary | std::ios::trunc);
-    out << eng::PictureIndex::write(*r.pack);
+    out << eng::PictureIndex::write(r.pack->pictures);
     if (!out.flush()) {
       std::cerr << "makeover: cannot write " << part << "\n";
       return 1;

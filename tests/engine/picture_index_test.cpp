@@ -78,7 +78,7 @@ class IndexedPack : public ::testing::Test {
     fs::copy(TEST_PACK_DIR, dir_, fs::copy_options::recursive);
     eng::LoadResult r = load(dir_, eng::PackIndex::Ignore);
     ASSERT_TRUE(r.pack);
-    writeIndex(eng::PictureIndex::write(*r.pack));
+    writeIndex(eng::PictureIndex::write(r.pack->pictures));
   }
   void TearDown() override { fs::remove_all(dir_); }
   void writeIndex(const std::string& bytes) {
@@ -134,7 +134,7 @@ TEST_F(IndexedPack, ADamagedIndexIsSetAsideAndThePicturesMeasured) {
     platform::SvgDecoder decoder;
     eng::LoadResult r = eng::loadArtPack(TEST_PACK_DIR, decoder, eng::PackIndex::Ignore);
     spoil(r.pack->pictures.begin()->second);
-    return eng::PictureIndex::write(*r.pack);
+    return eng::PictureIndex::write(r.pack->pictures);
   };
   const struct { const char* what; std::string bytes; } cases[] = {
       {"empty", ""},
