@@ -54,17 +54,17 @@ class Loader {
 
   // Takes the pack's index when it has one; a damaged index is set aside and the pictures are
   // measured instead.
-  void readIndex(LoadResult& result) {
-    std::ifstream in(dir_ + "/" + kPictureIndexFile, std::ios::binary);
+  void readIndex(const std::string& file, LoadResult& result) {
+    std::ifstream in(file.empty() ? dir_ + "/" + kPictureIndexFile : file, std::ios::binary);
     if (!in) return;
     std::stringstream ss;
     ss << in.rdbuf();
     index_ = PictureIndex::parse(ss.str(), result.indexError);
   }
 
-  LoadResult run(PackIndex useIndex) {
+  LoadResult run(PackIndex useIndex, const std::string& indexFile) {
     LoadResult result;
-    if (useIndex == PackIndex::Use) readIndex(result);
+    if (useIndex == PackIndex::Use) readIndex(indexFile, result);
     ArtPack pack;
     pack.dir = dir_;
     const std::string manifestPath = dir_ + "/manifest.json";
@@ -430,8 +430,8 @@ class Loader {
 
 }  // namespace
 
-LoadResult loadArtPack(const std::string& dir, PictureDecoder& decoder, PackIndex index) {
-  return Loader(dir, decoder).run(index);
+LoadResult loadArtPack(const std::string& dir, PictureDecoder& decoder, PackIndex index, const std::string& indexFile) {
+  return Loader(dir, decoder).run(index, indexFile);
 }
 
 }  // namespace eng

@@ -109,7 +109,9 @@ enum class PackIndex { Use, Ignore };
 
 // Loads the whole pack in `dir` or nothing: every fault is reported, naming the file, the
 // symbol and the element. Pictures are measured by `decoder` unless the pack's index
-// (picture_index.h) holds their measures and `index` says to use it.
-LoadResult loadArtPack(const std::string& dir, PictureDecoder& decoder, PackIndex index = PackIndex::Use);
+// (picture_index.h) holds their measures and `index` says to use it. The index is `indexFile`,
+// or the pack's own pictures.index when that is empty.
+LoadResult loadArtPack(const std::string& dir, PictureDecoder& decoder, PackIndex index = PackIndex::Use,
+                       const std::string& indexFile = "");
 
 }  // namespace eng

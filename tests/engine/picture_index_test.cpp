@@ -53,18 +53,18 @@ void expectSameMeasures(const eng::ArtPack& a, const eng::ArtPack& b) {
   }
 }
 
-eng::LoadResult load(const fs::path& dir, eng::PackIndex index = eng::PackIndex::Use) {
+eng::LoadResult load(const fs::path& dir, eng::PackIndex index = eng::PackIndex::Use, const std::string& file = "") {
   platform::SvgDecoder decoder;
-  return eng::loadArtPack(dir.string(), decoder, index);
+  return eng::loadArtPack(dir.string(), decoder, index, file);
 }
 
-// The default pack's committed index gives, for every picture it holds, what librsvg measures.
+// The index the build makes of the default pack gives what librsvg measures of each picture.
 TEST(PictureIndex, TheDefaultPacksIndexHoldsTheDecodersMeasures) {
-  const eng::LoadResult indexed = load(MAKEOVER_ART_DIR);
+  const eng::LoadResult indexed = load(MAKEOVER_ART_DIR, eng::PackIndex::Use, MAKEOVER_ART_INDEX);
   const eng::LoadResult measured = load(MAKEOVER_ART_DIR, eng::PackIndex::Ignore);
   ASSERT_TRUE(indexed.pack && measured.pack);
   EXPECT_EQ(indexed.indexError, "");
-  EXPECT_LT(indexed.unindexed.size(), indexed.pack->pictures.size()) << "the index serves the pack";
+  EXPECT_TRUE(indexed.unindexed.empty()) << "the index serves the whole pack";
   expectSameMeasures(*indexed.pack, *measured.pack);
 }
 

@@ -2,7 +2,6 @@
 """Writes the default art pack into art/ from the drawing modules of this folder."""
 import importlib
 import os
-import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -49,24 +48,6 @@ def main():
     pack.sound("sfx_towel", "sounds/towel.wav")
     pack.write()
     print(f"artgen: wrote {len(pack.symbols)} symbols and {len(pack.pictures)} pictures to {out}")
-    write_index(out)
-
-
-def write_index(out):
-    """Keeps the measures of the pictures beside the pack (pictures.index), made by the game's own
-    decoder so presses hit exactly what it would measure; without it the game measures every
-    picture at start."""
-    root = os.path.dirname(os.path.dirname(HERE))
-    builds = [os.environ.get("MAKEOVER", "")] + [os.path.join(root, "build", b, "makeover") for b in ("release", "dev")]
-    for game in builds:
-        if game and os.access(game, os.X_OK):
-            done = subprocess.run([game, "--index-art", out], capture_output=True, text=True)
-            if done.returncode == 0:
-                print("artgen: " + done.stdout.strip())
-                return
-            print(f"artgen: {game} --index-art failed: {done.stderr.strip()[:300]}")
-    print("artgen: pictures.index NOT written (build the game, then run makeover --index-art art);"
-          " the game measures the pictures at start until it is")
 
 
 if __name__ == "__main__":
