@@ -18,7 +18,8 @@ Game::Game(const eng::ArtPack& art, eng::Services services, Settings settings)
       gate_(services.browser),
       services_(settings.parentalGate ? withBrowser(services, gate_) : services),
       settings_(std::move(settings)),
-      sfx_(services_.sound, scene_) {
+      sfx_(services_.sound, scene_),
+      customers_(services_.stores, scene_) {
   gate_.attach(scene_);
   app::registerClasses(scene_, *this);
   screens::registerClasses(scene_, *this);
@@ -56,5 +57,6 @@ std::vector<std::pair<std::string, std::string>> Game::describe() {
   out.push_back({"music", !m || m->musicOn() ? "on" : "off"});
   out.push_back({"dialog", m && m->dialogShown() ? "shown" : "hidden"});
   out.push_back({"reclama_failed", std::to_string(m ? m->reclama_failed : 0)});
+  out.push_back({"customer", std::to_string(customers_.chosen())});
   return out;
 }
