@@ -5,7 +5,7 @@
 #include "app/Config.h"
 #include "app/Game.h"
 #include "app/Hover.h"
-#include "app/Main.h"
+#include "app/Shell.h"
 
 using eng::EventType;
 
@@ -25,12 +25,12 @@ LevelSelection::LevelSelection(eng::Clip& self, Game& game) : game_(game) {
 
 void LevelSelection::title_btn_fun() {
   game_.sfx().play(sfx::kTap);
-  Main::getInstance()->loadScreen(Config::SPLASH_SCREEN);
+  Shell::getInstance()->loadScreen(Config::SPLASH_SCREEN);
 }
 
 void LevelSelection::customer_fun(eng::Event& e) {
   const std::string& name = e.currentTarget->name();  // customer1 .. customer4
   game_.sfx().play(sfx::kTap);
   game_.customers().choose(name.back() - '0');
-  Main::getInstance()->loadScreen(Config::LEVEL_1);
+  Shell::getInstance()->loadScreen(Config::LEVEL_1);
 }
