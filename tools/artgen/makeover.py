@@ -548,7 +548,7 @@ def build(pack):
                  span((4, 6), symbol="btn_hand", name="mana_mc", x=P["mana_mc"][0], y=P["mana_mc"][1]),
                  span(8, symbol="btn_hand", name="mana_mc", x=P["mana_mc"][0], y=P["mana_mc"][1])),
            placed("back1", "btn_back", frames=stages.wardrobe_span(), visible=False),
-           placed("next1", "btn_next", frames=(3, 15), visible=False),
+           placed("next1", "btn_next", frames=(3, stages.wardrobe_span()[1]), visible=False),
            placed("next_vopsea", "btn_next_vopsea", frames=(8, 8)),
            placed("stea1", "sparkle1", pointer=False),
            placed("stea2", "sparkle2", pointer=False),
