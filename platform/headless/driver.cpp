@@ -107,6 +107,7 @@ std::vector<std::pair<std::string, std::string>> Driver::stateFields() {
   fromGame("dialog");
   f.push_back({"banner", services_.chosenAds->bannerState()});
   fromGame("reclama_failed");
+  fromGame("gate");
   fromGame("customer");
   fromGame("album");
   return f;
