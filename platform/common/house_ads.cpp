@@ -1,11 +1,24 @@
 #include "house_ads.h"
 
+#include <iterator>
+
 namespace platform {
 
 using eng::EventType;
 
 namespace {
 constexpr double kStageWidth = 800, kStageHeight = 480, kBannerWidth = 320, kBannerHeight = 50;
+// The full-screen posters, in the order they are shown; each shows under the same name.
+constexpr const char* kPosters[] = {"house_interstitial", "house_interstitial_cake"};
+}
+
+// The next poster in turn that the art pack has (the first one if it has none of them).
+const char* HouseAds::nextPoster() {
+  for (std::size_t tried = 0; tried < std::size(kPosters); ++tried) {
+    const char* poster = kPosters[postersShown_++ % std::size(kPosters)];
+    if (scene_ && scene_->art().symbol(poster)) return poster;
+  }
+  return kPosters[0];
 }
 
 eng::Clip* HouseAds::addOverlay(const char* symbol, const std::string& name) {
@@ -40,7 +53,7 @@ void HouseAds::interstitialShow() {
     return;
   }
   interstitialLoaded_ = false;
-  overlay_ = addOverlay("house_interstitial", "house_interstitial");
+  overlay_ = addOverlay(nextPoster(), "house_interstitial");
   if (!overlay_) {
     later(0, EventType::AdFailed);
     return;

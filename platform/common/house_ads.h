@@ -1,5 +1,6 @@
 // The studio's own adverts, drawn in the art pack and shown over the game: a banner strip at the
-// bottom, a full-screen advert with a close button that comes after a few seconds, and a rewarded
+// bottom, full-screen posters shown in turn (so the two breaks of a makeover show different ones),
+// each with a close button that comes after a few seconds, and a rewarded
 // "video" that counts down, then gives its reward and can be closed. It collects nothing. After
 // a request to show a full-screen advert it always answers: presented then dismissed, or failed
 // to receive when none was preloaded.
@@ -33,6 +34,7 @@ class HouseAds : public eng::AdClient {
 
  private:
   eng::Clip* addOverlay(const char* symbol, const std::string& name);
+  const char* nextPoster();
   void removeOverlay();
   void later(double ms, eng::EventType event);
   void countdown(int secondsLeft);
@@ -43,6 +45,7 @@ class HouseAds : public eng::AdClient {
   eng::Clip* banner_ = nullptr;
   eng::Clip* overlay_ = nullptr;
   bool interstitialLoaded_ = false;
+  std::size_t postersShown_ = 0;
   bool rewardedLoaded_ = false;
 };
 
