@@ -106,6 +106,7 @@ std::vector<std::pair<std::string, std::string>> Driver::stateFields() {
   fromGame("dialog");
   f.push_back({"banner", services_.chosenAds->bannerState()});
   fromGame("reclama_failed");
+  fromGame("gate");
   return f;
 }
 
