@@ -1,8 +1,8 @@
 """The studio's own adverts, which the house advert client shows over the game where no other
 advert client serves: a banner for our cake-baking game, two full-screen posters shown in turn
 (our puppy-care game, then our cake-baking game) and a short rewarded "video" of our star.
-Pictures only, no words and nothing to press but the close button: the countdown's digits and
-the little "Ad" mark are all there is to read.
+Pictures only, no words: the countdown's digits and the little "Ad" mark are all there is to
+read; a poster's only buttons are its close button and a "get the game" tag.
 """
 import math
 
@@ -49,6 +49,29 @@ def close_button(pack):
                        f'<path d="{cross}" stroke="{WHITE}" stroke-width="4.5" '
                        f'stroke-linecap="round"/>')
     return pack.symbol("house_close", 1, [layer("look", span(1, picture=pic))])
+
+
+GET_AT = (668, 428)
+
+
+def get_game_button(pack):
+    """The poster's way to the game it shows: a white tag with a phone that has a heart on its
+    screen and an arrow pointing into it, "get it". Not a play button: it does not look like
+    any button of this game."""
+    pid = "house_get_game"
+    phone = (f'<rect x="-44" y="-20" width="26" height="42" rx="6" fill="{PURPLE}" {ink(2.8)}/>'
+             f'<rect x="-40" y="-14" width="18" height="28" rx="3" fill="#FFF0F7"/>'
+             f'<path d="{heart_path(-31, 1, 6)}" fill="{HOT_PINK}"/>')
+    arrow = (f'<path d="M 10 -22 L 22 -22 L 22 -2 L 32 -2 L 16 16 L 0 -2 L 10 -2 Z" '
+             f'fill="{YELLOW}" {ink(2.8)}/>'
+             f'<path d="M 0 22 L 32 22" stroke="{PLUM}" stroke-width="4" stroke-linecap="round"/>')
+    body = (f'<defs>{linear(pid + "_face", [(0, WHITE), (1, "#FFE7F1")])}</defs>'
+            f'<rect x="-62" y="-30" width="124" height="66" rx="24" fill="{PLUM}" opacity="0.22"/>'
+            f'<rect x="-62" y="-34" width="124" height="66" rx="24" fill="url(#{pid}_face)" '
+            f'{ink(3.2)}/>' + phone + arrow
+            + sparkles(((50, -28, 8),)))
+    pic = pack.picture(pid, (-66, -44, 132, 84), body)
+    return pack.symbol(pid, 1, [layer("look", span(1, picture=pic))])
 
 
 # The banner ---------------------------------------------------------------------------------------
@@ -162,7 +185,7 @@ def sun_rays(cx, cy, n, width, length=600):
     return out
 
 
-def draw_interstitial(pack, close):
+def draw_interstitial(pack, close, get):
     pid = "house_poster"
     cx, cy = 400, 214
     rays = sun_rays(cx, cy, 16, 11)
@@ -194,6 +217,7 @@ def draw_interstitial(pack, close):
     pic = pack.picture(pid, (0, 0, W, H), body)
     pack.symbol("house_interstitial", 1, [
         layer("poster", span(1, picture=pic, name="puppy_poster")),
+        layer("get", span(1, symbol=get, name="play_btn", x=GET_AT[0], y=GET_AT[1])),
         layer("close", span(1, symbol=close, name="close_btn", x=CLOSE_AT[0], y=CLOSE_AT[1])),
     ])
 
@@ -233,7 +257,7 @@ def big_cake(pid):
     return out
 
 
-def draw_cake_interstitial(pack, close):
+def draw_cake_interstitial(pack, close, get):
     """The second full-screen poster, for our cake-baking game: a birthday cake in a bakery
     full of cupcakes, stars and sprinkles."""
     pid = "house_poster_cake"
@@ -269,6 +293,7 @@ def draw_cake_interstitial(pack, close):
     pic = pack.picture(pid, (0, 0, W, H), body)
     pack.symbol("house_interstitial_cake", 1, [
         layer("poster", span(1, picture=pic, name="cake_poster")),
+        layer("get", span(1, symbol=get, name="play_btn", x=GET_AT[0], y=GET_AT[1])),
         layer("close", span(1, symbol=close, name="close_btn", x=CLOSE_AT[0], y=CLOSE_AT[1])),
     ])
 
@@ -383,6 +408,7 @@ def draw_rewarded(pack, close):
 def build(pack):
     close = close_button(pack)
     draw_banner(pack)
-    draw_interstitial(pack, close)
-    draw_cake_interstitial(pack, close)
+    get = get_game_button(pack)
+    draw_interstitial(pack, close, get)
+    draw_cake_interstitial(pack, close, get)
     draw_rewarded(pack, close)
