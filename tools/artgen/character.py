@@ -599,10 +599,14 @@ def character_layers(frames, x=None, y=None, scale=None, wardrobe_view=False):
     else:
         hair = [layer("par", span(fr, symbol="char_par", name="par", **place)),
                 layer("anim_par", span(fr, symbol="char_anim_par", name="anim_par", **place))]
-    return body + [
-        layer("face", span(fr, symbol="char_face", **place)),
-        layer("ochi", span(fr, symbol="ochi", name="ochi", **place)),
-    ] + hair
+    face = [layer("face", span(fr, symbol="char_face", **place))]
+    if wardrobe_view:
+        # the makeup lies on her face and under her eyes, so that shut eyes show it on the lids
+        face.append(slot("on_face"))
+        eyes = layer("ochi", span(fr, symbol="ochi", name="ochi", pointer=False, **place))
+    else:
+        eyes = layer("ochi", span(fr, symbol="ochi", name="ochi", **place))
+    return body + face + [eyes] + hair
 
 
 # The makeover screen's stages that show `par` and `anim_par`: the wash works on her messy hair
