@@ -266,6 +266,16 @@ int Driver::runLine(const std::vector<std::string>& w, std::string& error) {
     return kOk;
   }
   if (cmd == "touch") return touch(w, error);
+  if (cmd == "picture") {
+    // picture W H: the size of the remote pictures the driver answers with from now on.
+    if (!args(2) || !number(w[1], a, error) || !number(w[2], b, error)) return kScriptError;
+    if (a < 1 || b < 1 || a > 4096 || b > 4096 || a != static_cast<int>(a) || b != static_cast<int>(b)) {
+      error = "picture takes a width and a height in whole pixels from 1 to 4096";
+      return kScriptError;
+    }
+    services_.pictures.setSize(static_cast<int>(a), static_cast<int>(b));
+    return kOk;
+  }
   if (cmd == "cancel") {
     if (!args(0)) return kScriptError;
     scene.pointerCancel();
