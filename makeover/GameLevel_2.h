@@ -17,6 +17,9 @@ class GameLevel_2 : public Stage {
 
  private:
   static const std::vector<StepRow<GameLevel_2>> kSteps;
+  static std::vector<StepRow<GameLevel_2>> creamThenRinse(const char* cream, const char* control,
+                                                          StepRow<GameLevel_2>::Hook takeCream, const char* points,
+                                                          const char* rinse, int rinseHint);
 
   // The stage's own parts of its steps.
   void crema1_btn_fun();
@@ -36,10 +39,6 @@ class GameLevel_2 : public Stage {
   void gata_prosop_fun2();
   void prosop_cap_fun();
   void gata_prosop_cap_fun();
-
-  eng::Clip &hint_mc, &cursor_pensula, &vopsea_pensula, &cursor_dush, &dush_btn;
-  eng::Clip &prosop_btn, &crema_cearcane, &produs1, &produs2, &produs1_cos, &produs2_cos, &timer_anim;
-  eng::Clip &crema1_btn, &crema2_btn, &prosop_btn2;
 
   StepSequence<GameLevel_2> steps_;
   int castraveti_pusi = 0;

@@ -25,4 +25,6 @@ eng::ArtNeeds artNeeds() {
   return n;
 }
 
+const GameModule kModule = {&registerClasses, &artNeeds};
+
 }  // namespace screens
