@@ -55,12 +55,17 @@ void StageRenderer::render(const eng::Scene& scene, double scale, int width, int
 }
 
 const std::vector<double>& StageRenderer::walk(const eng::Scene& scene, double scale, int width, int height) {
+  return walk(scene, scale, width, height, {0, 0});
+}
+
+const std::vector<double>& StageRenderer::walk(const eng::Scene& scene, double scale, int width, int height,
+                                               eng::Point origin) {
   ++frame_;
   buf_.clear();
   scale_ = scale;
   width_ = width;
   height_ = height;
-  stage_ = eng::Matrix{scale, 0, 0, scale, 0, 0};
+  stage_ = eng::Matrix{scale, 0, 0, scale, -origin.x * scale, -origin.y * scale};
   put(cmd::kBeginFrame);
   put(width);
   put(height);

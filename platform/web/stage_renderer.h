@@ -22,6 +22,8 @@ class StageRenderer {
   // The same walk, without painting: the commands, for another canvas than the page's (a
   // photo). They stay valid until the next walk or render.
   const std::vector<double>& walk(const eng::Scene& scene, double scale, int width, int height);
+  // The same with the stage point `origin` at the canvas's top-left corner.
+  const std::vector<double>& walk(const eng::Scene& scene, double scale, int width, int height, eng::Point origin);
 
   std::size_t commandsLastFrame() const { return used_; }
 

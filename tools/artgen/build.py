@@ -22,6 +22,7 @@ MODULES = [
     "adverts",     # the studio's own adverts, shown by the house advert client
     "panels",      # the makeup, lipstick and hair colour panels; the hub's buttons; hairstyles
     "wardrobe",    # the seven clothes categories with their holders and item controls
+    "celebrate",   # confetti, the trophy's hop and the finale's spotlight
     "locks",       # the padlocks over premium items and the rewarded-video pop-up
     "gate",        # the parental gate in front of links
     "photo",       # the camera of the finished look
