@@ -56,8 +56,6 @@ const std::vector<Row> GameLevel_2::kSteps =
          .hint = 1, .start = &GameLevel_2::prosop_cap_fun, .clip = "prosop_cap", .eventClip = "prosop_cap",
          .event = "gata_prosop_cap", .star = false, .done = &GameLevel_2::gata_prosop_cap_fun}};
 
-GameLevel_2::GameLevel_2(MakeoverScreen& s) : Stage(s), steps_(*this, kSteps) {}
-
 void GameLevel_2::declareArt(eng::ArtNeeds& n) {
   makeover::declareCompletionClips(n, 2);
   const char* L = "Level_1";

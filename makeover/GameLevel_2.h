@@ -3,19 +3,17 @@
 // advert break that leads to stage 3. The steps are rows of a step sequence.
 #pragma once
 
-#include <vector>
-
-#include "Stage.h"
 #include "StepSequence.h"
 #include "engine/art_needs.h"
 
-class GameLevel_2 : public Stage {
+class GameLevel_2 : public StepStage<GameLevel_2> {
  public:
-  explicit GameLevel_2(MakeoverScreen& screen);
+  using StepStage::StepStage;
   void setUp() override;
   static void declareArt(eng::ArtNeeds& needs);
 
  private:
+  friend class StepStage<GameLevel_2>;
   static const std::vector<StepRow<GameLevel_2>> kSteps;
   static std::vector<StepRow<GameLevel_2>> creamThenRinse(const char* cream, const char* control,
                                                           StepRow<GameLevel_2>::Hook takeCream, const char* points,
@@ -40,7 +38,6 @@ class GameLevel_2 : public Stage {
   void prosop_cap_fun();
   void gata_prosop_cap_fun();
 
-  StepSequence<GameLevel_2> steps_;
   int castraveti_pusi = 0;
   double produs1_origX = 0, produs1_origY = 0, produs2_origX = 0, produs2_origY = 0;
 };
