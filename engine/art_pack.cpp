@@ -1,5 +1,7 @@
 #include "art_pack.h"
 
+#include "picture_index.h"
+
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -8,14 +10,6 @@
 namespace eng {
 
 using json = nlohmann::json;
-
-bool PictureAsset::covers(Point p) const {
-  if (cellsX <= 0 || cellsY <= 0) return false;
-  const int cx = static_cast<int>(std::floor((p.x - viewBox.x0) / cellSize));
-  const int cy = static_cast<int>(std::floor((p.y - viewBox.y0) / cellSize));
-  if (cx < 0 || cy < 0 || cx >= cellsX || cy >= cellsY) return false;
-  return coverage[static_cast<std::size_t>(cy) * cellsX + cx] != 0;
-}
 
 Props SpanDef::propsAt(int frame) const {
   Props p = props;
@@ -51,6 +45,16 @@ const SymbolDef* ArtPack::symbol(const std::string& name) const {
   return it == symbols.end() ? nullptr : &it->second;
 }
 
+const VariantDef* ArtPack::variant(const std::string& name) const {
+  auto it = variants.find(name);
+  return it == variants.end() ? nullptr : &it->second;
+}
+
+const PictureAsset* VariantDef::resolve(const PictureAsset* p) const {
+  auto it = pictures.find(p);
+  return it == pictures.end() ? p : it->second;
+}
+
 namespace {
 
 // Collects faults with the place they were found in.
@@ -58,8 +62,19 @@ class Loader {
  public:
   Loader(std::string dir, PictureDecoder& decoder) : dir_(std::move(dir)), decoder_(decoder) {}
 
-  LoadResult run() {
+  // Takes the pack's index when it has one; a damaged index is set aside and the pictures are
+  // measured instead.
+  void readIndex(const std::string& file, LoadResult& result) {
+    std::ifstream in(file.empty() ? dir_ + "/" + kPictureIndexFile : file, std::ios::binary);
+    if (!in) return;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    index_ = PictureIndex::parse(ss.str(), result.indexError);
+  }
+
+  LoadResult run(PackIndex useIndex, const std::string& indexFile) {
     LoadResult result;
+    if (useIndex == PackIndex::Use) readIndex(indexFile, result);
     ArtPack pack;
     pack.dir = dir_;
     const std::string manifestPath = dir_ + "/manifest.json";
@@ -84,16 +99,21 @@ class Loader {
       return result;
     }
     readTop(doc, pack);
+    // First the names of symbols and variants, so spans can refer to them wherever they stand.
+    const bool variants = doc.contains("variants") && doc["variants"].is_object();
+    if (variants)
+      for (auto& [name, _] : doc["variants"].items()) pack.variants[name].name = name;
     if (doc.contains("symbols") && doc["symbols"].is_object()) {
-      // First the names, so spans can refer to symbols defined later in the file.
       for (auto& [name, _] : doc["symbols"].items()) pack.symbols[name].name = name;
       for (auto& [name, js] : doc["symbols"].items()) readSymbol(name, js, pack);
     }
+    readVariants(doc, pack);
     if (!pack.root.empty() && !pack.symbol(pack.root))
       fail("", "root symbol \"" + pack.root + "\" is not defined");
     for (const auto& [name, sym] : pack.symbols) checkNesting(sym);
     if (errors_.empty()) result.pack = std::move(pack);
     result.errors = errors_;
+    result.unindexed = std::move(unindexed_);
     return result;
   }
 
@@ -175,6 +195,37 @@ class Loader {
     want(doc, "symbols", [](const json& j) { return j.is_object(); }, "an object", "", true);
   }
 
+  void readVariants(const json& doc, ArtPack& pack) {
+    if (!doc.contains("variants")) return;
+    if (!doc["variants"].is_object()) {
+      fail("", "\"variants\" must be an object");
+      return;
+    }
+    for (auto& [name, vj] : doc["variants"].items()) {
+      const std::string place = "variant " + name;
+      VariantDef& v = pack.variants[name];
+      if (!vj.is_object()) {
+        fail(place, "must be an object of picture -> substitute picture");
+        continue;
+      }
+      for (auto& [from, to] : vj.items()) {
+        const std::string pplace = place + ", picture " + from;
+        if (!to.is_string()) {
+          fail(pplace, "the substitute must be a file path");
+          continue;
+        }
+        const PictureAsset* a = picture(from, pplace, pack);
+        const PictureAsset* b = picture(to.get<std::string>(), pplace, pack);
+        if (!a || !b) continue;
+        if (!(a->viewBox == b->viewBox)) {
+          fail(pplace, "the substitute " + b->path + " must have the same view box");
+          continue;
+        }
+        v.pictures[a] = b;
+      }
+    }
+  }
+
   const PictureAsset* picture(const std::string& rel, const std::string& place, ArtPack& pack) {
     auto it = pack.pictures.find(rel);
     if (it != pack.pictures.end()) return &it->second;
@@ -197,7 +248,9 @@ class Loader {
     pic.path = rel;
     pic.svg = ss.str();
     std::string why;
-    if (!decoder_.decode(pic, why)) {
+    const bool indexed = index_ && index_->fill(pic);
+    if (!indexed) unindexed_.push_back(rel);
+    if (!(indexed ? decoder_.accept(pic, why) : decoder_.decode(pic, why))) {
       fail(place, "picture " + full + " is not a usable SVG: " + why);
       badPictures_.insert({rel, true});
       return nullptr;
@@ -316,6 +369,10 @@ class Loader {
     if (want(sj, "visible", isBool, "true or false", place, false)) span.visible = sj["visible"];
     if (want(sj, "pointer", isBool, "true or false", place, false)) span.pointer = sj["pointer"];
     if (sj.contains("tint")) span.tint = colour(sj["tint"], place, "tint");
+    if (want(sj, "variant", isStr, "a variant name", place, false)) {
+      span.variant = pack.variant(sj["variant"]);
+      if (!span.variant) fail(place, "unknown variant \"" + sj["variant"].get<std::string>() + "\"");
+    }
     if (sj.contains("keys")) {
       if (!sj["keys"].is_array()) {
         fail(place, "\"keys\" must be an array");
@@ -414,14 +471,16 @@ class Loader {
   std::string where_;
   std::vector<std::string> errors_;
   std::map<std::string, bool> badPictures_;
+  std::optional<PictureIndex> index_;
+  std::vector<std::string> unindexed_;
   std::map<const SymbolDef*, int> nesting_;
   std::vector<std::string> chain_;
 };
 
 }  // namespace
 
-LoadResult loadArtPack(const std::string& dir, PictureDecoder& decoder) {
-  return Loader(dir, decoder).run();
+LoadResult loadArtPack(const std::string& dir, PictureDecoder& decoder, PackIndex index, const std::string& indexFile) {
+  return Loader(dir, decoder).run(index, indexFile);
 }
 
 }  // namespace eng

@@ -7,23 +7,9 @@
 #include <vector>
 
 #include "geometry.h"
+#include "picture_asset.h"
 
 namespace eng {
-
-// An SVG picture. Its own coordinates are the SVG's user coordinates; (0, 0) is the point a
-// span places. `coverage` marks, one cell per `cellSize` units of the view box, where the
-// picture has paint: presses hit pictures by their shape.
-struct PictureAsset {
-  std::string path;   // relative to the pack
-  std::string svg;    // the file's text, for renderers
-  Rect viewBox;
-  Rect paintedBounds;
-  double cellSize = 1.0;
-  int cellsX = 0, cellsY = 0;
-  std::vector<unsigned char> coverage;
-
-  bool covers(Point local) const;
-};
 
 struct TextStyle {
   std::string text;
@@ -46,6 +32,15 @@ struct TweenKey {
 
 struct SymbolDef;
 
+// Another look of the same art: the pictures it lists are drawn by their substitutes, which
+// share their view box (and so every outline and mask that fits the original fits them too).
+// An instance drawn in a variant passes it on to everything it contains.
+struct VariantDef {
+  std::string name;
+  std::map<const PictureAsset*, const PictureAsset*> pictures;
+  const PictureAsset* resolve(const PictureAsset* p) const;
+};
+
 struct SpanDef {
   int first = 1, last = 1;
   enum class Kind { Picture, Symbol, Text } kind = Kind::Picture;
@@ -59,6 +54,7 @@ struct SpanDef {
   bool pointer = true;
   std::optional<Colour> tint;
   std::vector<TweenKey> keys;
+  const VariantDef* variant = nullptr;  // the look of this instance and all in it; none: the parent's
 
   bool covers(int frame) const { return frame >= first && frame <= last; }
   bool tweens() const { return !keys.empty(); }
@@ -94,8 +90,10 @@ struct ArtPack {
   std::map<std::string, SymbolDef> symbols;
   std::map<std::string, PictureAsset> pictures;  // by relative path
   std::map<std::string, std::string> sounds;     // name -> file path (absolute)
+  std::map<std::string, VariantDef> variants;
 
   const SymbolDef* symbol(const std::string& name) const;
+  const VariantDef* variant(const std::string& name) const;
 };
 
 // Turns SVG text into a picture's view box and coverage. Renderers live outside the engine, so
@@ -106,15 +104,26 @@ class PictureDecoder {
   // Fills viewBox, paintedBounds and coverage of `pic` from pic.svg; on failure returns false
   // and says why in `error`.
   virtual bool decode(PictureAsset& pic, std::string& error) = 0;
+  // The rules every picture must keep, for a picture whose measures come from the pack's index
+  // rather than from decode(); false, with the reason, when it breaks one.
+  virtual bool accept(const PictureAsset& pic, std::string& error) = 0;
 };
 
 struct LoadResult {
   std::optional<ArtPack> pack;
   std::vector<std::string> errors;
+  // The pictures the decoder measured because the pack's index had no entry for their text.
+  std::vector<std::string> unindexed;
+  std::string indexError;  // why the pack's index was set aside, if it was
 };
 
+enum class PackIndex { Use, Ignore };
+
 // Loads the whole pack in `dir` or nothing: every fault is reported, naming the file, the
-// symbol and the element.
-LoadResult loadArtPack(const std::string& dir, PictureDecoder& decoder);
+// symbol and the element. Pictures are measured by `decoder` unless the pack's index
+// (picture_index.h) holds their measures and `index` says to use it. The index is `indexFile`,
+// or the pack's own pictures.index when that is empty.
+LoadResult loadArtPack(const std::string& dir, PictureDecoder& decoder, PackIndex index = PackIndex::Use,
+                       const std::string& indexFile = "");
 
 }  // namespace eng

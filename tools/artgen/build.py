@@ -8,6 +8,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 from pack import Pack  # noqa: E402
+import customers  # noqa: E402
 
 # Every drawing module, in no particular order: each adds its own symbols and pictures.
 MODULES = [
@@ -47,6 +48,10 @@ def main():
     pack.sound("sfx_lock", "sounds/lock.wav")
     pack.sound("sfx_shutter", "sounds/shutter.wav")
     pack.sound("sfx_towel", "sounds/towel.wav")
+    # the other customers: her pictures drawn again in their looks
+    pack.variants, substitutes = customers.variant_pictures(
+        HERE, [n for n in MODULES if os.path.exists(os.path.join(HERE, n + ".py"))], pack.pictures)
+    pack.pictures.update(substitutes)
     pack.write()
     print(f"artgen: wrote {len(pack.symbols)} symbols and {len(pack.pictures)} pictures to {out}")
 
