@@ -1,15 +1,20 @@
 // The cost of one frame of the busiest screens, at stage scale 1 and 2: a full repaint of an
 // unchanged stage, and the typical frame where only the tool that follows the finger moved,
 // repainted whole ("full") and repainted only where the damage tracker finds a change ("dirty",
-// as the window does).
+// as the window does), with the heap allocations of each (cairo's and librsvg's included); and
+// the floor under a full repaint: every picture of the screen as a plain cached sprite, painted
+// at its place by cairo with nothing else (no groups, tints or masks).
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "alloc_counter.h"
 #include "busy_screens.h"
+#include "platform/common/draw_rules.h"
 #include "platform/cairo/damage.h"
 #include "platform/cairo/renderer.h"
 
@@ -54,6 +59,7 @@ void Frame(benchmark::State& state, const bench::BusyScreen& screen, double scal
   eng::Rect dirtyArea;
   platform::DamageTracker damage;
   damage.update(scene);
+  const std::size_t allocsBefore = bench::allocations();
   for (auto _ : state) {
     if (mode == Mode::Still) {
       renderer.render(t.cr, scene, scale);
@@ -72,7 +78,9 @@ void Frame(benchmark::State& state, const bench::BusyScreen& screen, double scal
     cairo_surface_flush(t.surface);
     ++frames;
   }
+  const std::size_t allocs = bench::allocations() - allocsBefore;
   const platform::Renderer::Stats after = renderer.stats();
+  state.counters["allocs_per_frame"] = benchmark::Counter(double(allocs) / double(frames));
   state.counters["rasterised_per_frame"] =
       benchmark::Counter(double(after.picturesRasterised - before.picturesRasterised) / double(frames));
   state.counters["segments_per_frame"] =
@@ -84,11 +92,57 @@ void Frame(benchmark::State& state, const bench::BusyScreen& screen, double scal
   state.SetItemsProcessed(frames);
 }
 
+// Where every picture of the screen lies on the device, as a whole-pixel box.
+void spriteBoxes(const eng::Clip& c, const eng::Matrix& parent, std::vector<eng::Rect>& out) {
+  if (!platform::drawn(c)) return;
+  const eng::Matrix world = parent * c.localMatrix();
+  if (c.kind() == eng::Clip::Kind::Picture && c.picture()) {
+    const eng::Rect r = world.apply(c.picture()->viewBox);
+    if (!r.empty()) out.push_back({std::floor(r.x0), std::floor(r.y0), std::ceil(r.x1), std::ceil(r.y1)});
+  }
+  for (std::size_t i = 0; i < c.numChildren(); ++i) spriteBoxes(*c.childAt(i), world, out);
+}
+
+// The floor: the stage colour, then one ready raster per picture of the screen painted over it.
+void CairoFloor(benchmark::State& state, const bench::BusyScreen& screen, double scale) {
+  bench::HeadlessGame& g = bench::gameOn(screen);
+  std::vector<eng::Rect> boxes;
+  if (const eng::Clip* root = g.scene().root()) spriteBoxes(*root, eng::Matrix{scale, 0, 0, scale, 0, 0}, boxes);
+  std::vector<cairo_surface_t*> sprites;
+  for (const eng::Rect& b : boxes) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(b.width()), int(b.height()));
+    cairo_t* cr = cairo_create(s);
+    cairo_arc(cr, b.width() / 2, b.height() / 2, std::min(b.width(), b.height()) / 2, 0, 2 * M_PI);
+    cairo_set_source_rgba(cr, 0.8, 0.4, 0.6, 0.9);  // partly clear, partly see-through, as art is
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    sprites.push_back(s);
+  }
+  Target t(scale);
+  for (auto _ : state) {
+    cairo_save(t.cr);
+    cairo_rectangle(t.cr, 0, 0, 800 * scale, 480 * scale);
+    cairo_clip(t.cr);
+    cairo_set_source_rgb(t.cr, 0.99, 0.91, 0.94);
+    cairo_paint(t.cr);
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+      cairo_set_source_surface(t.cr, sprites[i], boxes[i].x0, boxes[i].y0);
+      cairo_paint(t.cr);
+    }
+    cairo_restore(t.cr);
+    cairo_surface_flush(t.surface);
+  }
+  for (cairo_surface_t* s : sprites) cairo_surface_destroy(s);
+  state.counters["sprites"] = benchmark::Counter(double(sprites.size()));
+}
+
 int registerAll() {
   for (const bench::BusyScreen& s : bench::busyScreens()) {
     for (double scale : {1.0, 2.0}) {
       const std::string at = "/" + s.name + "/" + std::to_string(int(scale)) + "x";
       benchmark::RegisterBenchmark(("BM_FrameFull" + at).c_str(), Frame, s, scale, Mode::Still)
+          ->Unit(benchmark::kMicrosecond);
+      benchmark::RegisterBenchmark(("BM_CairoFloor" + at).c_str(), CairoFloor, s, scale)
           ->Unit(benchmark::kMicrosecond);
       if (s.tool.empty()) continue;
       benchmark::RegisterBenchmark(("BM_FrameToolMovedFull" + at).c_str(), Frame, s, scale, Mode::ToolFull)

@@ -221,8 +221,26 @@ int Driver::runLine(const std::vector<std::string>& w, std::string& error) {
       error = cmd + " cannot go back in time";
       return kScriptError;
     }
-    if (cmd == "frames") scene.runFrames(static_cast<int>(a));
-    else scene.advance(a);
+    if (!frameHook_) {
+      if (cmd == "frames") scene.runFrames(static_cast<int>(a));
+      else scene.advance(a);
+      return kOk;
+    }
+    if (cmd == "frames") {
+      for (int i = 0; i < static_cast<int>(a); ++i) {
+        scene.runFrames(1);
+        frameHook_();
+      }
+      return kOk;
+    }
+    // Steps no longer than a frame: at most one frame falls within each.
+    for (double left = a; left > 0;) {
+      const double step = std::min(left, scene.frameInterval());
+      const std::uint64_t before = scene.framesRun();
+      scene.advance(step);
+      left -= step;
+      if (scene.framesRun() != before) frameHook_();
+    }
     return kOk;
   }
   if (cmd == "down" || cmd == "move" || cmd == "up") {
