@@ -240,6 +240,16 @@ void Scene::pointerDown(Point p) {
 void Scene::pointerUp(Point p) {
   TurnGuard guard(*this);
   if (p.x != pointer_.x || p.y != pointer_.y) pointerMove(p);
+  release(true);
+}
+
+void Scene::pointerCancel() {
+  TurnGuard guard(*this);
+  release(false);
+}
+
+void Scene::release(bool click) {
+  const Point p = pointer_;
   down_ = false;
   Clip* target = targetAt(p);
   // A clip carried under the finger gets its own pointer up, whatever lies above it.
@@ -255,7 +265,11 @@ void Scene::pointerUp(Point p) {
   e.type = EventType::Up;
   e.stage = p;
   bubble(e, target);
-  if (target && target == pressed && target->attached()) {
+  Event r;
+  r.type = EventType::Up;
+  r.stage = p;
+  releases_.dispatch(r);
+  if (click && target && target == pressed && target->attached()) {
     Event c;
     c.type = EventType::Click;
     c.stage = p;

@@ -53,6 +53,12 @@ class Scene {
   void pointerMove(Point p);
   void pointerDown(Point p);
   void pointerUp(Point p);
+  // The press ends without a click where the pointer is (the system took the touch away):
+  // the clips under it get their pointer up, as for a release.
+  void pointerCancel();
+  // Hears every pointer up and every cancelled press, wherever it happens, after the clips
+  // under the pointer: what a press started ends with it, whatever lies under the finger.
+  Dispatcher& releases() { return releases_; }
   Point pointer() const { return pointer_; }
   bool pointerIsDown() const { return down_; }
   // Hardware keys reach the root's key listeners first; returns whether one of them prevented
@@ -110,6 +116,7 @@ class Scene {
   void endTurn();
   void updateHover();
   void bubble(Event& e, Clip* target);
+  void release(bool click);
   void collectPlaying(Clip* c);
 
   const ArtPack& art_;
@@ -127,6 +134,7 @@ class Scene {
   Clip* downTarget_ = nullptr;
   Clip* hover_ = nullptr;
   Clip* follower_ = nullptr;
+  Dispatcher releases_;
 
   int turnDepth_ = 0;
   bool destroying_ = false;

@@ -1,5 +1,6 @@
 #include "Level_1.h"
 
+#include "StaleHint.h"
 #include "Stages.h"
 #include "app/Config.h"
 #include "app/Game.h"
@@ -11,8 +12,7 @@ using eng::EventType;
 Level_1::Level_1(eng::Clip& clip, Game& g) : self(clip), game(g) {
   for (int n = 1; n <= kStages; ++n)
     self.setFrameAction(n, eng::FrameAction::stopAndRun([this, n] { enterStage(n); }));
-  // The screen arrives on its first frame, GAMESTATE, as soon as it is made: stage 1's set-up
-  // runs then.
+  // The screen arrives on its first frame as soon as it is made: stage 1's set-up runs then.
   self.at("Restart_btn").listen(EventType::Click, HANDLER(Restart_btn_fun));
   Hover::wireButton(self.at("Morebtn"), HANDLER(Morebtn_fun));
   Hover::wireButton(self.at("yourLogoSmll"), HANDLER(Morebtn_fun));
@@ -33,6 +33,7 @@ void Level_1::enterStage(int n) {
     // The stage left may be the one whose handler is running now.
     game.scene().retireLater(std::move(stage_));
   }
+  makeover::clearStaleHint(self, n);
   stage_ = createStage(n, *this);
   stage_->setUp();
 }

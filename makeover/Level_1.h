@@ -13,7 +13,6 @@ class Game;
 
 class Level_1 : public eng::Behaviour {
  public:
-  static constexpr int GAMESTATE = 1;  // every makeover starts here
   static constexpr int kStages = 16;
 
   Level_1(eng::Clip& self, Game& game);

@@ -2,12 +2,6 @@
 
 namespace tools {
 
-void take(eng::Clip& tool, const eng::Clip& screen) {
-  tool.setPosition(screen.pointerLocal());
-  tool.show();
-  tool.followPointer();
-}
-
 void putDown(eng::Clip& tool) {
   tool.stopFollowing();
   tool.hide();

@@ -5,8 +5,6 @@
 
 namespace tools {
 
-// Taking a tool: it is placed at the pointer, shown, and follows the pointer.
-void take(eng::Clip& tool, const eng::Clip& screen);
 // Putting it down: it stops following and is hidden.
 void putDown(eng::Clip& tool);
 

@@ -50,6 +50,8 @@ void PaintPanel::artist() {
   hit_area.listen(EventType::Down, HANDLER(startDrawing));
   hit_area.listen(EventType::Move, HANDLER(draw));
   hit_area.listen(EventType::Up, HANDLER(stopDrawing));
+  // A finger lifted off the area and set down elsewhere must not draw a line across the face.
+  releases_.listen(game_.scene().releases(), EventType::Up, HANDLER(stopDrawing));
 }
 
 void PaintPanel::viz(int n) {
@@ -93,6 +95,7 @@ void PaintPanel::stopDrawing() { drawing = false; }
 
 void PaintPanel::reset_fun() {
   game_.sfx().play(sfx::kTap);
+  drawing = false;  // the pen goes back to the origin: a stroke going on would start there
   shapes_->strokes()->clear();
   shapes_->strokes()->clearStyle();
   pensula.hide();

@@ -64,4 +64,5 @@ class PaintPanel : public eng::Behaviour {
   eng::Clip& pensula;
   eng::Clip& suport;
   eng::Colour cp_ = kInitialColour;  // the colour holder
+  eng::ListenerScope releases_;      // a lifted or cancelled finger ends the stroke, wherever it is
 };

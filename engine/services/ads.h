@@ -40,4 +40,19 @@ class AdClient {
   Dispatcher events_;
 };
 
+// A client with no adverts: not supported, and every request does nothing. Clients that serve
+// only a few requests start from it.
+class NullAdClient : public AdClient {
+ public:
+  bool supported() override { return false; }
+  void bannerInit(const std::string&) override {}
+  void bannerShow() override {}
+  void bannerSetVisible(bool) override {}
+  void interstitialPreload(const std::string&) override {}
+  void interstitialShow() override {}
+  void rewardedLoad(const std::string&) override {}
+  bool rewardedReady() override { return false; }
+  void rewardedShow() override {}
+};
+
 }  // namespace eng

@@ -3,22 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/common/draw_rules.h"
+
 namespace platform {
 
 namespace {
 
 constexpr int kGrain = 64;  // rasters grow in blocks of this many pixels
 constexpr double kEdge = 2;  // pixels of anti-aliasing around a segment
-
-bool sameLinear(const eng::Matrix& m, const eng::Matrix& n) {
-  auto eq = [](double a, double b) { return std::abs(a - b) < 1e-9; };
-  return eq(m.a, n.a) && eq(m.b, n.b) && eq(m.c, n.c) && eq(m.d, n.d);
-}
-
-bool sameSegment(const eng::Segment& s, const eng::Segment& t) {
-  return s.from.x == t.from.x && s.from.y == t.from.y && s.to.x == t.to.x && s.to.y == t.to.y &&
-         s.style.width == t.style.width && s.style.colour == t.style.colour;
-}
 
 int floorTo(double v) { return static_cast<int>(std::floor(v / kGrain)) * kGrain; }
 int ceilTo(double v) { return static_cast<int>(std::ceil(v / kGrain)) * kGrain; }

@@ -3,7 +3,10 @@
 // transparent must be faded as one group.
 #pragma once
 
+#include <cmath>
+
 #include "engine/clip.h"
+#include "engine/stroke_layer.h"
 
 namespace platform {
 
@@ -27,6 +30,18 @@ inline int partsDrawn(const eng::Clip& c) {
   for (std::size_t i = 0; i < c.numChildren() && n < 2; ++i)
     if (drawn(*c.childAt(i))) ++n;
   return n;
+}
+
+// Two transforms that scale and turn alike: a raster made under one serves the other.
+inline bool sameLinear(const eng::Matrix& m, const eng::Matrix& n) {
+  auto eq = [](double a, double b) { return std::abs(a - b) < 1e-9; };
+  return eq(m.a, n.a) && eq(m.b, n.b) && eq(m.c, n.c) && eq(m.d, n.d);
+}
+
+// The same stroke segment, so a raster that drew it need not draw it again.
+inline bool sameSegment(const eng::Segment& s, const eng::Segment& t) {
+  return s.from.x == t.from.x && s.from.y == t.from.y && s.to.x == t.to.x && s.to.y == t.to.y &&
+         s.style.width == t.style.width && s.style.colour == t.style.colour;
 }
 
 }  // namespace platform

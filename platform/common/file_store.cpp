@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace platform {
@@ -34,21 +33,8 @@ FileStore::FileStore(std::string path) : path_(std::move(path)) {
   if (!in) return;
   std::stringstream ss;
   ss << in.rdbuf();
-  const nlohmann::json doc = nlohmann::json::parse(ss.str(), nullptr, false);
-  if (!doc.is_object()) return;
-  for (auto& [k, v] : doc.items()) {
-    if (v.is_string()) fields_[k] = v.get<std::string>();
-    else if (v.is_number()) fields_[k] = v.dump();
-  }
+  decode(ss.str());
 }
-
-std::optional<std::string> FileStore::read(const std::string& field) const {
-  auto it = fields_.find(field);
-  if (it == fields_.end()) return std::nullopt;
-  return it->second;
-}
-
-void FileStore::write(const std::string& field, const std::string& value) { fields_[field] = value; }
 
 static bool writeAll(int fd, const std::string& data) {
   std::size_t done = 0;
@@ -64,14 +50,9 @@ static bool writeAll(int fd, const std::string& data) {
 }
 
 bool FileStore::flush() {
-  nlohmann::json doc = nlohmann::json::object();
-  for (const auto& [k, v] : fields_) doc[k] = v;
-  std::string data;
-  try {
-    data = doc.dump() + "\n";
-  } catch (const nlohmann::json::type_error&) {
-    return false;  // a field or value that is not UTF-8 cannot be stored as JSON
-  }
+  const std::optional<std::string> text = encode(BadText::Refuse);
+  if (!text) return false;  // a field or value that is not UTF-8 cannot be stored as JSON
+  const std::string data = *text + "\n";
   // Each process writes its own temporary file, so two games on one folder never mix theirs.
   const std::string tmp = path_ + ".tmp." + std::to_string(::getpid());
   const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);

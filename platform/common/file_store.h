@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/services/store.h"
+#include "store_fields.h"
 
 namespace platform {
 
@@ -14,16 +15,13 @@ namespace platform {
 // is written as %XX, so no store name can reach outside the data folder.
 std::string storeFileName(const std::string& storeName);
 
-class FileStore : public eng::Store {
+class FileStore : public StoreFields {
  public:
   explicit FileStore(std::string path);
-  std::optional<std::string> read(const std::string& field) const override;
-  void write(const std::string& field, const std::string& value) override;
   bool flush() override;
 
  private:
   std::string path_;
-  std::map<std::string, std::string> fields_;
 };
 
 class FileStoreService : public eng::StoreService {

@@ -47,31 +47,15 @@ class HouseAds : public eng::AdClient {
 };
 
 // Adverts for players and tests: `none` (not supported) and `fail` (every request fails).
-class NoAds : public eng::AdClient {
- public:
-  bool supported() override { return false; }
-  void bannerInit(const std::string&) override {}
-  void bannerShow() override {}
-  void bannerSetVisible(bool) override {}
-  void interstitialPreload(const std::string&) override {}
-  void interstitialShow() override {}
-  void rewardedLoad(const std::string&) override {}
-  bool rewardedReady() override { return false; }
-  void rewardedShow() override {}
-};
+using NoAds = eng::NullAdClient;
 
-class FailingAds : public eng::AdClient {
+class FailingAds : public eng::NullAdClient {
  public:
   void attach(eng::Scene& scene) { scene_ = &scene; }
   bool supported() override { return true; }
-  void bannerInit(const std::string&) override {}
   void bannerShow() override { fail(); }
-  void bannerSetVisible(bool) override {}
   void interstitialPreload(const std::string&) override { fail(); }
   void interstitialShow() override { fail(); }
-  void rewardedLoad(const std::string&) override {}
-  bool rewardedReady() override { return false; }
-  void rewardedShow() override {}
 
  private:
   void fail();

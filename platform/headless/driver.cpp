@@ -250,6 +250,11 @@ int Driver::runLine(const std::vector<std::string>& w, std::string& error) {
     else scene.pointerUp({a, b});
     return kOk;
   }
+  if (cmd == "cancel") {
+    if (!args(0)) return kScriptError;
+    scene.pointerCancel();
+    return kOk;
+  }
   if (cmd == "tap" || cmd == "hover") {
     eng::Point p;
     if (!args(1) || !point(w[1], p, error)) return kScriptError;

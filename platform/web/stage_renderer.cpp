@@ -16,22 +16,14 @@ using platform::drawn;
 using platform::hasContent;
 using platform::kUnseenAlpha;
 using platform::partsDrawn;
+using platform::sameLinear;
+using platform::sameSegment;
 
 namespace {
 
 constexpr double kEdge = 2;             // device pixels of anti-aliasing around a segment
 
 bool flat(const eng::Matrix& m) { return !(std::abs(m.a * m.d - m.b * m.c) > 1e-12); }
-
-bool sameLinear(const eng::Matrix& m, const eng::Matrix& n) {
-  auto eq = [](double a, double b) { return std::abs(a - b) < 1e-9; };
-  return eq(m.a, n.a) && eq(m.b, n.b) && eq(m.c, n.c) && eq(m.d, n.d);
-}
-
-bool sameSegment(const eng::Segment& s, const eng::Segment& t) {
-  return s.from.x == t.from.x && s.from.y == t.from.y && s.to.x == t.to.x && s.to.y == t.to.y &&
-         s.style.width == t.style.width && s.style.colour == t.style.colour;
-}
 
 // A cheap fingerprint of a run-time picture, so a new picture at a freed one's address is seen.
 std::uint64_t fingerprint(const eng::Image& img) {

@@ -3,7 +3,6 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdlib>
-#include <nlohmann/json.hpp>
 
 // The page's side of each service lives in Module.host (js/platform_host.js, js/audio.js).
 EM_JS(void, js_sound_create, (int id, const char* path), { Module.host.sound.create(id, UTF8ToString(path)); });
@@ -73,27 +72,13 @@ bool WebBrowser::open(const std::string& url) {
 LocalStore::LocalStore(std::string name) : name_(std::move(name)) {
   char* text = js_store_load(name_.c_str());
   if (!text) return;
-  const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+  decode(text);
   std::free(text);
-  if (!doc.is_object()) return;
-  for (auto& [k, v] : doc.items()) {
-    if (v.is_string()) fields_[k] = v.get<std::string>();
-    else if (v.is_number()) fields_[k] = v.dump();
-  }
-}
-
-std::optional<std::string> LocalStore::read(const std::string& field) const {
-  auto it = fields_.find(field);
-  if (it == fields_.end()) return std::nullopt;
-  return it->second;
 }
 
 bool LocalStore::flush() {
-  nlohmann::json doc = nlohmann::json::object();
-  for (const auto& [k, v] : fields_) doc[k] = v;
-  // Invalid UTF-8 in a value is replaced rather than refused, so a flush never throws.
-  const std::string text = doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  return js_store_save(name_.c_str(), text.c_str()) != 0;
+  // Invalid UTF-8 in a value is replaced rather than refused, so a flush never fails on it.
+  return js_store_save(name_.c_str(), encode(BadText::Replace)->c_str()) != 0;
 }
 
 eng::Store& LocalStores::open(const std::string& name) {

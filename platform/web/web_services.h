@@ -13,6 +13,7 @@
 #include "engine/art_pack.h"
 #include "engine/scene.h"
 #include "engine/services/services.h"
+#include "platform/common/store_fields.h"
 #include "platform/headless/driver.h"
 
 namespace web {
@@ -50,16 +51,13 @@ class WebBrowser : public eng::Browser {
 
 // One store is one localStorage key, "makeover:" + its name, holding a JSON object of its
 // fields. A value that is not such an object reads as an empty store.
-class LocalStore : public eng::Store {
+class LocalStore : public platform::StoreFields {
  public:
   explicit LocalStore(std::string name);
-  std::optional<std::string> read(const std::string& field) const override;
-  void write(const std::string& field, const std::string& value) override { fields_[field] = value; }
   bool flush() override;
 
  private:
   std::string name_;
-  std::map<std::string, std::string> fields_;
 };
 
 class LocalStores : public eng::StoreService {

@@ -76,6 +76,27 @@ TEST_F(Pointer, ClickNeedsDownAndUpOnTheSameClip) {
   EXPECT_EQ(onBox.calls + onDisc.calls, 0);
 }
 
+// The releases listeners hear every lift, over a clip or over nothing, and a cancelled press,
+// which ends the press on the clip under the pointer without clicking it.
+TEST_F(Pointer, ReleasesHearEveryLiftAndACancelEndsThePressWithoutAClick) {
+  Recorder released, up, click;
+  scene.releases().add(EventType::Up, released.handler());
+  el("box").listen(EventType::Up, up.handler());
+  el("box").listen(EventType::Click, click.handler());
+  tap(scene, centre(el("box")));
+  EXPECT_EQ(released.calls, 1);
+  scene.pointerDown(centre(el("box")));
+  scene.pointerUp({799, 479});
+  EXPECT_EQ(released.calls, 2);
+  scene.pointerDown(centre(el("box")));
+  scene.pointerCancel();
+  EXPECT_EQ(released.calls, 3);
+  EXPECT_EQ(up.calls, 2);
+  EXPECT_EQ(click.calls, 1);
+  EXPECT_FALSE(scene.pointerIsDown());
+  scene.releases().remove(EventType::Up, released.handler());
+}
+
 TEST_F(Pointer, OverAndOutWhenThePointerEntersAndLeaves) {
   Recorder over, out;
   el("box").listen(EventType::Over, over.handler());

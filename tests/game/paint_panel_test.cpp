@@ -100,19 +100,23 @@ TEST_F(Panels, PressWithTheBrushAwayFromTheAreaPaintsNothing) {
   EXPECT_FALSE(logged("clik"));
 }
 
-TEST_F(Panels, ReleaseOutsideTheAreaKeepsTheStrokeGoing) {
+TEST_F(Panels, OffTheAreaAndBackWhileDownJoinsAndALiftAnywhereEndsTheStroke) {
   use("machiaj");
   tap("machiaj1");
   scene().pointerMove(kOnArea);
   scene().pointerDown(kOnArea);
   scene().pointerMove(kOffArea);  // off the area: no segment
-  scene().pointerUp(kOffArea);
   EXPECT_TRUE(panel_->drawing);
   EXPECT_EQ(segments().size(), 1u);
   scene().pointerMove({260, 270});
   ASSERT_EQ(segments().size(), 2u);
   EXPECT_DOUBLE_EQ(segments()[1].from.x, kOnArea.x) << "joined from the last point inside";
   EXPECT_DOUBLE_EQ(segments()[1].to.y, 270);
+  scene().pointerMove(kOffArea);
+  scene().pointerUp(kOffArea);
+  EXPECT_FALSE(panel_->drawing);
+  scene().pointerMove({260, 270});
+  EXPECT_EQ(segments().size(), 2u) << "a finger set down again elsewhere draws no line";
 }
 
 TEST_F(Panels, SecondSwatchSwapsOnTheStandAndKeepsEarlierStrokes) {

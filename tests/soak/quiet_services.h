@@ -35,16 +35,9 @@ struct QuietSystem : eng::SystemService {
 };
 
 // Answers only when told to, like the driver's scripted client.
-struct MonkeyAds : eng::AdClient {
+struct MonkeyAds : eng::NullAdClient {
   bool supported() override { return isSupported; }
-  void bannerInit(const std::string&) override {}
-  void bannerShow() override {}
-  void bannerSetVisible(bool) override {}
-  void interstitialPreload(const std::string&) override {}
-  void interstitialShow() override {}
-  void rewardedLoad(const std::string&) override {}
   bool rewardedReady() override { return ready; }
-  void rewardedShow() override {}
   void inject(eng::EventType t) { deliver(t); }
   bool isSupported = true;
   bool ready = false;

@@ -13,6 +13,7 @@ from pack import Pack  # noqa: E402
 MODULES = [
     "shell",       # Main, the intro, the exit dialog, the music button
     "character",   # the character's layers, shared by the title and makeover screens
+    "washed_hair", # her hair after the wash
     "screens",     # the title screen and the level-selection screen
     "makeover",    # Level_1: background, shared elements, persistent buttons, slots
     "hairwash",    # stage 1's tools and progress clips
@@ -30,9 +31,6 @@ def main():
     out = os.path.join(os.path.dirname(os.path.dirname(HERE)), "art")
     pack = Pack(out)
     for name in MODULES:
-        if not os.path.exists(os.path.join(HERE, name + ".py")):
-            print(f"artgen: module {name} not written yet, skipped")
-            continue
         importlib.import_module(name).build(pack)
     pack.sound("BgMusic", "sounds/bgmusic.wav")
     pack.sound("sfx_tap", "sounds/tap.wav")

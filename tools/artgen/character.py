@@ -494,11 +494,30 @@ def character_layers(frames, x=None, y=None, scale=None, wardrobe_view=False):
     body = [layer("body", span(fr, symbol="char_body", **place))]
     if wardrobe_view:
         body.append(slot("on_body"))  # clothes, between the body and the head
+    if wardrobe_view:
+        hair = makeover_hair_layers()
+    else:
+        hair = [layer("par", span(fr, symbol="char_par", name="par", **place)),
+                layer("anim_par", span(fr, symbol="char_anim_par", name="anim_par", **place))]
     return body + [
         layer("face", span(fr, symbol="char_face", **place)),
         layer("ochi", span(fr, symbol="ochi", name="ochi", **place)),
-        layer("par", span(fr, symbol="char_par", name="par", **place)),
-        layer("anim_par", span(fr, symbol="char_anim_par", name="anim_par", **place)),
+    ] + hair
+
+
+# The makeover screen's stages that show `par` and `anim_par`: the wash works on her messy hair
+# (stage 1) and leaves it washed (stage 2); from the hub on the hair colour panel shows her hair.
+WASH_STAGE, WASHED_STAGE = 1, 2
+
+
+def makeover_hair_layers():
+    """`par` and `anim_par` of the makeover screen: messy on the wash stage, washed after it,
+    and gone once the hair colour panel takes over, so nothing of them shows round a hairstyle."""
+    return [
+        layer("par", span(WASH_STAGE, symbol="char_par", name="par"),
+              span(WASHED_STAGE, symbol="char_par_washed", name="par")),
+        layer("anim_par", span(WASH_STAGE, symbol="char_anim_par", name="anim_par"),
+              span(WASHED_STAGE, symbol="char_anim_par_washed", name="anim_par")),
     ]
 
 

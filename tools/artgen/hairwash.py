@@ -256,8 +256,13 @@ def draw_conditioner_clips(pack):
 
 
 def draw_drying_clip(pack):
-    """Damp dark strands fade while shine, fluffy tufts and twinkles come up."""
+    """The washed hair comes up smooth and shiny over the messy hair, while damp dark strands
+    fade and twinkles pop up."""
     F = (1, 82)
+    smooth = [layer("washed hair", span(F, symbol="char_par_washed", **tweened(
+                  F, [(1, {"alpha": 0.0}), (8, {}), (70, {"alpha": 1.0})]))),
+              layer("washed locks", span(F, symbol="char_anim_par_washed", **tweened(
+                  F, [(1, {"alpha": 0.0}), (8, {}), (70, {"alpha": 1.0})])))]
     streaks = [
         "M300,58 C288,90 282,118 290,132", "M332,42 C322,72 320,102 322,126",
         "M368,40 C370,72 370,102 368,126", "M402,54 C412,82 412,112 408,128",
@@ -283,26 +288,13 @@ def draw_drying_clip(pack):
         s = 12 + k * 14
         layers.append(layer(f"shine{k + 1}", span(F, picture=pic, **tweened(
             F, [(1, {"alpha": 0.0}), (s, {}), (s + 22, {"alpha": 0.9})]))))
-    tuft = pack.picture("wash_dry_tuft", (-12, -24, 24, 28), (
-        f'<defs><linearGradient id="wash_dry_tuft_g" x1="0" y1="1" x2="0" y2="0">'
-        f'<stop offset="0" stop-color="{HAIR}"/><stop offset="1" stop-color="{HAIR_LIGHT}"/>'
-        '</linearGradient></defs>'
-        f'<path d="M-7,2 C-9,-8 -4,-18 6,-21 C1,-14 2,-8 4,-4 C6,-10 9,-12 10,-12 C8,-6 7,-2 7,2Z" '
-        f'fill="url(#wash_dry_tuft_g)" {outline(2)}/>'))
-    tufts = [(298, 52, -28), (336, 38, -8), (370, 36, 10), (408, 50, 28), (446, 84, 55),
-             (254, 86, -55), (240, 140, -80), (462, 140, 80)]
-    for k, (x, y, rot) in enumerate(tufts):
-        s = 20 + k * 7
-        layers.append(layer(f"tuft{k + 1}", span(F, picture=tuft, **tweened(
-            F, [(1, {"x": x, "y": y, "rotation": rot, "scale": 0.0}), (s, {}),
-                (s + 7, {"scale": 1.2}), (s + 11, {"scale": 1.0})]))))
     twinkle = pack.picture("wash_dry_twinkle", (-14, -14, 28, 28), sparkle_shape(12))
     for k, (x, y) in enumerate([(318, 62), (404, 92), (268, 150)]):
         s = 62 + k * 5
         layers.append(layer(f"twinkle{k + 1}", span(F, picture=twinkle, **tweened(
             F, [(1, {"x": x, "y": y, "scale": 0.0, "rotation": 0}), (s, {}),
                 (s + 5, {"scale": 1.25, "rotation": 45}), (s + 9, {"scale": 0.9, "rotation": 90})]))))
-    pack.symbol("Symbol166copy_213", 82, layers)
+    pack.symbol("Symbol166copy_213", 82, smooth + layers)
 
 
 def draw_hit_area(pack):

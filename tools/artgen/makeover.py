@@ -180,11 +180,59 @@ def _buttons(pack):
 
 
 # --- hints -----------------------------------------------------------------------------------
-def _bottle(colour, cap):
-    return (f'<rect x="-11" y="-9" width="22" height="27" rx="7" fill="{colour}" {ink(2.2)}/>'
+def _bottle(top, bottom, cap, mark):
+    """A small bottle in the colours of the stage's own bottle, with its mark on the front."""
+    return (f'<linearGradient id="hint_bottle_{cap[1:]}" x1="0" y1="0" x2="0" y2="1">'
+            f'<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/>'
+            f'</linearGradient>'
+            f'<rect x="-11" y="-9" width="22" height="27" rx="7" fill="url(#hint_bottle_{cap[1:]})" '
+            f'{ink(2.2)}/>'
             f'<rect x="-5" y="-15" width="10" height="7" fill="{WHITE}" {ink(2)}/>'
             f'<rect x="-8" y="-21" width="16" height="7" rx="2.5" fill="{cap}" {ink(2)}/>'
-            f'<path d="{heart_path(0, 5, 5)}" fill="{WHITE}"/>')
+            + mark)
+
+
+# the shampoo's bubbles and the conditioner's heart, as on the bottles of the wash
+SHAMPOO_MARK = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#D6F5FF" stroke="#4FA3DC" '
+                       f'stroke-width="1.5"/>' for x, y, r in ((-3, 9, 4.5), (4, 3, 3), (4, 12, 2.2)))
+CONDITIONER_MARK = f'<path d="{heart_path(0, 5, 5.5)}" fill="#FF7BAC" stroke="#D07DAE" stroke-width="1.5"/>'
+
+
+def _shower_head(x, y, s=1.0):
+    """The shower's round head tipped down to the left, its handle up to the right, at (x, y)."""
+    holes = "".join(f'<circle cx="{hx}" cy="4" r="1.2" fill="#4FA3DC"/>' for hx in (-5, 0, 5))
+    return (f'<g transform="translate({x} {y}) rotate(25) scale({s})">'
+            f'<path d="M 3 -6 C 4 -12 9 -15 15 -15" fill="none" {ink(6)}/>'
+            f'<path d="M 3 -6 C 4 -12 9 -15 15 -15" fill="none" stroke="#FF8FC2" stroke-width="3" '
+            f'stroke-linecap="round"/>'
+            f'<path d="M -9 3 C -9 -9 9 -9 9 3 Z" fill="#BFE5FB" {ink(1.8)}/>{holes}</g>')
+
+
+def _drops(points, colour="#3FA9F5"):
+    return "".join(f'<path d="M {x} {y} q -3 5 0 7 q 3 -2 0 -7 Z" fill="{colour}" {ink(1.3)}/>'
+                   for x, y in points)
+
+
+def _little_head(x, y):
+    """Her head in small: hair, face, eyes and a smile."""
+    return (f'<path d="M {x - 13} {y + 6} C {x - 15} {y - 12} {x + 15} {y - 12} {x + 13} {y + 6} '
+            f'L {x + 13} {y + 12} L {x - 13} {y + 12} Z" fill="#8A5233" {ink(1.8)}/>'
+            f'<ellipse cx="{x}" cy="{y + 5}" rx="10" ry="11" fill="#E8AD86" {ink(1.8)}/>'
+            f'<path d="M {x - 10} {y + 1} C {x - 6} {y - 6} {x + 6} {y - 6} {x + 10} {y + 1} '
+            f'C {x + 8} {y - 9} {x - 8} {y - 9} {x - 10} {y + 1} Z" fill="#8A5233"/>'
+            f'<circle cx="{x - 4}" cy="{y + 5}" r="1.6" fill="{PLUM}"/>'
+            f'<circle cx="{x + 4}" cy="{y + 5}" r="1.6" fill="{PLUM}"/>'
+            f'<path d="M {x - 3} {y + 10} Q {x} {y + 12.5} {x + 3} {y + 10}" fill="none" '
+            f'{ink(1.4)}/>')
+
+
+def _cream_brush(lid):
+    """The cream brush with a dab of cream on its tip."""
+    return (f'<g transform="rotate(40)">'
+            f'<rect x="-3.5" y="-22" width="7" height="22" rx="3" fill="{PURPLE}" {ink(1.8)}/>'
+            f'<rect x="-5" y="-2" width="10" height="6" fill="#D8D8E8" {ink(1.8)}/>'
+            f'<path d="M -6 4 Q -7 16 0 20 Q 7 16 6 4 Z" fill="#FFF4E8" {ink(1.8)}/>'
+            f'<path d="M -4 13 Q 0 21 4 13 Q 0 10 -4 13 Z" fill="{lid}"/></g>')
 
 
 def _jar(lid):
@@ -195,8 +243,12 @@ def _jar(lid):
 
 
 ICONS = {
-    "shampoo": _bottle(HOT_PINK, YELLOW),
-    "conditioner": _bottle(PURPLE, MINT),
+    "shampoo": _bottle("#8FE8DA", "#25B3A6", "#FF7BAC", SHAMPOO_MARK),
+    "conditioner": _bottle("#E6D2FF", "#A97BE8", "#FF8FC2", CONDITIONER_MARK),
+    # the tool in her hand goes onto her head: the shower over her hair and face
+    "shower_head": (_little_head(-6, 8) + _shower_head(4, -11, 0.95)
+                    + _drops(((-10, -8), (-2, -7), (-15, -2)))),
+    "brush": _cream_brush(HOT_PINK),
     "shower": (f'<path d="M -16 -18 L -6 -18" fill="none" {ink(5)}/>'
                f'<path d="M -8 -22 L 12 -22 L 16 -10 L -12 -10 Z" fill="#8FD8FF" {ink(2.2)}/>'
                + "".join(f'<path d="M {x} {y} q -3 5 0 7 q 3 -2 0 -7 Z" fill="#3FA9F5" {ink(1.5)}/>'
@@ -206,10 +258,6 @@ ICONS = {
               f'<circle cx="-3" cy="-7" r="11" fill="#7FE0CF" {ink(2.2)}/>'
               f'<circle cx="-3" cy="-7" r="4" fill="{WHITE}" {ink(1.6)}/>'
               f'<path d="M 20 -12 l 4 -2 M 21 -7 l 5 0 M 20 -2 l 4 2" fill="none" {ink(2)}/>'),
-    "foam": "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="{WHITE}" {ink(2)}/>'
-                    f'<circle cx="{x - r * 0.35}" cy="{y - r * 0.35}" r="{r * 0.25}" '
-                    f'fill="#BDEBFF"/>'
-                    for x, y, r in ((-8, 4, 10), (9, 6, 8), (2, -10, 7), (14, -8, 4))),
     "cream1": _jar(HOT_PINK),
     "cream2": _jar(TURQUOISE),
     "towel": (f'<rect x="-17" y="-12" width="34" height="24" rx="5" fill="#FFE3A3" {ink(2.2)}/>'
@@ -300,14 +348,18 @@ def _hint_frames():
     """What each hint frame shows: {part: placement}."""
     f = {
         2: _point_parts("sampon_btn", "shampoo"),
-        3: {"zigzag": dict(x=350, y=104), "hand": dict(x=398, y=112, rotation=-30),
-            "icon": dict(x=470, y=70, icon="foam")},
+        # a tool in hand, away from where it works: rub it over her head (the hair in the wash,
+        # the face in the face care)
+        3: {"zigzag": dict(x=350, y=160, rotation=90, scaleX=1.0, scaleY=0.8),
+            "hand": dict(x=366, y=196, rotation=-30),
+            "icon": dict(x=470, y=92, icon="shower_head")},
         4: _point_parts("dush_btn", "shower"),
         5: _point_parts("balsam_btn", "conditioner"),
         6: _point_parts("feon_btn", "dryer"),
         7: _point_parts("crema1_btn", "cream1", below=True),
-        8: {"zigzag": dict(x=350, y=232, scale=0.8), "hand": dict(x=388, y=240, rotation=-30),
-            "icon": dict(x=476, y=180, icon="cream1")},
+        # the cream brush, or the second shower, over her face
+        8: {"zigzag": dict(x=350, y=215, scale=0.8), "hand": dict(x=388, y=224, rotation=-30),
+            "icon": dict(x=476, y=160, icon="brush"), "icon2": dict(x=476, y=226, icon="shower")},
         9: _point_parts("prosop_btn", "towel", below=True),
         10: _point_parts("crema_cearcane", "eye_cream"),
         # drag each product down into its basket
@@ -323,12 +375,12 @@ def _hint_frames():
 
 def _hint(pack):
     pics = _hint_pictures(pack)
-    parts = ("ring", "zigzag", "arrow", "arrow2", "icon", "hand")
+    parts = ("ring", "zigzag", "arrow", "arrow2", "icon", "icon2", "hand")
     spans = {p: [] for p in parts}
     for frame, frame_parts in sorted(_hint_frames().items()):
         for part, place in frame_parts.items():
             place = dict(place)
-            pic = pics["icon_" + place.pop("icon")] if part == "icon" else \
+            pic = pics["icon_" + place.pop("icon")] if part.startswith("icon") else \
                 pics["arrow" if part == "arrow2" else part]
             spans[part].append(span(frame, picture=pic, **place))
     layers = [layer(p, *spans[p]) for p in parts if spans[p]]

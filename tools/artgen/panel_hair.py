@@ -10,7 +10,8 @@ hairstyle k.
 from pack import layer, span
 import panel_common as pc
 import panel_hairstyles as hs
-from character import HAIR_OUTLINE_PATH, PLUM, SKIN_LIGHT, SWAY_STRANDS, WHITE, ink, radial
+from character import PLUM, SKIN_LIGHT, WHITE, ink, radial
+import washed_hair
 
 SYMBOL = "Symbol210_509"
 COLOURS = [0x101EB2, 0x0174E7, 0xFFFFFF, 0x5D3413, 0xFC1DB4, 0xA01EE0, 0x47EB6E, 0xFF5300,
@@ -22,23 +23,14 @@ SIZE_DOTS = (3.5, 7, 12)       # the dot on each size button, small to large
 WASHED_BOX = (226, 0, 248, 300)
 
 
-def washed_hair_shape():
-    """The washed hair with its lock ends and tufts at rest, as one filled shape."""
-    parts = [f'<path d="{HAIR_OUTLINE_PATH}"/>']
-    for name, x, y, _, d, fill in SWAY_STRANDS:
-        if fill is not None:
-            parts.append(f'<path d="{d}" transform="translate({x} {y})"/>')
-    return "".join(parts)
-
-
 def _looks(pack):
     """The symbols `peruca`, `lumini`, `masca` and `hit_area` (7 frames each)."""
     box = hs.HAIR_VIEWBOX
     stops = range(1, LOOKS + 1)
-    # frame 1: her washed hair exactly as the character shows it
-    hair = [layer("washed hair", span(1, symbol="char_par")),
-            layer("washed locks", span(1, symbol="char_anim_par"))]
-    washed = washed_hair_shape()
+    # frame 1: her washed hair exactly as the character shows it after the wash
+    hair = [layer("washed hair", span(1, symbol="char_par_washed")),
+            layer("washed locks", span(1, symbol="char_anim_par_washed"))]
+    washed = washed_hair.washed_shape()
     mask_spans = [span(1, picture=pack.picture(
         "hair_mask_1", WASHED_BOX, f'<g fill="#FF00FF">{washed}</g>'))]
     area_spans = [span(1, picture=pack.picture(
