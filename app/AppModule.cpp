@@ -3,6 +3,8 @@
 #include "Game.h"
 #include "Intro.h"
 #include "Main.h"
+#include "ParentalGate.h"
+#include "Sfx.h"
 
 namespace app {
 
@@ -19,6 +21,8 @@ eng::ArtNeeds artNeeds() {
   n.element("Main", "songs_btn", 3, 3, 2);
   n.elements("Exit_page", {"Yes_btn", "No_btn", "moreGame1", "moreGame2", "moreGame3", "moreGame4"}, 1, 1);
   n.sound("BgMusic");
+  Sfx::declareArt(n);
+  n.symbol(ParentalGate::kSymbol).element(ParentalGate::kSymbol, "hold_target", 1, 1, 2);
   return n;
 }
 

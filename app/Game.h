@@ -1,5 +1,6 @@
-// The game as a whole: the scene made from the art, the services of the platform it runs on,
-// and the settings. Platforms create one Game and feed it input.
+// What every part of the game works with: the scene made from the art, the services of the
+// platform it runs on, the settings and the touch sounds. The game's classes are registered
+// on it by the composition root (game/MakeoverGame), which platforms create and feed input.
 #pragma once
 
 #include <memory>
@@ -8,7 +9,6 @@
 #include "Settings.h"
 #include "Sfx.h"
 #include "engine/application.h"
-#include "engine/art_needs.h"
 #include "engine/scene.h"
 #include "engine/services/services.h"
 
@@ -28,9 +28,6 @@ class Game : public eng::Application {
   const Settings& settings() const { return settings_; }
   void log(std::string_view line) { services_.log.write(line); }
   Sfx& sfx() { return sfx_; }
-
-  // Everything the game needs of an art pack: the tables of all its modules.
-  static eng::ArtNeeds artNeeds();
 
  private:
   eng::Scene scene_;

@@ -5,15 +5,13 @@
 
 using eng::EventType;
 
-Main* Main::_instance = nullptr;
-
 // The screens the game can show, by identifier; each is the art symbol of the same name.
 static bool isScreen(const std::string& id) {
   return id == Config::SPLASH_SCREEN || id == Config::LEVEL_SCREEN || id == Config::LEVEL_1;
 }
 
 Main::Main(eng::Clip& self, Game& game) : self_(self), game_(game) {
-  _instance = this;
+  instance_ = this;
   self_.setFrameAction(1, eng::FrameAction::stopAndRun([this] {
                              eng::Clip& intro_2 = self_.at("intro_2");
                              intro_2.listen(EventType::Click, HANDLER(intro_2_fun));
@@ -29,7 +27,7 @@ Main::Main(eng::Clip& self, Game& game) : self_(self), game_(game) {
 Main::~Main() {
   game_.services().ads.events().remove(EventType::AdFailed, HANDLER(onAdFailed));
   game_.services().ads.events().remove(EventType::AdPresented, HANDLER(onAdPresented));
-  if (_instance == this) _instance = nullptr;
+  if (instance_ == this) instance_ = nullptr;
 }
 
 void Main::showSplash() {
@@ -57,6 +55,15 @@ void Main::unloadScreen() {
 
 eng::Clip* Main::currentScreen() const {
   return container && container->numChildren() > 0 ? container->childAt(0) : nullptr;
+}
+
+void Main::describe(std::vector<std::pair<std::string, std::string>>& out) const {
+  eng::Clip* screen = currentScreen();
+  out.push_back({"screen", screen ? screen->name() : "none"});
+  if (screen && screen->name() == Config::LEVEL_1) out.push_back({"stage", std::to_string(screen->currentFrame())});
+  out.push_back({"music", musicOn() ? "on" : "off"});
+  out.push_back({"dialog", dialogShown() ? "shown" : "hidden"});
+  out.push_back({"reclama_failed", std::to_string(reclama_failed)});
 }
 
 bool Main::musicOn() const { return !songs_btn || songs_btn->currentFrame() == 1; }

@@ -4,27 +4,29 @@
 
 #include <string>
 
+#include "Shell.h"
 #include "engine/clip.h"
 #include "engine/services/sound.h"
 
 class Game;
 
-class Main : public eng::Behaviour {
+class Main : public eng::Behaviour, public Shell {
  public:
   Main(eng::Clip& self, Game& game);
   ~Main() override;
-  static Main* getInstance() { return _instance; }
+  // Main::getInstance() is the shell's: it hands out this one instance as the shell.
 
-  void loadScreen(const std::string& id);
+  void loadScreen(const std::string& id) override;
   void unloadScreen();
   void playBgSound(const std::string& name);
-  void MuteSound(const std::string& s);
-  void ResumeSound(const std::string& s);
+  void MuteSound(const std::string& s) override;
+  void ResumeSound(const std::string& s) override;
   void IncarcaBanner(const std::string& s);
 
   eng::Clip& self() { return self_; }
   Game& game() { return game_; }
-  eng::Clip* currentScreen() const;
+  eng::Clip* currentScreen() const override;
+  void describe(std::vector<std::pair<std::string, std::string>>& out) const override;
   bool musicOn() const;
   bool dialogShown() const { return options_mc && options_mc->visible(); }
 
@@ -44,7 +46,6 @@ class Main : public eng::Behaviour {
   void onAdFailed();
   void onAdPresented();
 
-  static Main* _instance;
   eng::Clip& self_;
   Game& game_;
   eng::Clip* container = nullptr;

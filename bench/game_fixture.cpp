@@ -20,7 +20,7 @@ HeadlessGame::HeadlessGame() {
   art_ = std::make_unique<eng::ArtPack>(std::move(*r.pack));
   const std::string data = std::filesystem::temp_directory_path() / "makeover-bench-data";
   services_ = std::make_unique<headless::HeadlessServices>(out_, data);
-  game_ = std::make_unique<Game>(*art_, services_->view(), Settings{});
+  game_ = std::make_unique<MakeoverGame>(*art_, services_->view(), Settings{});
   driver_ = std::make_unique<headless::Driver>(*game_, *services_, out_);
   game_->start();
 }

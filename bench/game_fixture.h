@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/Game.h"
+#include "game/MakeoverGame.h"
 #include "platform/headless/driver.h"
 
 namespace bench {

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/Game.h"
+#include "game/MakeoverGame.h"
 #include "platform/cairo/renderer.h"
 #include "platform/common/svg_decoder.h"
 #include "platform/headless/driver.h"
@@ -47,7 +47,7 @@ void BM_FirstFrame(benchmark::State& state) {
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 800, 480);
   for (auto _ : state) {
     headless::HeadlessServices services(out, data);
-    Game game(*r.pack, services.view(), Settings{});
+    MakeoverGame game(*r.pack, services.view(), Settings{});
     game.start();
     game.scene().runFrames(1);
     platform::Renderer renderer(game.scene().art());

@@ -4,12 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "scene.h"
 
 namespace eng {
 
-Clip::Clip(Scene& scene, Kind kind, std::string name)
-    : scene_(scene), kind_(kind), name_(std::move(name)) {
+Clip::Clip(ClipHost& host, Kind kind, std::string name)
+    : host_(host), kind_(kind), name_(std::move(name)) {
   if (kind == Kind::Strokes) strokes_ = std::make_unique<StrokeLayer>();
 }
 
@@ -21,13 +20,13 @@ Clip::~Clip() {
   for (Clip* c : masking_) c->mask_ = nullptr;
   masking_.clear();
   children_.clear();
-  scene_.forget(this);
+  host_.forget(this);
 }
 
 bool Clip::attached() const {
   const Clip* c = this;
   while (c->parent_) c = c->parent_;
-  return c == scene_.root();
+  return c == host_.root();
 }
 
 std::string Clip::path() const {
@@ -86,7 +85,7 @@ void Clip::emit(std::string_view name) {
   e.name = name;
   e.target = this;
   e.currentTarget = this;
-  e.stage = scene_.pointer();
+  e.stage = host_.pointer();
   events_.dispatch(e);
 }
 
@@ -111,7 +110,7 @@ void Clip::reconcileChildren() {
         return c->spanLayer_ == static_cast<int>(li) && c->spanIndex_ == static_cast<int>(si);
       });
       if (present) continue;
-      std::unique_ptr<Clip> child = scene_.instantiateSpan(span, frame_);
+      std::unique_ptr<Clip> child = host_.instantiateSpan(span, frame_);
       child->spanLayer_ = static_cast<int>(li);
       child->spanIndex_ = static_cast<int>(si);
       addChildAt(std::move(child), timelinePosition(static_cast<int>(li)));
@@ -216,20 +215,20 @@ void Clip::removeChild(Clip* c) {
   std::unique_ptr<Clip> owned = std::move(children_[i]);
   children_.erase(children_.begin() + i);
   owned->parent_ = nullptr;
-  scene_.retire(std::move(owned));
+  host_.retire(std::move(owned));
 }
 
 // Pointer ---------------------------------------------------------------------------------------
 
-void Clip::followPointer() { scene_.follow(this); }
+void Clip::followPointer() { host_.follow(this); }
 
 void Clip::stopFollowing() {
-  if (scene_.follower() == this) scene_.follow(nullptr);
+  if (host_.follower() == this) host_.follow(nullptr);
 }
 
-bool Clip::isFollowing() const { return scene_.follower() == this; }
+bool Clip::isFollowing() const { return host_.follower() == this; }
 
-Point Clip::pointerLocal() const { return worldMatrix().inverted().apply(scene_.pointer()); }
+Point Clip::pointerLocal() const { return worldMatrix().inverted().apply(host_.pointer()); }
 
 Matrix Clip::localMatrix() const {
   return Matrix::of(props_.x, props_.y, props_.scaleX, props_.scaleY, props_.rotation);

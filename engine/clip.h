@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "art_pack.h"
+#include "clip_host.h"
 #include "events.h"
 #include "geometry.h"
 #include "stroke_layer.h"
@@ -48,7 +49,7 @@ class Clip {
  public:
   enum class Kind { Symbol, Picture, Text, Strokes, Image, Empty };
 
-  Clip(Scene& scene, Kind kind, std::string name);
+  Clip(ClipHost& host, Kind kind, std::string name);
   ~Clip();
   Clip(const Clip&) = delete;
   Clip& operator=(const Clip&) = delete;
@@ -58,7 +59,7 @@ class Clip {
   Kind kind() const { return kind_; }
   const SymbolDef* symbol() const { return symbol_; }
   Clip* parent() const { return parent_; }
-  Scene& scene() const { return scene_; }
+  ClipHost& host() const { return host_; }
   // True while the clip is part of the scene shown (its ancestors reach the root).
   bool attached() const;
   std::string path() const;
@@ -165,7 +166,7 @@ class Clip {
   bool contentCovers(Point local) const;
   Clip* hitTestIn(const Matrix& parentWorld, Point stage);
 
-  Scene& scene_;
+  ClipHost& host_;
   Kind kind_;
   std::string name_;
   const SymbolDef* symbol_ = nullptr;

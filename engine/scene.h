@@ -15,7 +15,7 @@
 
 namespace eng {
 
-class Scene {
+class Scene final : public ClipHost {
  public:
   explicit Scene(const ArtPack& art);
   ~Scene();
@@ -37,7 +37,7 @@ class Scene {
   std::unique_ptr<Clip> createImage(const std::string& name, std::unique_ptr<Image> img);
   // Makes the root from the pack's root symbol.
   Clip& start();
-  Clip* root() const { return root_.get(); }
+  Clip* root() const override { return root_.get(); }
 
   // Time. The clock only moves through advance(); display frames fall every frameInterval().
   double now() const { return now_; }
@@ -59,7 +59,7 @@ class Scene {
   // Hears every pointer up and every cancelled press, wherever it happens, after the clips
   // under the pointer: what a press started ends with it, whatever lies under the finger.
   Dispatcher& releases() { return releases_; }
-  Point pointer() const { return pointer_; }
+  Point pointer() const override { return pointer_; }
   bool pointerIsDown() const { return down_; }
   // Hardware keys reach the root's key listeners first; returns whether one of them prevented
   // the system's default action.
@@ -69,7 +69,7 @@ class Scene {
   // Runs fn as one turn of the game (services' events arrive this way).
   void turn(const std::function<void()>& fn);
 
-  Clip* follower() const { return follower_; }
+  Clip* follower() const override { return follower_; }
   Clip* hovered() const { return hover_; }
   // The clip that takes pointer events at a stage point: the top clip whose picture covers it.
   Clip* targetAt(Point p) const;
@@ -77,10 +77,10 @@ class Scene {
   bool handCursorShown() const;
 
   // Used by clips.
-  void follow(Clip* c);
-  void retire(std::unique_ptr<Clip> c);
-  void forget(Clip* c);
-  std::unique_ptr<Clip> instantiateSpan(const SpanDef& span, int parentFrame);
+  void follow(Clip* c) override;
+  void retire(std::unique_ptr<Clip> c) override;
+  void forget(Clip* c) override;
+  std::unique_ptr<Clip> instantiateSpan(const SpanDef& span, int parentFrame) override;
 
   // Objects of the game that must outlive the event being handled.
   template <class T>

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/Game.h"
+#include "game/MakeoverGame.h"
 #include "fuzz_temp_dir.h"
 #include "platform/common/svg_decoder.h"
 #include "platform/headless/driver.h"
@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::ostringstream sink;
   headless::Output out(sink);
   headless::HeadlessServices services(out, dir);
-  Game game(art(), services.view(), Settings{});
+  MakeoverGame game(art(), services.view(), Settings{});
   headless::Driver driver(game, services, out);
   game.start();
   std::istringstream in(script);

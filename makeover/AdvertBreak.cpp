@@ -1,19 +1,18 @@
 #include "AdvertBreak.h"
 
-#include "Level_1.h"
 #include "app/Config.h"
 #include "app/Game.h"
-#include "app/Main.h"
+#include "app/Shell.h"
 
 using eng::EventType;
 
-AdvertBreak::AdvertBreak(Level_1& screen, Placement placement) : screen_(screen), placement_(placement) {}
+AdvertBreak::AdvertBreak(MakeoverScreen& screen, Placement placement) : screen_(screen), placement_(placement) {}
 
 AdvertBreak::~AdvertBreak() {
   // Dropped before its end: nothing more happens, and what the overlay hid comes back.
   for (eng::Scene::TimerId t : timers_) screen_.game.scene().clearTimeout(t);
   adEvents_.close();
-  if (muted_ && !ended_ && Main::getInstance()) Main::getInstance()->ResumeSound(Config::RESUMESOUND);
+  if (muted_ && !ended_ && Shell::getInstance()) Shell::getInstance()->ResumeSound(Config::RESUMESOUND);
 }
 
 void AdvertBreak::after(double ms, void (AdvertBreak::*step)()) {
@@ -27,7 +26,7 @@ void AdvertBreak::start() {
 
 void AdvertBreak::overlay() {
   screen_.self.at("level_complete_mc").show();
-  Main::getInstance()->MuteSound(Config::MUTESOUND);
+  Shell::getInstance()->MuteSound(Config::MUTESOUND);
   muted_ = true;
   after(kBeforeAdvertMs, &AdvertBreak::advertStep);
 }
@@ -57,7 +56,7 @@ void AdvertBreak::onPresented() {
 void AdvertBreak::onDismissed() {
   end();
   screen_.self.showFrame(targetStage());
-  if (placement_ == Placement::A) Main::getInstance()->ResumeSound(Config::RESUMESOUND);
+  if (placement_ == Placement::A) Shell::getInstance()->ResumeSound(Config::RESUMESOUND);
   else screen_.arata_baner();
   screen_.self.at("ecran_negru").hide();
   screen_.self.at("level_complete_mc").hide();

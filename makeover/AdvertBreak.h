@@ -4,15 +4,14 @@
 // before the break ends, the break is dropped on the spot.
 #pragma once
 
+#include "MakeoverScreen.h"
 #include "engine/events.h"
 #include "engine/scene.h"
 
-class Level_1;
-
 class AdvertBreak {
  public:
-  enum class Placement { A, B };  // A closes stage 2, B closes stage 15
-  AdvertBreak(Level_1& screen, Placement placement);
+  using Placement = BreakPlacement;
+  AdvertBreak(MakeoverScreen& screen, Placement placement);
   ~AdvertBreak();
   AdvertBreak(const AdvertBreak&) = delete;
   AdvertBreak& operator=(const AdvertBreak&) = delete;
@@ -33,7 +32,7 @@ class AdvertBreak {
   void end();
   void after(double ms, void (AdvertBreak::*step)());
 
-  Level_1& screen_;
+  MakeoverScreen& screen_;
   Placement placement_;
   eng::ListenerScope adEvents_;
   std::vector<eng::Scene::TimerId> timers_;

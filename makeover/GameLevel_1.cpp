@@ -1,7 +1,7 @@
 #include "GameLevel_1.h"
 
 #include "CompletionClips.h"
-#include "Level_1.h"
+#include "MakeoverScreen.h"
 #include "app/Game.h"
 
 using eng::EventType;
@@ -10,7 +10,7 @@ namespace {
 constexpr double kLoopMs = 900;  // the water and the dryer sound again after this long
 }
 
-GameLevel_1::GameLevel_1(Level_1& s)
+GameLevel_1::GameLevel_1(MakeoverScreen& s)
     : Stage(s),
       sampon_btn(el("sampon_btn")),
       balsam_btn(el("balsam_btn")),

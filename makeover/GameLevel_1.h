@@ -8,7 +8,7 @@
 
 class GameLevel_1 : public Stage {
  public:
-  explicit GameLevel_1(Level_1& screen);
+  explicit GameLevel_1(MakeoverScreen& screen);
   void setUp() override;
   static void declareArt(eng::ArtNeeds& needs);
 

@@ -3,10 +3,10 @@
 #include <set>
 #include <string>
 
-#include "Level_1.h"
+#include "MakeoverScreen.h"
 #include "app/Config.h"
 #include "app/Game.h"
-#include "app/Main.h"
+#include "app/Shell.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ std::vector<eng::Clip*> GameLevel_16::notTheLook() const {
     if (c->visible() && (codeAdded || (!c->name().empty() && !lookParts().count(c->name())))) out.push_back(c);
   }
   // Over the screen: the music button, the dialog, adverts.
-  eng::Clip* root = level.scene().root();
+  eng::Clip* root = game().scene().root();
   for (std::size_t i = 0; i < root->numChildren(); ++i) {
     eng::Clip* c = root->childAt(i);
     if (c->visible() && c->name() != "container") out.push_back(c);
@@ -52,7 +52,7 @@ void GameLevel_16::photo_btn_fun() {
   if (eng::PhotoService* photos = game().services().photos) {
     const std::vector<eng::Clip*> hidden = notTheLook();
     for (eng::Clip* c : hidden) c->hide();
-    photos->save(level.scene(), kPhotoScale);  // a photo that cannot be kept is simply not kept
+    photos->save(game().scene(), kPhotoScale);  // a photo that cannot be kept is simply not kept
     for (eng::Clip* c : hidden) c->show();
   }
   // The screen blinks white, as a camera does.

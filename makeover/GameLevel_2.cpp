@@ -3,7 +3,7 @@
 #include <string>
 
 #include "CompletionClips.h"
-#include "Level_1.h"
+#include "MakeoverScreen.h"
 #include "app/Sfx.h"
 
 using eng::EventType;
@@ -21,7 +21,7 @@ namespace {
 constexpr int kPoints = 13;
 }
 
-GameLevel_2::GameLevel_2(Level_1& s)
+GameLevel_2::GameLevel_2(MakeoverScreen& s)
     : Stage(s),
       hint_mc(el("hint_mc")),
       stea_fata(el("stea_fata")),
@@ -327,5 +327,5 @@ void GameLevel_2::gata_prosop_cap_fun() {
   unlisten(prosop_cap, EventType::Completion, HANDLER(gata_prosop_cap_fun), "gata_prosop_cap");
   el("par").hide();
   el("anim_par").hide();
-  screen.startBreak(AdvertBreak::Placement::A);
+  screen.startBreak(BreakPlacement::A);
 }

@@ -10,7 +10,7 @@
 
 class GameLevel_2 : public Stage {
  public:
-  explicit GameLevel_2(Level_1& screen);
+  explicit GameLevel_2(MakeoverScreen& screen);
   void setUp() override;
   static void declareArt(eng::ArtNeeds& needs);
 

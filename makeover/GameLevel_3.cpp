@@ -1,6 +1,6 @@
 #include "GameLevel_3.h"
 
-#include "Level_1.h"
+#include "MakeoverScreen.h"
 #include "app/Game.h"
 #include "app/Sfx.h"
 #include "paint/Panels.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Level_1.h"
+#include "MakeoverScreen.h"
 #include "app/Sfx.h"
 #include "paint/Panels.h"
 

@@ -1,15 +1,15 @@
 #include "Level_1.h"
 
 #include "StaleHint.h"
-#include "Stages.h"
 #include "app/Config.h"
 #include "app/Game.h"
 #include "app/Hover.h"
-#include "app/Main.h"
+#include "app/Shell.h"
 
 using eng::EventType;
 
-Level_1::Level_1(eng::Clip& clip, Game& g) : self(clip), game(g) {
+Level_1::Level_1(eng::Clip& clip, Game& g, StageMaker makeStage)
+    : MakeoverScreen(clip, g), makeStage_(std::move(makeStage)) {
   for (int n = 1; n <= kStages; ++n)
     self.setFrameAction(n, eng::FrameAction::stopAndRun([this, n] { enterStage(n); }));
   // The screen arrives on its first frame as soon as it is made: stage 1's set-up runs then.
@@ -34,11 +34,11 @@ void Level_1::enterStage(int n) {
     game.scene().retireLater(std::move(stage_));
   }
   makeover::clearStaleHint(self, n);
-  stage_ = createStage(n, *this);
+  stage_ = makeStage_(n, *this);
   stage_->setUp();
 }
 
-void Level_1::startBreak(AdvertBreak::Placement placement) {
+void Level_1::startBreak(BreakPlacement placement) {
   if (break_) game.scene().retireLater(std::move(break_));
   break_ = std::make_unique<AdvertBreak>(*this, placement);
   break_->start();
@@ -46,7 +46,7 @@ void Level_1::startBreak(AdvertBreak::Placement placement) {
 
 void Level_1::Restart_btn_fun() {
   game.sfx().play(sfx::kTap);
-  Main::getInstance()->loadScreen(Config::SPLASH_SCREEN);
+  Shell::getInstance()->loadScreen(Config::SPLASH_SCREEN);
 }
 
 void Level_1::Morebtn_fun() {

@@ -5,31 +5,27 @@
 
 #include <memory>
 
+#include <functional>
+
 #include "AdvertBreak.h"
+#include "MakeoverScreen.h"
 #include "Stage.h"
 #include "engine/clip.h"
 
-class Game;
-
-class Level_1 : public eng::Behaviour {
+class Level_1 : public eng::Behaviour, public MakeoverScreen {
  public:
   static constexpr int kStages = 16;
+  // Makes the set-up of stage n; the makeover module hands it the stage table's.
+  using StageMaker = std::function<std::unique_ptr<Stage>(int n, MakeoverScreen& screen)>;
 
-  Level_1(eng::Clip& self, Game& game);
+  Level_1(eng::Clip& self, Game& game, StageMaker makeStage);
   ~Level_1() override;
 
-  void arata_baner();
-  // Starts an advert break; it belongs to this screen.
-  void startBreak(AdvertBreak::Placement placement);
+  void arata_baner() override;
+  void startBreak(BreakPlacement placement) override;
   int stage() const { return self.currentFrame(); }
   // The set-up of the stage showing, for checks of whose listeners are in place.
   const Stage* currentStage() const { return stage_.get(); }
-
-  eng::Clip& self;
-  Game& game;
-  bool machiaj_var = false;
-  bool ruj_var = false;
-  bool textura_ruj_var = false;
 
  private:
   void enterStage(int n);
@@ -37,6 +33,7 @@ class Level_1 : public eng::Behaviour {
   void Morebtn_fun();
   void rate_us_btn_fun();
 
+  StageMaker makeStage_;
   std::unique_ptr<Stage> stage_;
   std::unique_ptr<AdvertBreak> break_;
   std::shared_ptr<int> life_ = std::make_shared<int>(0);

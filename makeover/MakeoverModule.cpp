@@ -4,12 +4,13 @@
 #include "GameLevel_1.h"
 #include "GameLevel_2.h"
 #include "Level_1.h"
+#include "Stages.h"
 #include "WardrobeStage.h"
 
 namespace makeover {
 
 void registerClasses(eng::Scene& scene, Game& game) {
-  scene.registerClass("Level_1", [&game](eng::Clip& c) { return std::make_unique<Level_1>(c, game); });
+  scene.registerClass("Level_1", [&game](eng::Clip& c) { return std::make_unique<Level_1>(c, game, createStage); });
   registerCompletionClips(scene);
 }
 

@@ -1,10 +1,10 @@
 #include "PaintingStages.h"
 
-#include "Level_1.h"
+#include "MakeoverScreen.h"
 #include "app/Sfx.h"
 #include "paint/Panels.h"
 
-PaintingStage::PaintingStage(Level_1& s, int number) : Stage(s), number_(number) {}
+PaintingStage::PaintingStage(MakeoverScreen& s, int number) : Stage(s), number_(number) {}
 
 void PaintingStage::setUp() {
   setUpLock(number_);  // stages 4 and 5 have one

@@ -7,7 +7,7 @@
 // The three differ only in their lock and in which control groups the hand button closes.
 class PaintingStage : public Stage {
  public:
-  PaintingStage(Level_1& screen, int number);
+  PaintingStage(MakeoverScreen& screen, int number);
   void setUp() override;
 
  private:

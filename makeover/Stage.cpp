@@ -1,11 +1,11 @@
 #include "Stage.h"
 
-#include "Level_1.h"
+#include "MakeoverScreen.h"
 #include "app/Game.h"
-#include "app/Main.h"
+#include "app/Shell.h"
 #include "unlocks/Lock.h"
 
-Stage::Stage(Level_1& s) : screen(s), level(s.self) {}
+Stage::Stage(MakeoverScreen& s) : screen(s), level(s.self) {}
 
 Stage::~Stage() = default;
 
@@ -32,7 +32,7 @@ void Stage::unlistenAds(eng::EventType t, eng::Handler h) {
   scope_.unlisten(game().services().ads.events(), t, h);
 }
 
-Main& Stage::main() const { return *Main::getInstance(); }
+Shell& Stage::main() const { return *Shell::getInstance(); }
 
 Game& Stage::game() const { return screen.game; }
 

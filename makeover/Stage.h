@@ -10,13 +10,13 @@
 #include "engine/events.h"
 
 class Game;
-class Level_1;
 class Lock;
-class Main;
+class MakeoverScreen;
+class Shell;
 
 class Stage {
  public:
-  explicit Stage(Level_1& screen);
+  explicit Stage(MakeoverScreen& screen);
   virtual ~Stage();
   Stage(const Stage&) = delete;
   Stage& operator=(const Stage&) = delete;
@@ -32,14 +32,14 @@ class Stage {
   void unlisten(eng::Clip& c, eng::EventType t, eng::Handler h, std::string_view name = {});
   void listenAds(eng::EventType t, eng::Handler h);
   void unlistenAds(eng::EventType t, eng::Handler h);
-  Main& main() const;
+  Shell& main() const;  // the application shell
   Game& game() const;
   void log(std::string_view line) const;
   void sound(const char* name) const;  // one of the sfx:: sounds
   // The lock set-up of a stage with a lock over its premium items; its handlers are the stage's.
   void setUpLock(int stage);
 
-  Level_1& screen;
+  MakeoverScreen& screen;
   eng::Clip& level;  // the makeover screen's clip
 
  private:

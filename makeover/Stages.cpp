@@ -8,7 +8,7 @@
 #include "PaintingStages.h"
 #include "WardrobeStage.h"
 
-std::unique_ptr<Stage> createStage(int n, Level_1& screen) {
+std::unique_ptr<Stage> createStage(int n, MakeoverScreen& screen) {
   switch (n) {
     case 1: return std::make_unique<GameLevel_1>(screen);
     case 2: return std::make_unique<GameLevel_2>(screen);

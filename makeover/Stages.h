@@ -5,4 +5,4 @@
 
 #include "Stage.h"
 
-std::unique_ptr<Stage> createStage(int n, Level_1& screen);
+std::unique_ptr<Stage> createStage(int n, MakeoverScreen& screen);

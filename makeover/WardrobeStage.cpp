@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Level_1.h"
+#include "MakeoverScreen.h"
 #include "app/Sfx.h"
 
 using eng::EventType;
@@ -38,7 +38,7 @@ void WardrobeStage::declareArt(eng::ArtNeeds& n) {
   n.element("Level_1", "fuste16", 10, 10);
 }
 
-WardrobeStage::WardrobeStage(Level_1& s, const WardrobeCategory& category) : Stage(s), category_(category) {}
+WardrobeStage::WardrobeStage(MakeoverScreen& s, const WardrobeCategory& category) : Stage(s), category_(category) {}
 
 void WardrobeStage::setUp() {
   setUpLock(category_.stage);
@@ -85,7 +85,7 @@ void WardrobeStage::next1_fun() {
   unlisten(next1, EventType::Click, HANDLER(next1_fun));
   next1.hide();
   if (category_.stage == kFirstStage) gata_bluze();
-  else if (category_.stage == kLastStage) screen.startBreak(AdvertBreak::Placement::B);
+  else if (category_.stage == kLastStage) screen.startBreak(BreakPlacement::B);
   else level.play();  // the next frame's action stops it on the next stage
 }
 

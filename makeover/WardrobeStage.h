@@ -17,7 +17,7 @@ struct WardrobeCategory {
 class WardrobeStage : public Stage {
  public:
   static constexpr int kItems = 15;
-  WardrobeStage(Level_1& screen, const WardrobeCategory& category);
+  WardrobeStage(MakeoverScreen& screen, const WardrobeCategory& category);
   void setUp() override;
 
   static const WardrobeCategory* categoryFor(int stage);

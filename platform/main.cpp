@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Game.h"
+#include "game/MakeoverGame.h"
 #include "engine/art_needs.h"
 #include "platform/cairo/photo_saver.h"
 #include "platform/common/svg_decoder.h"
@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
   if (!checkDir.empty()) {
     eng::LoadResult r = eng::loadArtPack(checkDir, decoder);
     std::vector<std::string> lines = r.errors;
-    if (r.pack) lines = eng::checkArt(*r.pack, Game::artNeeds());
+    if (r.pack) lines = eng::checkArt(*r.pack, MakeoverGame::artNeeds());
     for (const std::string& l : lines) std::cout << l << "\n";
     if (lines.empty()) std::cout << checkDir << ": the art pack has everything the game needs\n";
     return lines.empty() ? 0 : 1;
@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
 
   eng::LoadResult r = eng::loadArtPack(opt.artDir, decoder);
   std::vector<std::string> faults = r.errors;
-  if (r.pack) faults = eng::checkArt(*r.pack, Game::artNeeds());
+  if (r.pack) faults = eng::checkArt(*r.pack, MakeoverGame::artNeeds());
   if (!faults.empty()) {
     std::cerr << "makeover: the art pack " << opt.artDir << " cannot be used:\n";
     for (const std::string& l : faults) std::cerr << "  " << l << "\n";
@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
   platform::PhotoSaver photos(art, opt.dataDir + "/photos", [&out](const std::string& path) { out.line("photo: " + path); });
   eng::Services view = services.view();
   view.photos = &photos;
-  Game game(art, view, opt.settings);
+  MakeoverGame game(art, view, opt.settings);
   services.houseAds.attach(game.scene());
   services.failingAds.attach(game.scene());
   headless::Driver driver(game, services, out);

@@ -3,7 +3,7 @@
 #include "app/Config.h"
 #include "app/Game.h"
 #include "app/Hover.h"
-#include "app/Main.h"
+#include "app/Shell.h"
 
 using eng::EventType;
 
@@ -17,10 +17,10 @@ LevelSelection::LevelSelection(eng::Clip& self, Game& game) : game_(game) {
 
 void LevelSelection::title_btn_fun() {
   game_.sfx().play(sfx::kTap);
-  Main::getInstance()->loadScreen(Config::SPLASH_SCREEN);
+  Shell::getInstance()->loadScreen(Config::SPLASH_SCREEN);
 }
 
 void LevelSelection::makeover_tile_fun() {
   game_.sfx().play(sfx::kTap);
-  Main::getInstance()->loadScreen(Config::LEVEL_1);
+  Shell::getInstance()->loadScreen(Config::LEVEL_1);
 }

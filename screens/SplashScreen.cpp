@@ -3,7 +3,7 @@
 #include "app/Config.h"
 #include "app/Game.h"
 #include "app/Hover.h"
-#include "app/Main.h"
+#include "app/Shell.h"
 
 using eng::EventType;
 
@@ -18,8 +18,8 @@ SplashScreen::SplashScreen(eng::Clip& self, Game& game) : game_(game) {
 void SplashScreen::playBtn_fun(eng::Event& e) {
   const std::string& name = e.currentTarget->name();
   game_.sfx().play(sfx::kTap);
-  if (name == "playBtn") Main::getInstance()->loadScreen(Config::LEVEL_1);
-  else if (name == "Level_btn") Main::getInstance()->loadScreen(Config::LEVEL_SCREEN);
+  if (name == "playBtn") Shell::getInstance()->loadScreen(Config::LEVEL_1);
+  else if (name == "Level_btn") Shell::getInstance()->loadScreen(Config::LEVEL_SCREEN);
 }
 
 void SplashScreen::Morebtn_fun() {

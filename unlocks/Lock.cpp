@@ -4,7 +4,7 @@
 
 #include "app/Config.h"
 #include "app/Game.h"
-#include "app/Main.h"
+#include "app/Shell.h"
 
 using eng::EventType;
 
@@ -53,7 +53,7 @@ void Lock::preloadRewardedVideoAd() { game_.services().ads.rewardedLoad(game_.se
 
 void Lock::lockClick() {
   game_.sfx().play(sfx::kLock);
-  Main::getInstance()->MuteSound(Config::MUTESOUND);
+  Shell::getInstance()->MuteSound(Config::MUTESOUND);
   popUnity_.show();
 }
 
@@ -63,7 +63,7 @@ void Lock::showPendingRewardedVideo() {
 }
 
 void Lock::onRewardVideoClosed() {
-  Main::getInstance()->ResumeSound(Config::RESUMESOUND);
+  Shell::getInstance()->ResumeSound(Config::RESUMESOUND);
   popUnity_.hide();
   game_.log("Ad closed- you might want to resume any sounds here and continue!");
   preloadRewardedVideoAd();
@@ -78,7 +78,7 @@ void Lock::onRewardReceived() {
   // The unlock holds for this run even when it cannot be saved.
   if (!store.flush()) game_.log("could not save " + record_.store);
   verifica_reclama();
-  Main::getInstance()->ResumeSound(Config::RESUMESOUND);
+  Shell::getInstance()->ResumeSound(Config::RESUMESOUND);
 }
 
 RewardPopup::RewardPopup(eng::Clip& self) : self_(self) {
@@ -88,5 +88,5 @@ RewardPopup::RewardPopup(eng::Clip& self) : self_(self) {
 
 void RewardPopup::closeUnityPop() {
   self_.hide();
-  Main::getInstance()->ResumeSound(Config::RESUMESOUND);
+  Shell::getInstance()->ResumeSound(Config::RESUMESOUND);
 }

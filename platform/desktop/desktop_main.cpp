@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "ad_clients.h"
-#include "app/Game.h"
+#include "game/MakeoverGame.h"
 #include "desktop_services.h"
 #include "game_loop.h"
 #include "game_window.h"
@@ -71,7 +71,7 @@ int runDesktop(const eng::ArtPack& art, const LaunchOptions& opt) {
   PhotoSaver photos(art, pictures.empty() ? dataDir + "/photos" : pictures);
   eng::Services view = services.view();
   view.photos = &photos;
-  Game game(art, view, opt.settings);
+  MakeoverGame game(art, view, opt.settings);
   attachAdClient(*services.ads, game.scene());
   game.start();
   GameLoop loop(game.scene(), window, services, recorder);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Game.h"
+#include "game/MakeoverGame.h"
 #include "picture_tables.h"
 #include "platform/headless/driver.h"
 #include "stage_renderer.h"

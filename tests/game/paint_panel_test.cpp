@@ -3,7 +3,7 @@
 
 #include <sstream>
 
-#include "app/Game.h"
+#include "game/MakeoverGame.h"
 #include "panel_pack.h"
 #include "paint/Panels.h"
 #include "platform/common/svg_decoder.h"
@@ -55,7 +55,7 @@ class Panels : public ::testing::Test {
   std::ostringstream sink_;
   headless::Output out_{sink_};
   headless::HeadlessServices services_{out_, ::testing::TempDir()};
-  Game game_{panelPack(), services_.view(), Settings{}};
+  MakeoverGame game_{panelPack(), services_.view(), Settings{}};
   eng::Clip* root_ = nullptr;
   eng::Clip* panelClip_ = nullptr;
   PaintPanel* panel_ = nullptr;

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "app/Config.h"
-#include "app/Game.h"
+#include "game/MakeoverGame.h"
 #include "app/Main.h"
 #include "makeover/Level_1.h"
 #include "platform/common/svg_decoder.h"
@@ -95,7 +95,7 @@ class Monkey {
     if (countFollowing(*root) > 1) return "more than one clip follows the pointer";
     if (eng::Clip* f = scene.follower(); f && !f->attached())
       return "the clip following the pointer (" + f->name() + ") is not on the stage";
-    if (Main* m = Main::getInstance(); m && &m->self() != root) return "Main is not the game's root";
+    if (auto* m = dynamic_cast<Main*>(Main::getInstance()); m && &m->self() != root) return "Main is not the game's root";
     eng::Clip* container = root->find("container");
     if (!container) {
       if (sawScreen_) return "the screen container has gone";
@@ -137,7 +137,7 @@ class Monkey {
     if (scene.pointerIsDown()) scene.pointerUp(scene.pointer());
     scene.runFrames(400);  // past start-up, if it was not
     scene.turn([] {
-      if (Main* m = Main::getInstance(); m && m->currentScreen()) m->loadScreen(Config::SPLASH_SCREEN);
+      if (Shell* m = Main::getInstance(); m && m->currentScreen()) m->loadScreen(Config::SPLASH_SCREEN);
     });
     scene.runFrames(30);
   }
@@ -150,7 +150,7 @@ class Monkey {
   void newGame() {
     game_.reset();
     services_ = std::make_unique<soak::QuietServices>(dataDir_);
-    game_ = std::make_unique<Game>(art_, services_->view(), Settings{});
+    game_ = std::make_unique<MakeoverGame>(art_, services_->view(), Settings{});
     game_->start();
     sawScreen_ = false;
   }
@@ -271,7 +271,7 @@ class Monkey {
     // To another screen, as its buttons do; there are screens only once start-up showed one.
     static const char* screens[] = {Config::SPLASH_SCREEN, Config::LEVEL_SCREEN, Config::LEVEL_1};
     const char* id = screens[pick(3)];
-    Main* m = Main::getInstance();
+    Shell* m = Main::getInstance();
     if (!m || !m->currentScreen()) return "no screen yet";
     scene.turn([&] { m->loadScreen(id); });
     return std::string("screen ") + id;

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <thread>
 
-#include "app/Game.h"
+#include "game/MakeoverGame.h"
 #include "makeover/Level_1.h"
 #include "platform/common/svg_decoder.h"
 #include "platform/desktop/remote_pictures.h"
@@ -79,7 +79,7 @@ TEST_F(PromoPicture, TheScreenShowsABannerOnlyForAPicture) {
     eng::Services services{hs.log, hs.sound, hs.browser, hs.stores, hs.system, hs.ads, pictures};
     Settings settings;
     ASSERT_TRUE(settings.set("promoBannerUrl=" + base() + path));
-    Game game(*r.pack, services, settings);
+    MakeoverGame game(*r.pack, services, settings);
     headless::Driver driver(game, hs, out);
     game.start();
     std::istringstream script("frames 302\ntap playBtn\nshow . 16\n");
