@@ -28,14 +28,15 @@ def _looks(pack):
     box = hs.HAIR_VIEWBOX
     stops = range(1, LOOKS + 1)
     # frame 1: her washed hair exactly as the character shows it after the wash
-    hair = [layer("washed hair", span(1, symbol="char_par_washed")),
-            layer("washed locks", span(1, symbol="char_anim_par_washed"))]
+    hair = [layer("washed hair", span(1, symbol="char_par_washed_base")),
+            layer("washed locks", span(1, symbol="char_anim_par_washed_base"))]
     washed = washed_hair.washed_shape()
     mask_spans = [span(1, picture=pack.picture(
         "hair_mask_1", WASHED_BOX, f'<g fill="#FF00FF">{washed}</g>'))]
     area_spans = [span(1, picture=pack.picture(
         "hair_area_1", WASHED_BOX, f'<g fill="#FF00FF">{washed}</g>'))]
-    style_spans, over_spans = [], []
+    style_spans = []
+    over_spans = [span(1, picture=washed_hair.FORM_PICTURE)]
     for k, style in enumerate(hs.STYLES, 2):
         style_spans.append(span(k, picture=pack.picture(
             f"hair_style_{k}", box, hs.hair_markup(style, f"hair_style_{k}"))))

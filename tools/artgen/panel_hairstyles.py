@@ -288,12 +288,11 @@ def _shapes(style, pid, attrs):
 
 
 def hair_markup(style, pid):
-    """The hair as it shows unpainted: filled and outlined (strands and shine come on top)."""
-    # one gradient over the whole head, lit from the crown, so that every part matches
+    """The hair as it shows unpainted: filled and outlined. Its light and shade come from the
+    form drawn over the paint (`form_markup`), so painted and unpainted hair have the same."""
     fill = (f'<radialGradient id="{pid}_fill" gradientUnits="userSpaceOnUse" cx="350" cy="70" '
             f'r="300"><stop offset="0" stop-color="{HAIR_LIGHT}"/>'
-            f'<stop offset="0.45" stop-color="{HAIR}"/><stop offset="1" stop-color="{HAIR_DARK}"/>'
-            f'</radialGradient>')
+            f'<stop offset="0.5" stop-color="{HAIR}"/></radialGradient>')
     defs = fill + behind_mask(pid)
     return (f"<defs>{defs}</defs>"
             + _shapes(style, pid, f'fill="url(#{pid}_fill)" {ink(2.8)}'))
@@ -307,13 +306,25 @@ def mask_markup(style, pid, grow=0.0):
     return f"<defs>{behind_mask(pid)}</defs>" + _shapes(style, pid, attrs)
 
 
+def form_gradient(pid):
+    """Light on the crown fading to a deep shade at the ends, in see-through white and
+    brown-plum, so that it shapes the hair in any colour; one gradient over the whole head."""
+    return (f'<radialGradient id="{pid}_form" gradientUnits="userSpaceOnUse" cx="350" cy="80" '
+            f'r="250"><stop offset="0" stop-color="{WHITE}" stop-opacity="0.24"/>'
+            f'<stop offset="0.25" stop-color="{WHITE}" stop-opacity="0"/>'
+            f'<stop offset="0.45" stop-color="#3A1420" stop-opacity="0"/>'
+            f'<stop offset="1" stop-color="#3A1420" stop-opacity="0.5"/></radialGradient>')
+
+
 def over_markup(style, pid):
-    """Drawn over the paint: the outline, strand lines, soft white shine, bows and ties."""
+    """Drawn over the paint: light and shade, the outline, strand lines, soft white shine, bows
+    and ties."""
+    form = _shapes(style, pid, f'fill="url(#{pid}_form)"')
     outline = _shapes(style, pid, f'fill="none" {ink(2.8)}')
     lines = (f'<path d="{style["lines"]}" fill="none" stroke="{HAIR_DARK}" stroke-width="2.4" '
              f'stroke-linecap="round" stroke-linejoin="round" opacity="0.45"/>')
     shine = "".join(f'<path d="{d}" fill="none" stroke="{WHITE}" stroke-width="{w}" '
                     f'stroke-linecap="round" opacity="{o}"/>' for d, w, o in style["shine"])
-    return (f"<defs>{behind_mask(pid, style)}</defs>" + lines + outline + shine
-            + style["extras"])
+    return (f"<defs>{behind_mask(pid, style)}{form_gradient(pid)}</defs>" + form + lines
+            + outline + shine + style["extras"])
 

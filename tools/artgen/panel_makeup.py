@@ -2,12 +2,13 @@
 on a palette, the reset sponge and the makeup brush.
 
 Children, bottom to top (the game puts its paint layer right above `hit_area`):
-hit_area, masca, face lines, suport, machiaj1..24, reset_machiaj, cp, pensula.
+hit_area, masca, face form (shading and highlights), face lines, suport, machiaj1..24, reset_machiaj, cp, pensula.
 """
 from pack import layer, span
 import panel_common as pc
-from character import (EYE_CENTRES, FACE_OUTLINE_PATH, HAIR_DARK, LIPS_OUTLINE_PATH, PLUM,
-                       SKIN_SHADE, WHITE, ink, radial)
+from character import (EYE_CENTRES, FACE_OUTLINE_PATH, HAIR_DARK, HAIR_OUTLINE_PATH,
+                       LIPS_OUTLINE_PATH, PLUM, SKIN_SHADE, WHITE, ink, radial)
+from washed_hair import WASHED_OUTLINE_PATH
 
 SYMBOL = "Symbol13copy_376"
 COLOURS = [0x101EB2, 0x0174E7, 0x06A6FC, 0x61E1FD, 0xFC1DB4, 0xA01EE0, 0x47EB6E, 0xFEEB60,
@@ -37,6 +38,47 @@ def face_lines_markup():
             f'<path d="M {rx + 16} {ey - 32} Q {rx} {ey - 42} {rx - 15} {ey - 35}" fill="none" '
             f'stroke="{HAIR_DARK}" stroke-width="4.5" stroke-linecap="round"/>'
             f'<path d="M 345 228 Q 350 233 355 228" fill="none" {ink(2.5, SKIN_SHADE)}/>')
+
+
+def face_form_markup(pid):
+    """Her face's shading and highlights, drawn over the makeup so that paint keeps the form of
+    the face: a soft shadow round the edge and under the chin, light on the forehead, the nose
+    and the cheekbones, a touch of rosy cheek, and the outline again. Mostly see-through, in
+    colours that suit any skin and any paint."""
+    (lx, ey), (rx, _) = EYE_CENTRES
+    defs = (f'<radialGradient id="{pid}_rim" gradientUnits="userSpaceOnUse" cx="350" cy="176" '
+            f'r="112" gradientTransform="translate(350 176) scale(0.95 1.1) translate(-350 -176)">'
+            f'<stop offset="0.55" stop-color="#5A2438" stop-opacity="0"/>'
+            f'<stop offset="0.86" stop-color="#5A2438" stop-opacity="0.14"/>'
+            f'<stop offset="1" stop-color="#5A2438" stop-opacity="0.32"/></radialGradient>'
+            f'<radialGradient id="{pid}_glow" cx="50%" cy="50%" r="50%">'
+            f'<stop offset="0" stop-color="{WHITE}" stop-opacity="0.5"/>'
+            f'<stop offset="1" stop-color="{WHITE}" stop-opacity="0"/></radialGradient>'
+            f'<radialGradient id="{pid}_blush" cx="50%" cy="50%" r="50%">'
+            f'<stop offset="0" stop-color="#FF6F8E" stop-opacity="0.3"/>'
+            f'<stop offset="1" stop-color="#FF6F8E" stop-opacity="0"/></radialGradient>'
+            f'<clipPath id="{pid}_face"><path d="{FACE_OUTLINE_PATH}"/></clipPath>'
+            # her own hair lies under this panel during the wash and the face care: the form
+            # keeps off it (from the hub on the hairstyles lie over the panel)
+            f'<mask id="{pid}_hair" maskUnits="userSpaceOnUse" x="250" y="60" width="200" '
+            f'height="250"><rect x="250" y="60" width="200" height="250" fill="{WHITE}"/>'
+            f'<path d="{HAIR_OUTLINE_PATH}" fill="#000000"/>'
+            f'<path d="{WASHED_OUTLINE_PATH}" fill="#000000"/></mask>')
+    return (f"<defs>{defs}</defs>"
+            f'<g mask="url(#{pid}_hair)"><g clip-path="url(#{pid}_face)">'
+            f'<path d="{FACE_OUTLINE_PATH}" fill="url(#{pid}_rim)"/>'
+            f'<ellipse cx="350" cy="122" rx="44" ry="20" fill="url(#{pid}_glow)"/>'
+            f'<ellipse cx="{lx - 14}" cy="{ey + 24}" rx="20" ry="12" fill="url(#{pid}_glow)"/>'
+            f'<ellipse cx="{rx + 14}" cy="{ey + 24}" rx="20" ry="12" fill="url(#{pid}_glow)"/>'
+            f'<ellipse cx="350" cy="284" rx="36" ry="10" fill="url(#{pid}_glow)" opacity="0.6"/>'
+            f'<ellipse cx="{lx - 12}" cy="{ey + 40}" rx="22" ry="14" fill="url(#{pid}_blush)"/>'
+            f'<ellipse cx="{rx + 12}" cy="{ey + 40}" rx="22" ry="14" fill="url(#{pid}_blush)"/>'
+            # the nose's light and the soft shade beside it
+            f'<path d="M 348 200 Q 346 212 347 222" fill="none" stroke="{WHITE}" '
+            f'stroke-width="4" stroke-linecap="round" opacity="0.35"/>'
+            f'<ellipse cx="348" cy="222" rx="3" ry="2" fill="{WHITE}" opacity="0.5"/>'
+            f'</g>'
+            f'<path d="{FACE_OUTLINE_PATH}" fill="none" {ink(2.8)}/></g>')
 
 
 def pot_markup(pid, colour):
@@ -105,6 +147,7 @@ def build(pack):
     mask = pack.picture("makeup_face_mask", FACE_BOX,
                         f'<path d="{mask_path()}" fill="#FF00FF" fill-rule="evenodd"/>')
     lines = pack.picture("makeup_face_lines", FACE_BOX, face_lines_markup())
+    form = pack.picture("makeup_face_form", FACE_BOX, face_form_markup("makeup_face_form"))
     stand_body, stand_box = pc.stand_markup("makeup_stand",
                                             pc.cell_boxes(pc.SWATCH_CELLS) + [pc.RESET_BOX],
                                             "#FFE0EE", "#FFB3D1")
@@ -115,6 +158,7 @@ def build(pack):
     layers = [
         layer("hit_area", span(F, symbol=area, name="hit_area", alpha=0)),
         layer("masca", span(F, picture=mask, name="masca", alpha=0, pointer=False)),
+        layer("face form", span(F, picture=form, pointer=False)),
         layer("face lines", span(F, picture=lines, pointer=False)),
         layer("suport", span(F, picture=stand, name="suport")),
     ]
