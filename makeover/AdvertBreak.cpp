@@ -1,5 +1,6 @@
 #include "AdvertBreak.h"
 
+#include "StageTable.h"
 #include "app/Config.h"
 #include "app/Game.h"
 #include "app/Shell.h"
@@ -13,6 +14,12 @@ AdvertBreak::~AdvertBreak() {
   for (eng::Scene::TimerId t : timers_) screen_.game.scene().clearTimeout(t);
   adEvents_.close();
   if (muted_ && !ended_ && Shell::getInstance()) Shell::getInstance()->ResumeSound(Config::RESUMESOUND);
+}
+
+int AdvertBreak::targetStage() const {
+  for (const makeover::StageRow& r : makeover::stageTable())
+    if (r.advertBreak == placement_) return r.next;
+  return screen_.self.currentFrame();
 }
 
 void AdvertBreak::after(double ms, void (AdvertBreak::*step)()) {

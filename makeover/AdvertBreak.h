@@ -23,7 +23,8 @@ class AdvertBreak {
   static constexpr double kBeforeAdvertMs = 3000;
 
  private:
-  int targetStage() const { return placement_ == Placement::A ? 3 : 16; }
+  // Where the break leads: on from the stage it closes.
+  int targetStage() const;
   void overlay();
   void advertStep();
   void onPresented();

@@ -2,6 +2,7 @@
 
 #include "CompletionClips.h"
 #include "MakeoverScreen.h"
+#include "StageTable.h"
 #include "app/Game.h"
 
 using eng::EventType;
@@ -44,7 +45,7 @@ void GameLevel_1::setUp() {
   for (const char* name : {"ecran_negru", "level_complete_mc", "spuma_anim", "spuma_par", "hint_spuma", "timer_anim",
                            "balsam_anim", "balsam_par"})
     el(name).hide();
-  hint_mc.showFrame(2);
+  hint_mc.showFrame(makeover::stageRow(1).hint);
   listen(sampon_btn, EventType::Down, HANDLER(sampon_btn_fun));
 }
 

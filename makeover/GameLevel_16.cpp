@@ -4,6 +4,7 @@
 #include <string>
 
 #include "MakeoverScreen.h"
+#include "StageTable.h"
 #include "app/Config.h"
 #include "app/Game.h"
 #include "app/Shell.h"
@@ -12,10 +13,15 @@ namespace {
 
 // The named parts of the screen that belong to her look; everything else named is a control,
 // a hint, a sparkle or an advert, and stays out of the photo.
+// Her eyes and hair, every paint panel and every holder of a chosen item.
 const std::set<std::string>& lookParts() {
-  static const std::set<std::string> parts = {
-      "ochi", "par", "anim_par", "machiaj", "ruj_holder", "hairstyle_holder", "bluze_holder", "fuste_holder",
-      "geci_holder", "pantofi_holder", "genti_holder", "lanturi_holder", "flori_holder"};
+  static const std::set<std::string> parts = [] {
+    std::set<std::string> p = {"ochi", "par", "anim_par"};
+    for (const makeover::StageRow& r : makeover::stageTable())
+      for (const std::string* name : {&r.panel, &r.holder})
+        if (!name->empty()) p.insert(*name);
+    return p;
+  }();
   return parts;
 }
 

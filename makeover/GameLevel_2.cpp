@@ -4,6 +4,7 @@
 
 #include "CompletionClips.h"
 #include "MakeoverScreen.h"
+#include "StageTable.h"
 #include "app/Sfx.h"
 
 using eng::EventType;
@@ -62,7 +63,7 @@ eng::Clip& GameLevel_2::point(const PointStep& step, int n) const {
 void GameLevel_2::setUp() {
   el("ecran_negru").hide();
   el("level_complete_mc").hide();
-  hint_mc.showFrame(7);
+  hint_mc.showFrame(makeover::stageRow(2).hint);
   castraveti_pusi = 0;
   produs1_origX = produs1.x();
   produs1_origY = produs1.y();

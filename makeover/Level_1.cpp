@@ -1,5 +1,6 @@
 #include "Level_1.h"
 
+#include "StageTable.h"
 #include "StaleHint.h"
 #include "app/Config.h"
 #include "app/Game.h"
@@ -10,7 +11,7 @@ using eng::EventType;
 
 Level_1::Level_1(eng::Clip& clip, Game& g, StageMaker makeStage)
     : MakeoverScreen(clip, g), makeStage_(std::move(makeStage)) {
-  for (int n = 1; n <= kStages; ++n)
+  for (int n = 1; n <= makeover::stageCount(); ++n)
     self.setFrameAction(n, eng::FrameAction::stopAndRun([this, n] { enterStage(n); }));
   // The screen arrives on its first frame as soon as it is made: stage 1's set-up runs then.
   self.at("Restart_btn").listen(EventType::Click, HANDLER(Restart_btn_fun));

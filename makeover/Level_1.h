@@ -14,7 +14,6 @@
 
 class Level_1 : public eng::Behaviour, public MakeoverScreen {
  public:
-  static constexpr int kStages = 16;
   // Makes the set-up of stage n; the makeover module hands it the stage table's.
   using StageMaker = std::function<std::unique_ptr<Stage>(int n, MakeoverScreen& screen)>;
 

@@ -4,6 +4,7 @@
 #include "GameLevel_1.h"
 #include "GameLevel_2.h"
 #include "Level_1.h"
+#include "StageTable.h"
 #include "Stages.h"
 #include "WardrobeStage.h"
 
@@ -17,13 +18,14 @@ void registerClasses(eng::Scene& scene, Game& game) {
 eng::ArtNeeds artNeeds() {
   const char* L = "Level_1";
   eng::ArtNeeds n;
-  n.symbol(L, Level_1::kStages);
+  const int last = stageCount();
+  n.symbol(L, last);
   // On every stage.
-  n.elements(L, {"Restart_btn", "rate_us_btn"}, 1, 16);
-  n.element(L, "Morebtn", 1, 16, 2);
-  n.element(L, "yourLogoSmll", 1, 16, 2);
-  n.element(L, "Next_btn", 16, 16);
-  n.elements(L, {"photo_btn", "photo_flash"}, 16, 16);
+  n.elements(L, {"Restart_btn", "rate_us_btn"}, 1, last);
+  n.element(L, "Morebtn", 1, last, 2);
+  n.element(L, "yourLogoSmll", 1, last, 2);
+  n.element(L, "Next_btn", last, last);
+  n.elements(L, {"photo_btn", "photo_flash"}, last, last);
   // Shared by several stages.
   n.element(L, "hint_mc", 1, 2, 13);
   n.elements(L, {"stea_fata", "par", "anim_par"}, 1, 2);
@@ -41,6 +43,15 @@ eng::ArtNeeds artNeeds() {
   n.elements(L, {"machiaj_btn", "ruj_btn", "ruj_texturi"}, 3, 3);
   for (int k = 1; k <= 6; ++k) n.element(L, "hairstyle" + std::to_string(k), 7, 7);
   WardrobeStage::declareArt(n);
+  // The paint panels, and the locks with their pop-up on the stages that have one.
+  n.element(L, "machiaj", 3, 6);
+  n.element(L, "ruj_holder", 3, 6);
+  n.element(L, "hairstyle_holder", 7, 9);
+  for (const StageRow& r : stageTable()) {
+    if (!r.lock) continue;
+    n.element(L, r.lock->clip, r.stage, r.stage);
+    n.element(L, "popUnity", r.stage, r.stage);
+  }
   return n;
 }
 

@@ -4,7 +4,8 @@
 #include "app/Sfx.h"
 #include "paint/Panels.h"
 
-PaintingStage::PaintingStage(MakeoverScreen& s, int number) : Stage(s), number_(number) {}
+PaintingStage::PaintingStage(MakeoverScreen& s, const makeover::StageRow& row)
+    : Stage(s), row_(row), number_(row.stage) {}
 
 void PaintingStage::setUp() {
   setUpLock(number_);  // stages 4 and 5 have one
@@ -14,7 +15,7 @@ void PaintingStage::setUp() {
 
 void PaintingStage::mana_mc_fun() {
   sound(sfx::kTap);
-  level.showFrame(3);
+  level.showFrame(row_.back);
   if (number_ == 4) {
     paint::dispare_machiaj(level);
   } else {

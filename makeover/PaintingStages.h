@@ -3,14 +3,16 @@
 #pragma once
 
 #include "Stage.h"
+#include "StageTable.h"
 
 // The three differ only in their lock and in which control groups the hand button closes.
 class PaintingStage : public Stage {
  public:
-  PaintingStage(MakeoverScreen& screen, int number);
+  PaintingStage(MakeoverScreen& screen, const makeover::StageRow& row);
   void setUp() override;
 
  private:
   void mana_mc_fun();
+  const makeover::StageRow& row_;
   int number_;
 };

@@ -1,6 +1,7 @@
 #include "Stage.h"
 
 #include "MakeoverScreen.h"
+#include "StageTable.h"
 #include "app/Game.h"
 #include "app/Shell.h"
 #include "unlocks/Lock.h"
@@ -10,7 +11,7 @@ Stage::Stage(MakeoverScreen& s) : screen(s), level(s.self) {}
 Stage::~Stage() = default;
 
 void Stage::setUpLock(int stage) {
-  const LockRecord* record = lockRecordFor(stage);
+  const std::optional<LockRecord>& record = makeover::stageRow(stage).lock;
   if (!record) return;
   lock_ = std::make_unique<Lock>(level, game(), scope_, *record);
   lock_->setUp();

@@ -2,7 +2,11 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "Stage.h"
 
+// The set-up of stage n, as its row of the stage table says.
 std::unique_ptr<Stage> createStage(int n, MakeoverScreen& screen);
+// Whether a row may name this set-up.
+bool knownSetUp(const std::string& name);

@@ -1,44 +1,21 @@
 #include "WardrobeStage.h"
 
-#include <vector>
-
 #include "MakeoverScreen.h"
 #include "app/Sfx.h"
 
 using eng::EventType;
 
-namespace {
-
-const std::vector<WardrobeCategory> kCategories = {
-    {9, "bluze", "bluze_holder", "", 0},
-    {10, "fuste", "fuste_holder", "", 9},
-    {11, "geci", "geci_holder", "x_btn_sacou", 10},
-    {12, "pantofi", "pantofi_holder", "", 11},
-    {13, "genti", "genti_holder", "", 12},
-    {14, "lanturi", "lanturi_holder", "", 13},
-    {15, "flori", "flori_holder", "x_btn_flori", 13},  // back skips the necklaces
-};
-
-constexpr int kFirstStage = 9, kLastStage = 15;
-
-}  // namespace
-
-const WardrobeCategory* WardrobeStage::categoryFor(int stage) {
-  for (const WardrobeCategory& c : kCategories)
-    if (c.stage == stage) return &c;
-  return nullptr;
-}
-
 void WardrobeStage::declareArt(eng::ArtNeeds& n) {
-  for (const WardrobeCategory& c : kCategories) {
-    n.element("Level_1", c.holder, c.stage, 16, kItems + 1);
+  for (const makeover::StageRow* row : makeover::wardrobeRows()) {
+    const makeover::StageRow& c = *row;
+    n.element("Level_1", c.holder, c.stage, makeover::stageCount(), kItems + 1);
     for (int k = 1; k <= kItems; ++k) n.element("Level_1", c.items + std::to_string(k), c.stage, c.stage);
     if (!c.remove.empty()) n.element("Level_1", c.remove, c.stage, c.stage);
   }
   n.element("Level_1", "fuste16", 10, 10);
 }
 
-WardrobeStage::WardrobeStage(MakeoverScreen& s, const WardrobeCategory& category) : Stage(s), category_(category) {}
+WardrobeStage::WardrobeStage(MakeoverScreen& s, const makeover::StageRow& category) : Stage(s), category_(category) {}
 
 void WardrobeStage::setUp() {
   setUpLock(category_.stage);
@@ -73,7 +50,7 @@ void WardrobeStage::next_btn_visible() {
   eng::Clip& next1 = el("next1");
   next1.show();
   listen(next1, EventType::Click, HANDLER(next1_fun));
-  if (category_.backTo == 0) return;  // the wardrobe offers no way back to the hair colour
+  if (category_.back == 0) return;  // the wardrobe offers no way back to the hair colour
   eng::Clip& back1 = el("back1");
   back1.show();
   listen(back1, EventType::Click, HANDLER(back1_fun));
@@ -84,8 +61,8 @@ void WardrobeStage::next1_fun() {
   eng::Clip& next1 = el("next1");
   unlisten(next1, EventType::Click, HANDLER(next1_fun));
   next1.hide();
-  if (category_.stage == kFirstStage) gata_bluze();
-  else if (category_.stage == kLastStage) screen.startBreak(BreakPlacement::B);
+  if (&category_ == makeover::wardrobeRows().front()) gata_bluze();
+  else if (category_.advertBreak) screen.startBreak(*category_.advertBreak);
   else level.play();  // the next frame's action stops it on the next stage
 }
 
@@ -99,5 +76,5 @@ void WardrobeStage::back1_fun() {
   eng::Clip& back1 = el("back1");
   unlisten(back1, EventType::Click, HANDLER(back1_fun));
   back1.hide();
-  level.showFrame(category_.backTo);
+  level.showFrame(category_.back);
 }

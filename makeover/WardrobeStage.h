@@ -1,26 +1,17 @@
-// Stages 9 to 15, the wardrobe: one design for the seven clothes categories, driven by a table.
+// The wardrobe stages: one design for every clothes category, each a choice-grid row of the
+// stage table (its item controls, the holder that shows the choice, a remove control, back).
 #pragma once
 
-#include <string>
-
 #include "Stage.h"
+#include "StageTable.h"
 #include "engine/art_needs.h"
-
-struct WardrobeCategory {
-  int stage;
-  std::string items;   // item controls are items1 .. items15
-  std::string holder;  // frame k+1 shows item k
-  std::string remove;  // a control that takes the category off again, or empty
-  int backTo;          // the stage back leads to; 0: no back button
-};
 
 class WardrobeStage : public Stage {
  public:
   static constexpr int kItems = 15;
-  WardrobeStage(MakeoverScreen& screen, const WardrobeCategory& category);
+  WardrobeStage(MakeoverScreen& screen, const makeover::StageRow& category);
   void setUp() override;
 
-  static const WardrobeCategory* categoryFor(int stage);
   static void declareArt(eng::ArtNeeds& needs);
 
  private:
@@ -31,5 +22,5 @@ class WardrobeStage : public Stage {
   void back1_fun();
   void gata_bluze();
 
-  const WardrobeCategory& category_;
+  const makeover::StageRow& category_;
 };

@@ -116,9 +116,6 @@ eng::ArtNeeds artNeeds() {
   n.element(HairColourPanel::kSymbol, "pensula.varf_machiaj", 1, 1);
   n.elements(HairColourPanel::kSymbol, {"marime1", "marime2", "marime3"}, 1, 1);
   for (const char* part : {"peruca", "masca", "lumini", "hit_area"}) n.element(HairColourPanel::kSymbol, part, 1, 1, 7);
-  n.element("Level_1", "machiaj", 3, 6);
-  n.element("Level_1", "ruj_holder", 3, 6);
-  n.element("Level_1", "hairstyle_holder", 7, 9);
   return n;
 }
 

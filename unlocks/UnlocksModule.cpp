@@ -12,10 +12,6 @@ eng::ArtNeeds artNeeds() {
   eng::ArtNeeds n;
   n.symbol(RewardPopup::kSymbol);
   n.elements(RewardPopup::kSymbol, {"watchVideo", "close"}, 1, 1);
-  for (const LockRecord& r : lockRecords()) {
-    n.element("Level_1", r.clip, r.stage, r.stage);
-    n.element("Level_1", "popUnity", r.stage, r.stage);
-  }
   return n;
 }
 

@@ -24,6 +24,7 @@
 #include "game/MakeoverGame.h"
 #include "app/Main.h"
 #include "makeover/Level_1.h"
+#include "makeover/StageTable.h"
 #include "platform/common/svg_decoder.h"
 #include "quiet_services.h"
 
@@ -110,7 +111,7 @@ class Monkey {
       const Level_1* level = screen->behaviour<Level_1>();
       if (!level) return "Level_1 has no class";
       const int stage = level->stage();
-      if (stage < 1 || stage > Level_1::kStages) return "the makeover is on stage " + std::to_string(stage);
+      if (stage < 1 || stage > makeover::stageCount()) return "the makeover is on stage " + std::to_string(stage);
       if (!level->currentStage()) return "stage " + std::to_string(stage) + " has no set-up";
       const void* owner = dynamic_cast<const void*>(level->currentStage());
       for (const char* name : {"next1", "back1", "mana_mc"}) {
@@ -264,7 +265,7 @@ class Monkey {
       // To every stage, as the driver's `show . N` does: taps alone seldom get far.
       eng::Clip* screen = game_->currentScreen();
       if (!screen || screen->name() != "Level_1") return "no stage to show";
-      const int n = 1 + pick(Level_1::kStages);
+      const int n = 1 + pick(makeover::stageCount());
       scene.turn([&] { screen->showFrame(n); });
       return "show . " + std::to_string(n);
     }

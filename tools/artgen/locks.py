@@ -12,6 +12,7 @@ from character import (GREEN, HOT_PINK, PLUM, WHITE, YELLOW, heart_path, ink, li
                        sparkle_path, star_path)
 from pack import layer, span
 import screens
+import stages
 import wardrobe
 
 # Where the paint panels put their swatches and the hairstyle buttons (their modules own
@@ -40,20 +41,16 @@ def _last_rows(cells, rows):
 
 
 WARDROBE_ROW = [(x, wardrobe.GRID_ROWS[-1], wardrobe.BUTTON_R) for x in wardrobe.GRID_COLS]
-# lock name, the stage (frame of Level_1) and the cells it covers
-LOCKS = [
-    ("lock1", 4, _last_rows(SWATCHES, 2)),
-    ("lock222", 5, _last_rows(LIPSTICKS, 1)),
-    ("lockabc2", 7, _last_rows(STYLES, 1)),
-    ("lock333", 8, _last_rows(SWATCHES, 2)),
-    ("lock444", 9, WARDROBE_ROW),
-    ("lock555", 10, WARDROBE_ROW),
-    ("lock777", 11, WARDROBE_ROW),
-    ("lock888", 12, WARDROBE_ROW),
-    ("lock999", 13, WARDROBE_ROW),
-    ("lockabc", 14, WARDROBE_ROW),
-    ("lockabc1", 15, WARDROBE_ROW),
-]
+# The cells each lock covers, where they are not the last row of a wardrobe grid.
+COVERS = {
+    "lock1": _last_rows(SWATCHES, 2),
+    "lock222": _last_rows(LIPSTICKS, 1),
+    "lockabc2": _last_rows(STYLES, 1),
+    "lock333": _last_rows(SWATCHES, 2),
+}
+# lock name, the stage (frame of Level_1) and the cells it covers, from the stage table
+LOCKS = [(r["lock"]["clip"], r["stage"], COVERS.get(r["lock"]["clip"], WARDROBE_ROW))
+         for r in stages.ROWS if "lock" in r]
 MARGIN = 7        # how far a cover reaches past the controls it covers
 
 

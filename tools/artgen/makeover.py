@@ -1,7 +1,7 @@
 """The makeover screen `Level_1`: the salon, the character, the shared elements of the stages
 (hints, stars, next/back/hand buttons), the buttons along the top edge and the advert overlays.
 
-Sixteen frames, one per stage; the game stops the screen on each. The stages' own layers are
+One frame per stage of the stage table; the game stops the screen on each. The stages' own layers are
 contributed by other modules into the slots listed in `build`.
 """
 import math
@@ -9,10 +9,11 @@ import math
 from pack import PLUM, layer, slot, span
 import character as ch
 import screens
+import stages
 from character import (GREEN, HOT_PINK, MINT, ORANGE, PINK, PURPLE, TURQUOISE, WHITE, YELLOW,
                        heart_path, ink, linear, radial, sparkle_path, star_path)
 
-FRAMES = 16
+FRAMES = stages.COUNT
 ALL = (1, FRAMES)
 
 # Where the shared elements sit (stage units; each is centred on its reference point).
@@ -511,7 +512,7 @@ def _overlays(pack):
     pack.symbol("black_screen", 1, [layer("black", span(1, picture=black))])
 
 
-LOCK_STAGES = (4, 15)
+LOCK_STAGES = stages.lock_span()
 
 
 # --- the screen ------------------------------------------------------------------------------
@@ -543,7 +544,7 @@ def build(pack):
            layer("mana_mc",
                  span((4, 6), symbol="btn_hand", name="mana_mc", x=P["mana_mc"][0], y=P["mana_mc"][1]),
                  span(8, symbol="btn_hand", name="mana_mc", x=P["mana_mc"][0], y=P["mana_mc"][1])),
-           placed("back1", "btn_back", frames=(9, 15), visible=False),
+           placed("back1", "btn_back", frames=stages.wardrobe_span(), visible=False),
            placed("next1", "btn_next", frames=(3, 15), visible=False),
            placed("next_vopsea", "btn_next_vopsea", frames=(8, 8)),
            placed("stea1", "sparkle1", pointer=False),
@@ -564,7 +565,7 @@ def build(pack):
            layer("nr_rec", span(LOCK_STAGES, name="nr_rec", x=tx, y=ty, pointer=False, text={
                "text": "0", "size": 20, "colour": PLUM, "width": tw, "height": th,
                "align": "center", "bold": True})),
-           placed("Next_btn", "btn_finished", frames=(16, 16)),
+           placed("Next_btn", "btn_finished", frames=(FRAMES, FRAMES)),
            slot("popups"),  # the lock pop-up, above every control
            # the advert break's overlays
            # Shown only during an advert break.

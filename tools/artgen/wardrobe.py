@@ -9,6 +9,7 @@ frame k + 1; frame 1 shows nothing worn.
 from character import PLUM, WHITE, ink
 import character as ch
 import screens
+import stages
 import wardrobe_bags as bags
 import wardrobe_corner as corner
 import wardrobe_flowers as flowers
@@ -19,7 +20,7 @@ import wardrobe_skirts as skirts
 import wardrobe_tops as tops
 from pack import layer, span
 
-FIRST, LAST = 9, 16           # the frames of Level_1 where she wears the holders
+FIRST, LAST = stages.wardrobe_span()[0], stages.COUNT  # the frames of Level_1 where she wears the holders
 
 # The item controls: a 3 x 5 grid in the right third, clear of next1 at (740, 380); the
 # column on its right holds the remove buttons (and the skirt stage's sixteenth control).
@@ -38,21 +39,23 @@ def grid_spot(k):
     return GRID_COLS[(k - 1) % 3], GRID_ROWS[(k - 1) // 3]
 
 
-# One row per category: control name, holder, its slot on Level_1, the stage's frame, how each
-# item is drawn (pid, index -> markup), its box in her coordinates, the holder picture's box.
+# One row per category: control name, holder, its slot on Level_1, its stage (from the stage
+# table), how each item is drawn (pid, index -> markup), its box in her coordinates, the holder
+# picture's box.
+_stage = stages.wardrobe_stage
 CATEGORIES = [
-    ("fuste", "on_body", 10, lambda p, i: skirts.skirt_markup(p, skirts.SKIRTS[i]),
+    ("fuste", "on_body", _stage("fuste"), lambda p, i: skirts.skirt_markup(p, skirts.SKIRTS[i]),
      lambda i: skirts.skirt_box(skirts.SKIRTS[i]), (170, 470, 360, 340)),
-    ("pantofi", "on_body", 12, lambda p, i: shoes.shoes_markup(p, shoes.SHOES[i]),
+    ("pantofi", "on_body", _stage("pantofi"), lambda p, i: shoes.shoes_markup(p, shoes.SHOES[i]),
      lambda i: shoes.shoes_box(shoes.SHOES[i]), (250, 720, 200, 200)),
-    ("bluze", "on_body", 9, lambda p, i: tops.top_markup(p, tops.BLOUSES[i]),
+    ("bluze", "on_body", _stage("bluze"), lambda p, i: tops.top_markup(p, tops.BLOUSES[i]),
      lambda i: tops.top_box(tops.BLOUSES[i]), (170, 270, 360, 330)),
-    ("lanturi", "on_body", 14, jewels.necklace_markup, jewels.necklace_box,
+    ("lanturi", "on_body", _stage("lanturi"), jewels.necklace_markup, jewels.necklace_box,
      (270, 270, 160, 170)),
-    ("geci", "on_body", 11, lambda p, i: jackets.jacket_markup(p, jackets.JACKETS[i]),
+    ("geci", "on_body", _stage("geci"), lambda p, i: jackets.jacket_markup(p, jackets.JACKETS[i]),
      lambda i: jackets.jacket_box(jackets.JACKETS[i]), (160, 270, 380, 440)),
-    ("genti", "on_body", 13, bags.bag_markup, bags.bag_box, (400, 540, 180, 200)),
-    ("flori", "on_character", 15, flowers.flower_markup, flowers.flower_box,
+    ("genti", "on_body", _stage("genti"), bags.bag_markup, bags.bag_box, (400, 540, 180, 200)),
+    ("flori", "on_character", _stage("flori"), flowers.flower_markup, flowers.flower_box,
      (220, 20, 260, 150)),
 ]
 ITEMS = 15

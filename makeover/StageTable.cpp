@@ -1,0 +1,84 @@
+#include "StageTable.h"
+
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+namespace makeover {
+
+extern const std::string_view kStagesJson;
+
+namespace {
+
+StageKind kindOf(const std::string& name, int stage) {
+  static const std::pair<const char*, StageKind> kinds[] = {{"steps", StageKind::Steps},
+                                                            {"paint", StageKind::Paint},
+                                                            {"choice grid", StageKind::ChoiceGrid},
+                                                            {"hub", StageKind::Hub},
+                                                            {"finish", StageKind::Finish}};
+  for (const auto& [n, k] : kinds)
+    if (name == n) return k;
+  throw std::invalid_argument("stage " + std::to_string(stage) + ": unknown kind \"" + name + "\"");
+}
+
+std::string text(const nlohmann::json& row, const char* key) { return row.value(key, std::string()); }
+
+}  // namespace
+
+std::vector<StageRow> parseStageTable(std::string_view json) {
+  const nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
+  if (!doc.is_object() || !doc.contains("stages") || !doc["stages"].is_array())
+    throw std::invalid_argument("the stage table is not an object with a list of stages");
+  std::vector<StageRow> rows;
+  try {
+    for (const nlohmann::json& j : doc["stages"]) {
+      StageRow r;
+      r.stage = j.at("stage").get<int>();
+      if (r.stage != static_cast<int>(rows.size()) + 1)
+        throw std::invalid_argument("row " + std::to_string(rows.size() + 1) + " is stage " + std::to_string(r.stage));
+      r.kind = kindOf(j.at("kind").get<std::string>(), r.stage);
+      r.setup = text(j, "setup");
+      r.next = j.value("next", 0);
+      r.back = j.value("back", 0);
+      const std::string brk = text(j, "break");
+      if (brk == "A") r.advertBreak = BreakPlacement::A;
+      else if (brk == "B") r.advertBreak = BreakPlacement::B;
+      else if (!brk.empty()) throw std::invalid_argument("stage " + std::to_string(r.stage) + ": no break " + brk);
+      if (j.contains("lock")) {
+        const nlohmann::json& l = j["lock"];
+        r.lock = LockRecord{l.at("clip").get<std::string>(), l.at("store").get<std::string>(),
+                            l.at("field").get<std::string>()};
+      }
+      r.items = text(j, "items");
+      r.holder = text(j, "holder");
+      r.remove = text(j, "remove");
+      r.panel = text(j, "panel");
+      r.hint = j.value("hint", 0);
+      rows.push_back(std::move(r));
+    }
+  } catch (const nlohmann::json::exception& e) {
+    throw std::invalid_argument(std::string("the stage table: ") + e.what());
+  }
+  const int count = static_cast<int>(rows.size());
+  for (const StageRow& r : rows)
+    for (int target : {r.next, r.back})
+      if (target < 0 || target > count)
+        throw std::invalid_argument("stage " + std::to_string(r.stage) + " leads to " + std::to_string(target) +
+                                    ", which is no stage");
+  return rows;
+}
+
+const std::vector<StageRow>& stageTable() {
+  static const std::vector<StageRow> rows = parseStageTable(kStagesJson);
+  return rows;
+}
+
+const StageRow& stageRow(int n) { return stageTable().at(static_cast<std::size_t>(n - 1)); }
+
+std::vector<const StageRow*> wardrobeRows() {
+  std::vector<const StageRow*> out;
+  for (const StageRow& r : stageTable())
+    if (r.kind == StageKind::ChoiceGrid && !r.items.empty()) out.push_back(&r);
+  return out;
+}
+
+}  // namespace makeover
