@@ -12,7 +12,7 @@
 #include "frame_clock.h"
 #include "game_window.h"
 #include "input_recorder.h"
-#include "pointer_arbiter.h"
+#include "platform/common/pointer_arbiter.h"
 
 namespace platform {
 

@@ -14,6 +14,7 @@ std::string scriptLine(const InputAction& a) {
     case InputAction::Kind::Move: return point("move");
     case InputAction::Kind::Down: return point("down");
     case InputAction::Kind::Up: return point("up");
+    case InputAction::Kind::Cancel: return "cancel";
     case InputAction::Kind::Key:
       switch (a.key) {
         case eng::Key::Back: return "key back";

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "input_action.h"
+#include "platform/common/input_action.h"
 
 namespace platform {
 

@@ -206,6 +206,38 @@ int Driver::expect(const std::vector<std::string>& w, std::string& error) {
   return kOk;
 }
 
+// touch ID down|move|up X Y, touch ID cancel: one of several fingers, given to the game as the
+// window and the page give theirs.
+int Driver::touch(const std::vector<std::string>& w, std::string& error) {
+  const bool cancel = w.size() == 3 && w[2] == "cancel";
+  double id = 0, x = 0, y = 0;
+  if (!cancel && w.size() != 5) {
+    error = "touch takes ID down|move|up X Y, or ID cancel";
+    return kScriptError;
+  }
+  if (!number(w[1], id, error)) return kScriptError;
+  if (id < 0 || id > 1e6 || id != static_cast<double>(static_cast<long>(id))) {
+    error = "touch: the finger is a whole number from 0 to 1000000, not " + w[1];
+    return kScriptError;
+  }
+  const auto finger = platform::PointerArbiter::finger(0, static_cast<long>(id));
+  std::vector<platform::InputAction> actions;
+  if (cancel) {
+    actions = fingers_.cancel(finger);
+  } else {
+    if (!number(w[3], x, error) || !number(w[4], y, error)) return kScriptError;
+    if (w[2] == "down") actions = fingers_.down(finger, {x, y});
+    else if (w[2] == "move") actions = fingers_.move(finger, {x, y});
+    else if (w[2] == "up") actions = fingers_.up(finger, {x, y});
+    else {
+      error = "touch: a finger goes down, moves, goes up or is cancelled, not " + w[2];
+      return kScriptError;
+    }
+  }
+  for (const platform::InputAction& a : actions) platform::deliver(app_.scene(), a);
+  return kOk;
+}
+
 int Driver::runLine(const std::vector<std::string>& w, std::string& error) {
   const std::string& cmd = w[0];
   auto args = [&](std::size_t n) {
@@ -250,6 +282,7 @@ int Driver::runLine(const std::vector<std::string>& w, std::string& error) {
     else scene.pointerUp({a, b});
     return kOk;
   }
+  if (cmd == "touch") return touch(w, error);
   if (cmd == "cancel") {
     if (!args(0)) return kScriptError;
     scene.pointerCancel();

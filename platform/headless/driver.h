@@ -11,6 +11,7 @@
 #include "engine/application.h"
 #include "headless_services.h"
 #include "platform/common/house_ads.h"
+#include "platform/common/pointer_arbiter.h"
 
 namespace headless {
 
@@ -62,12 +63,14 @@ class Driver {
   std::vector<std::pair<std::string, std::string>> stateFields();
   int expect(const std::vector<std::string>& words, std::string& error);
   bool point(const std::string& path, eng::Point& p, std::string& error);
+  int touch(const std::vector<std::string>& words, std::string& error);
 
   eng::Application& app_;
   HeadlessServices& services_;
   Output& out_;
   std::map<std::string, Command> extra_;
   std::function<void()> frameHook_;
+  platform::PointerArbiter fingers_;  // the `touch` command's fingers, as a touch screen gives them
 };
 
 // Splits a script line into words; "quoted text" is one word, without its quotes, and `#`

@@ -102,13 +102,27 @@ void WebGame::resize(int width, int height, double scale) {
   dirty_ = true;
 }
 
-void WebGame::pointer(PointerKind kind, double x, double y) {
+void WebGame::pointer(PointerKind kind, int id, bool mouse, double x, double y) {
   if (!game_) return;
-  eng::Scene& scene = game_->scene();
+  const auto contact = mouse ? platform::PointerArbiter::kMouse : platform::PointerArbiter::finger(0, id);
   const eng::Point p{x, y};
-  if (kind == PointerKind::Down) scene.pointerDown(p);
-  else if (kind == PointerKind::Up) scene.pointerUp(p);
-  else scene.pointerMove(p);
+  std::vector<platform::InputAction> actions;
+  switch (kind) {
+    case PointerKind::Down: actions = contacts_.down(contact, p); break;
+    case PointerKind::Up: actions = contacts_.up(contact, p); break;
+    case PointerKind::Cancel: actions = contacts_.cancel(contact); break;
+    case PointerKind::Move: actions = contacts_.move(contact, p); break;
+  }
+  deliverPointer(actions);
+}
+
+void WebGame::releasePointer() {
+  if (game_) deliverPointer(contacts_.release());
+}
+
+void WebGame::deliverPointer(const std::vector<platform::InputAction>& actions) {
+  for (const platform::InputAction& a : actions) platform::deliver(game_->scene(), a);
+  if (actions.empty()) return;
   dirty_ = true;
   checkExit();
 }

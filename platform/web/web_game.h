@@ -10,6 +10,7 @@
 
 #include "game/MakeoverGame.h"
 #include "picture_tables.h"
+#include "platform/common/pointer_arbiter.h"
 #include "platform/headless/driver.h"
 #include "stage_renderer.h"
 #include "web_ads.h"
@@ -43,8 +44,12 @@ class WebGame {
   void repaint() { dirty_ = true; }
   void resize(int width, int height, double scale);
 
-  enum class PointerKind { Move = 0, Down = 1, Up = 2 };
-  void pointer(PointerKind kind, double x, double y);
+  // One contact of the page's Pointer Events (a finger, a pen or the mouse), given to the game
+  // by the same rule as the window's fingers.
+  enum class PointerKind { Move = 0, Down = 1, Up = 2, Cancel = 3 };
+  void pointer(PointerKind kind, int id, bool mouse, double x, double y);
+  // The page was hidden: lets go of the pointer and forgets every contact.
+  void releasePointer();
   // The back key (and the other keys); whether the game prevented the system's own action.
   bool key(eng::Key k);
   void setActive(bool active);
@@ -60,6 +65,7 @@ class WebGame {
 
  private:
   void addPageCommands();
+  void deliverPointer(const std::vector<platform::InputAction>& actions);
   // After each turn: the game (or the driver's back key) asked to close, so the page leaves.
   void checkExit();
 
@@ -78,6 +84,7 @@ class WebGame {
   Settings settings_;
 
   std::unique_ptr<eng::ArtPack> art_;
+  platform::PointerArbiter contacts_;
   std::unique_ptr<WebPhotos> photos_;
   std::unique_ptr<Game> game_;
   std::unique_ptr<headless::Driver> driver_;

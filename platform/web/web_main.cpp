@@ -86,8 +86,15 @@ EMSCRIPTEN_KEEPALIVE void mk_repaint() { game().repaint(); }
 EMSCRIPTEN_KEEPALIVE void mk_resize(int width, int height, double scale) { game().resize(width, height, scale); }
 EMSCRIPTEN_KEEPALIVE void mk_pause(int paused) { game().setPaused(paused != 0); }
 
-EMSCRIPTEN_KEEPALIVE void mk_pointer(int kind, double x, double y) {
-  game().pointer(static_cast<web::WebGame::PointerKind>(kind), x, y);
+// kind: 0 move, 1 down, 2 up, 3 cancel, of the contact `id` (mouse: 1 for the mouse).
+EMSCRIPTEN_KEEPALIVE void mk_pointer(int kind, int id, int mouse, double x, double y) {
+  if (kind < 0 || kind > 3) return;
+  game().pointer(static_cast<web::WebGame::PointerKind>(kind), id, mouse != 0, x, y);
+  printOutput();
+}
+
+EMSCRIPTEN_KEEPALIVE void mk_pointer_release() {
+  game().releasePointer();
   printOutput();
 }
 

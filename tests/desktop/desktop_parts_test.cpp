@@ -15,7 +15,7 @@
 #include "platform/desktop/letterbox.h"
 #include "platform/desktop/mixer_sound.h"
 #include "platform/desktop/picture_decoding.h"
-#include "platform/desktop/pointer_arbiter.h"
+#include "platform/common/pointer_arbiter.h"
 
 using platform::InputAction;
 using platform::PointerArbiter;
@@ -24,7 +24,8 @@ namespace {
 
 // Pointer ----------------------------------------------------------------------------------------
 
-// A contact's event: d(own), m(ove) or u(p), by contact (M for the mouse, 1..9 for fingers).
+// A contact's event: d(own), m(ove), u(p) or c(ancel), by contact (M for the mouse, 1..9 for
+// fingers).
 struct Touch {
   char what;
   char who;
@@ -46,7 +47,10 @@ TEST_P(OnePointer, GivesTheGameOnePointer) {
   for (const Touch& t : GetParam().touches) {
     const auto id = t.who == 'M' ? PointerArbiter::kMouse : PointerArbiter::finger(7, t.who - '0');
     const eng::Point p{t.x, t.y};
-    auto out = t.what == 'd' ? arbiter.down(id, p) : t.what == 'm' ? arbiter.move(id, p) : arbiter.up(id, p);
+    auto out = t.what == 'd'   ? arbiter.down(id, p)
+               : t.what == 'm' ? arbiter.move(id, p)
+               : t.what == 'c' ? arbiter.cancel(id)
+                               : arbiter.up(id, p);
     for (const InputAction& a : out) game += (game.empty() ? "" : "; ") + platform::scriptLine(a);
   }
   EXPECT_EQ(game, GetParam().game);
@@ -58,12 +62,21 @@ INSTANTIATE_TEST_SUITE_P(
         PointerCase{"mouse hovers, then presses and drags",
                     {{'m', 'M', 1, 2}, {'d', 'M', 1, 2}, {'m', 'M', 3, 4}, {'u', 'M', 3, 4}},
                     "move 1.00 2.00; down 1.00 2.00; move 3.00 4.00; up 3.00 4.00"},
-        PointerCase{"a resting finger does not block a tap of another",
-                    {{'d', '1', 10, 10}, {'d', '2', 50, 60}, {'u', '2', 50, 60}, {'m', '1', 11, 11}, {'u', '1', 11, 11}},
-                    "down 10.00 10.00; up 10.00 10.00; down 50.00 60.00; up 50.00 60.00"},
-        PointerCase{"the earlier finger is let go where it last was",
-                    {{'d', '1', 10, 10}, {'m', '1', 20, 25}, {'d', '2', 70, 80}, {'m', '2', 71, 81}},
-                    "down 10.00 10.00; move 20.00 25.00; up 20.00 25.00; down 70.00 80.00; move 71.00 81.00"},
+        PointerCase{"a tap beside a resting palm is a tap, and the palm clicks nothing",
+                    {{'d', '1', 10, 10}, {'d', '2', 50, 60}, {'u', '2', 50, 60}, {'m', '1', 12, 11}, {'u', '1', 12, 11}},
+                    "down 10.00 10.00; cancel; down 50.00 60.00; up 50.00 60.00"},
+        PointerCase{"the rubbing finger takes the pointer back from a thumb set down beside it",
+                    {{'d', '1', 10, 10}, {'m', '1', 20, 25}, {'d', '2', 70, 80}, {'m', '2', 71, 81},
+                     {'m', '1', 40, 25}, {'m', '1', 50, 30}, {'m', '2', 72, 80}, {'u', '2', 72, 80}, {'m', '1', 60, 30}},
+                    "down 10.00 10.00; move 20.00 25.00; cancel; down 70.00 80.00; move 71.00 81.00; cancel; down 40.00 25.00; "
+                    "move 50.00 30.00; move 60.00 30.00"},
+        PointerCase{"when the holder lifts, the next finger that moves carries on",
+                    {{'d', '1', 10, 10}, {'d', '2', 100, 100}, {'u', '2', 100, 100}, {'m', '1', 14, 10},
+                     {'m', '1', 30, 10}, {'m', '1', 40, 10}},
+                    "down 10.00 10.00; cancel; down 100.00 100.00; up 100.00 100.00; down 30.00 10.00; move 40.00 10.00"},
+        PointerCase{"a finger the system takes away ends the press without a click",
+                    {{'d', '1', 10, 10}, {'c', '1', 0, 0}, {'m', '1', 50, 50}},
+                    "down 10.00 10.00; cancel"},
         PointerCase{"the mouse does not hover over a finger that is down",
                     {{'d', '1', 10, 10}, {'m', 'M', 90, 90}, {'u', '1', 10, 10}, {'m', 'M', 90, 90}},
                     "down 10.00 10.00; up 10.00 10.00; move 90.00 90.00"},
@@ -80,11 +93,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(OnePointerRelease, LetsGoOnceWhenTheWindowLosesFocus) {
   PointerArbiter arbiter;
   arbiter.down(PointerArbiter::kMouse, {4, 5});
+  arbiter.down(PointerArbiter::finger(1, 1), {40, 50});
   const auto first = arbiter.release();
   ASSERT_EQ(first.size(), 1u);
-  EXPECT_EQ(platform::scriptLine(first[0]), "up 4.00 5.00");
+  EXPECT_EQ(platform::scriptLine(first[0]), "up 40.00 50.00");
   EXPECT_TRUE(arbiter.release().empty());
   EXPECT_TRUE(arbiter.up(PointerArbiter::kMouse, {4, 5}).empty());
+  // Forgotten contacts take nothing when they move again.
+  EXPECT_TRUE(arbiter.move(PointerArbiter::finger(1, 1), {90, 90}).empty());
 }
 
 // Letterbox --------------------------------------------------------------------------------------

@@ -54,29 +54,33 @@ describe('playing with touches', () => {
     assert.equal(foam, start + 8, 'each frame with the finger moving on the hair is one step of foam');
   });
 
-  test('a new finger takes over as the pointer: the earlier one lets go first', async () => {
-    // The page's pointer input on a canvas of its own, fed pointer events as fingers make them.
-    const sent = await page.evaluate(async () => {
-      const { PointerInput } = await import('./js/input.js');
-      const canvas = document.createElement('canvas');
-      canvas.style.cssText = 'position:fixed;left:0;top:0;width:800px;height:480px';
-      document.body.appendChild(canvas);
-      const out = [];
-      new PointerInput(canvas, (kind, x, y) => out.push([['move', 'down', 'up'][kind], x, y]), () => {});
-      const finger = (type, id, x, y) =>
-        canvas.dispatchEvent(new PointerEvent(type, { pointerId: id, pointerType: 'touch', clientX: x, clientY: y, bubbles: true }));
-      finger('pointerdown', 1, 100, 100);
-      finger('pointermove', 1, 110, 100);
-      finger('pointerdown', 2, 500, 300);
-      finger('pointermove', 1, 120, 100);  // no longer the pointer
-      finger('pointermove', 2, 510, 300);
-      finger('pointerup', 1, 120, 100);
-      finger('pointerup', 2, 520, 300);
-      canvas.remove();
-      return out;
-    });
-    assert.deepEqual(sent, [['down', 100, 100], ['move', 110, 100], ['up', 110, 100], ['down', 500, 300],
-                            ['move', 510, 300], ['up', 520, 300]]);
+  test('a thumb resting beside the rubbing finger does not stop the foam, and lifting it changes nothing', async () => {
+    assert.equal((await state(page)).screen, 'Level_1');
+    const cdp = await context.newCDPSession(page);
+    const start = Number((await clip(page, 'spuma_par')).frame);
+    const hair = [[340, 115], [360, 125], [345, 118], [355, 122]];
+    const thumb = await stageToClient(page, 760, 300);
+    const finger = async (i, withThumb) => {
+      const [x, y] = await stageToClient(page, ...hair[i % hair.length]);
+      const points = [{ id: 1, x, y }];
+      if (withThumb) points.push({ id: 2, x: thumb[0], y: thumb[1] });
+      return points;
+    };
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: await finger(0, false) });
+    // The thumb comes down and stays; only the finger moves.
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: await finger(0, true) });
+    for (let i = 1; i <= 4; i++) {
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: await finger(i, true) });
+      await command(page, 'frames 1');
+    }
+    // The thumb lifts (a touch end lists the points that lift); the finger rubs on.
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [{ id: 2, x: thumb[0], y: thumb[1] }] });
+    for (let i = 5; i <= 8; i++) {
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: await finger(i, false) });
+      await command(page, 'frames 1');
+    }
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    assert.equal(Number((await clip(page, 'spuma_par')).frame), start + 8, 'every frame of rubbing counts');
   });
 });
 
@@ -109,6 +113,31 @@ describe('painting with a finger', () => {
     // The painter drew every segment exactly once, one frame at a time.
     assert.equal(await drawn() - before, painted);
     for (let i = 1; i < perFrame.length; i++) assert.ok(perFrame[i] > perFrame[i - 1], perFrame.join(' '));
+  });
+  test('with a palm resting on the glass a tap on a swatch still chooses it, and a lift ends the stroke', async () => {
+    const cdp = await context.newCDPSession(page);
+    const [px, py] = await stageToClient(page, 700, 420);
+    const palm = { id: 7, x: px, y: py };
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [palm] });
+    const [sx, sy] = await clientCentre(page, 'machiaj.machiaj9');
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [palm, { id: 8, x: sx, y: sy }] });
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [{ id: 8, x: sx, y: sy }] });
+    assert.equal((await clip(page, 'machiaj')).colour, '0xFF0000', 'the swatch was tapped');
+    assert.equal((await clip(page, 'machiaj.machiaj9')).visible, '0');
+    // A stroke that runs off the face and lifts there is over: the next touch-down elsewhere
+    // and a slide onto the face draw no line across it.
+    const at = async (x, y) => { const [cx, cy] = await stageToClient(page, x, y); return { id: 9, x: cx, y: cy }; };
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [palm, await at(330, 200)] });
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [palm, await at(340, 205)] });
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [palm, await at(600, 440)] });
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [await at(600, 440)] });
+    let c = await clip(page, 'machiaj');
+    assert.equal(c.drawing, '0');
+    const segments = c.segments;
+    await command(page, 'move 350 210');
+    c = await clip(page, 'machiaj');
+    assert.equal(c.segments, segments);
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   });
 });
 

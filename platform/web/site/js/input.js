@@ -50,23 +50,20 @@ export function toClient(canvas, x, y) {
   return [r.left + x / STAGE_W * r.width, r.top + y / STAGE_H * r.height];
 }
 
-const MOVE = 0, DOWN = 1, UP = 2;
+const MOVE = 0, DOWN = 1, UP = 2, CANCEL = 3;
 
-// The game has one pointer. The newest contact that goes down is the pointer: an earlier one
-// still down is let go first, at its last position, so a finger resting on the screen never
-// stops another from tapping. Other contacts are ignored until they lift. The mouse hovers
-// when nothing is down.
+// Every contact's Pointer Events go to the game as they come, by pointerId; which contact holds
+// the game's one pointer is the game's rule, the same as the desktop window's fingers.
 export class PointerInput {
-  constructor(canvas, send, onFirstTouch) {
+  constructor(canvas, send, release, onFirstTouch) {
     this.canvas = canvas;
-    this.send = send;  // send(kind, x, y)
-    this.active = null;  // pointerId of the contact that is the pointer
-    this.last = [0, 0];
+    this.send = send;  // send(kind, pointerId, isMouse, x, y)
+    this.releaseAll = release;
     const first = () => onFirstTouch();
     canvas.addEventListener('pointerdown', e => { first(); this.down(e); });
-    canvas.addEventListener('pointermove', e => this.move(e));
-    canvas.addEventListener('pointerup', e => { this.up(e, false); first(); });
-    canvas.addEventListener('pointercancel', e => this.up(e, true));
+    canvas.addEventListener('pointermove', e => this.forward(MOVE, e));
+    canvas.addEventListener('pointerup', e => { this.forward(UP, e); first(); });
+    canvas.addEventListener('pointercancel', e => this.forward(CANCEL, e));
     canvas.addEventListener('contextmenu', e => e.preventDefault());
     // Touches must not scroll, zoom or select on the way to pointer events.
     for (const type of ['touchstart', 'touchmove', 'touchend', 'gesturestart'])
@@ -77,35 +74,17 @@ export class PointerInput {
   down(e) {
     if (e.pointerType === 'mouse' && e.button !== 0) return;
     e.preventDefault();
-    this.release();
-    this.active = e.pointerId;
     try { this.canvas.setPointerCapture(e.pointerId); } catch (err) { /* not capturable */ }
-    this.last = toStage(this.canvas, e.clientX, e.clientY);
-    this.send(DOWN, this.last[0], this.last[1]);
+    this.forward(DOWN, e);
   }
 
-  move(e) {
-    const hover = this.active === null && e.pointerType === 'mouse';
-    if (!hover && e.pointerId !== this.active) return;
-    const p = toStage(this.canvas, e.clientX, e.clientY);
-    if (p[0] === this.last[0] && p[1] === this.last[1]) return;
-    this.last = p;
-    this.send(MOVE, p[0], p[1]);
+  forward(kind, e) {
+    const [x, y] = toStage(this.canvas, e.clientX, e.clientY);
+    this.send(kind, e.pointerId, e.pointerType === 'mouse' ? 1 : 0, x, y);
   }
 
-  up(e, cancelled) {
-    if (e.pointerId !== this.active) return;
-    this.active = null;
-    if (!cancelled) this.last = toStage(this.canvas, e.clientX, e.clientY);
-    this.send(UP, this.last[0], this.last[1]);
-  }
-
-  // Lets go of the pointer where it last was (the page was hidden).
-  release() {
-    if (this.active === null) return;
-    this.active = null;
-    this.send(UP, this.last[0], this.last[1]);
-  }
+  // Lets go of the pointer and forgets every contact (the page was hidden).
+  release() { this.releaseAll(); }
 }
 
 // The back key: the browser's back navigation and Escape. The page keeps one history entry of

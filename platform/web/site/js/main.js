@@ -159,7 +159,8 @@ async function boot() {
     host.painter.dropRasters();
     module._mk_resize(w, h, scale);
   });
-  const pointer = new PointerInput(canvas, (kind, x, y) => module._mk_pointer(kind, x, y), () => sound.unlock());
+  const pointer = new PointerInput(canvas, (kind, id, mouse, x, y) => module._mk_pointer(kind, id, mouse, x, y),
+                                   () => module._mk_pointer_release(), () => sound.unlock());
   window.addEventListener('keydown', () => sound.unlock());
   backKey = new BackKey(() => module._mk_key(0) !== 0);
   watchVisibility(visible => {
