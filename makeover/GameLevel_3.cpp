@@ -27,7 +27,7 @@ void GameLevel_3::check_game_machiaj() {
 // last actions still run.
 void GameLevel_3::machiaj_btn_fun() {
   sound(sfx::kTap);
-  paint::apare_machiaj(level);
+  panel("machiaj").openControls();
   level.showFrame(4);
   screen.machiaj_var = true;
   el("next1").showFrame(1);
@@ -36,8 +36,8 @@ void GameLevel_3::machiaj_btn_fun() {
 void GameLevel_3::ruj_btn_fun() {
   sound(sfx::kTap);
   screen.ruj_var = true;
-  paint::apare_ruj(level);
-  paint::dispare_machiaj(level);
+  panel("ruj_holder").openControls();
+  panel("machiaj").closeControls();
   level.showFrame(5);
   el("next1").showFrame(1);
 }
@@ -45,7 +45,7 @@ void GameLevel_3::ruj_btn_fun() {
 void GameLevel_3::ruj_texturi_fun() {
   sound(sfx::kTap);
   screen.textura_ruj_var = true;
-  paint::apare_textura_ruj(level);
+  el("ruj_holder").behaviour<LipstickPanel>()->openTextures();
   level.showFrame(6);
   el("next1").showFrame(1);
 }

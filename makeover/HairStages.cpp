@@ -4,7 +4,7 @@
 
 #include "MakeoverScreen.h"
 #include "app/Sfx.h"
-#include "paint/Panels.h"
+#include "paint/PaintPanel.h"
 
 using eng::EventType;
 
@@ -40,7 +40,7 @@ void GameLevel_7::next1_fun() {
   unlisten(next1, EventType::Click, HANDLER(next1_fun));
   next1.hide();
   level.showFrame(8);
-  paint::apare_vopsea_par(level);
+  panel("hairstyle_holder").openControls();
 }
 
 void GameLevel_8::setUp() {
@@ -51,12 +51,12 @@ void GameLevel_8::setUp() {
 
 void GameLevel_8::next_vopsea_fun() {
   sound(sfx::kTap);
-  paint::dispare_vopsea_par(level);
+  panel("hairstyle_holder").closeControls();
   level.showFrame(9);
 }
 
 void GameLevel_8::mana_mc_fun() {
   sound(sfx::kTap);
-  paint::dispare_vopsea_par(level);
+  panel("hairstyle_holder").closeControls();
   level.showFrame(7);
 }

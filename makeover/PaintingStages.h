@@ -5,7 +5,7 @@
 #include "Stage.h"
 #include "StageTable.h"
 
-// The three differ only in their lock and in which control groups the hand button closes.
+// They differ only in their lock and their panel, as their rows say.
 class PaintingStage : public Stage {
  public:
   PaintingStage(MakeoverScreen& screen, const makeover::StageRow& row);
@@ -14,5 +14,4 @@ class PaintingStage : public Stage {
  private:
   void mana_mc_fun();
   const makeover::StageRow& row_;
-  int number_;
 };

@@ -4,6 +4,7 @@
 #include "StageTable.h"
 #include "app/Game.h"
 #include "app/Shell.h"
+#include "paint/PaintPanel.h"
 #include "unlocks/Lock.h"
 
 Stage::Stage(MakeoverScreen& s) : screen(s), level(s.self) {}
@@ -40,3 +41,5 @@ Game& Stage::game() const { return screen.game; }
 void Stage::log(std::string_view line) const { screen.game.log(line); }
 
 void Stage::sound(const char* name) const { screen.game.sfx().play(name); }
+
+PaintPanel& Stage::panel(std::string_view name) const { return *level.at(name).behaviour<PaintPanel>(); }

@@ -11,6 +11,7 @@
 
 class Game;
 class Lock;
+class PaintPanel;
 class MakeoverScreen;
 class Shell;
 
@@ -36,6 +37,7 @@ class Stage {
   Game& game() const;
   void log(std::string_view line) const;
   void sound(const char* name) const;  // one of the sfx:: sounds
+  PaintPanel& panel(std::string_view name) const;  // a paint panel of the screen
   // The lock set-up of a stage with a lock over its premium items; its handlers are the stage's.
   void setUpLock(int stage);
 

@@ -52,6 +52,7 @@ std::vector<StageRow> parseStageTable(std::string_view json) {
       r.holder = text(j, "holder");
       r.remove = text(j, "remove");
       r.panel = text(j, "panel");
+      r.textures = j.value("textures", false);
       r.hint = j.value("hint", 0);
       rows.push_back(std::move(r));
     }

@@ -26,6 +26,7 @@ struct StageRow {
   std::string holder;  // the clip whose frame k + 1 shows item k
   std::string remove;  // the control that takes the item off again, or none
   std::string panel;   // the paint panel of a paint stage
+  bool textures = false;  // the stage paints the lipstick panel's lip textures
   int hint = 0;        // the hint frame the set-up shows; 0: the set-up shows none
 };
 

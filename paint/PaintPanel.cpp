@@ -23,7 +23,7 @@ eng::Clip& PaintPanel::swatch(int n) const { return self_.at(params_.swatchPrefi
 void PaintPanel::setUp() {
   drawing = false;
   shapes_ = &self_.addChildAt(game_.scene().createStrokes("shapes"), params_.strokeLayerPosition);
-  hideControls();
+  setControlsVisible(false);
   artist();
   listenAfterArtist();
   pensula.hide();
@@ -31,10 +31,18 @@ void PaintPanel::setUp() {
   listenAfterControls();
 }
 
-void PaintPanel::hideControls() {
-  self_.at(params_.resetName).hide();
-  suport.hide();
-  for (int n = 1; n <= swatchCount(); ++n) swatch(n).hide();
+void PaintPanel::setControlsVisible(bool visible) {
+  suport.setVisible(visible);
+  self_.at(params_.resetName).setVisible(visible);
+  for (const char* name : extraControls()) self_.at(name).setVisible(visible);
+  for (int n = 1; n <= swatchCount(); ++n) swatch(n).setVisible(visible);
+}
+
+void PaintPanel::closeControls() {
+  setControlsVisible(false);
+  pensula.hide();
+  pensula.stopFollowing();
+  drawing = false;
 }
 
 void PaintPanel::listenControls() {

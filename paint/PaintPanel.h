@@ -26,6 +26,11 @@ class PaintPanel : public eng::Behaviour {
   // What the stages touch: drawing is set to false to end a stroke in progress.
   bool drawing = false;
 
+  // The painting controls, which the stages open and close: the swatches, the stand, reset and
+  // the panel's own extras. Closing also puts the brush away and ends a stroke in progress.
+  void openControls() { setControlsVisible(true); }
+  void closeControls();
+
   const eng::StrokeLayer& strokes() const { return *shapes_->strokes(); }
   eng::Colour currentColour() const { return cp_; }
   void describe(std::vector<std::pair<std::string, std::string>>& out) const override;
@@ -36,7 +41,9 @@ class PaintPanel : public eng::Behaviour {
  protected:
   // Set-up, the panel's frame 1 action. Panels add their own steps at these points of it.
   void setUp();
-  virtual void hideControls();
+  // Controls of the panel's own that open and close with the swatches.
+  virtual std::vector<const char*> extraControls() const { return {}; }
+  void setControlsVisible(bool visible);
   virtual void listenAfterArtist() {}
   virtual void listenAfterControls() {}
   // How the brush shows swatch N's colour.

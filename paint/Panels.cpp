@@ -24,20 +24,6 @@ const std::vector<eng::Colour> kHairColours = {
 
 std::string numbered(const char* prefix, int n) { return prefix + std::to_string(n); }
 
-void setGroup(eng::Clip& panel, const char* prefix, int count, std::initializer_list<const char*> others,
-              bool visible) {
-  for (const char* name : others) panel.at(name).setVisible(visible);
-  for (int n = 1; n <= count; ++n) panel.at(numbered(prefix, n)).setVisible(visible);
-}
-
-// Closing the painting controls also puts the brush away and ends a stroke in progress.
-void putBrushAway(eng::Clip& panel) {
-  eng::Clip& pensula = panel.at("pensula");
-  pensula.hide();
-  pensula.stopFollowing();
-  panel.behaviour<PaintPanel>()->drawing = false;
-}
-
 }  // namespace
 
 MakeupPanel::MakeupPanel(eng::Clip& self, Game& game)
@@ -46,8 +32,13 @@ MakeupPanel::MakeupPanel(eng::Clip& self, Game& game)
 LipstickPanel::LipstickPanel(eng::Clip& self, Game& game)
     : PaintPanel(self, game, {"ruj", kLipstickColours, "reset_ruj", 20, 2}) {}
 
+void LipstickPanel::setTexturesVisible(bool visible) {
+  for (const char* name : {"suport_textura_ruj", "reset_textura_ruj"}) self_.at(name).setVisible(visible);
+  for (int n = 1; n <= kTextures; ++n) self_.at(numbered("textura_ruj", n)).setVisible(visible);
+}
+
 void LipstickPanel::listenAfterControls() {
-  setGroup(self_, "textura_ruj", kTextures, {"suport_textura_ruj", "reset_textura_ruj"}, false);
+  setTexturesVisible(false);
   for (int n = 1; n <= kTextures; ++n)
     self_.at(numbered("textura_ruj", n)).listen(EventType::Click, HANDLER(textura_ruj_fun));
   self_.at("reset_textura_ruj").listen(EventType::Click, HANDLER(textura_ruj_fun));
@@ -76,11 +67,6 @@ void LipstickPanel::textura_ruj_efect() {
 HairColourPanel::HairColourPanel(eng::Clip& self, Game& game)
     : PaintPanel(self, game, {"machiaj", kHairColours, "reset_hairstyle_holder", 40, 1}) {}
 
-void HairColourPanel::hideControls() {
-  PaintPanel::hideControls();
-  for (const char* size : {"marime1", "marime2", "marime3"}) self_.at(size).hide();
-}
-
 // A size press sets the stroke style in the colour held, and nothing else.
 void HairColourPanel::listenAfterArtist() {
   self_.at("marime1").listen(EventType::Down, HANDLER(marime1_fun));
@@ -105,56 +91,19 @@ eng::ArtNeeds artNeeds() {
     n.elements(symbol, {"hit_area", "masca", "pensula", "suport", reset}, 1, 1);
     for (int i = 1; i <= swatches; ++i) n.element(symbol, numbered(prefix, i), 1, 1);
   };
-  panel(MakeupPanel::kSymbol, "machiaj", 24, "reset_machiaj");
+  panel(MakeupPanel::kSymbol, "machiaj", static_cast<int>(kMakeupColours.size()), "reset_machiaj");
   n.element(MakeupPanel::kSymbol, "pensula.varf_machiaj", 1, 1);
-  panel(LipstickPanel::kSymbol, "ruj", 21, "reset_ruj");
-  n.element(LipstickPanel::kSymbol, "pensula.ruj_cursor", 1, 1, 21);
+  const int lipsticks = static_cast<int>(kLipstickColours.size());
+  panel(LipstickPanel::kSymbol, "ruj", lipsticks, "reset_ruj");
+  n.element(LipstickPanel::kSymbol, "pensula.ruj_cursor", 1, 1, lipsticks);
   n.element(LipstickPanel::kSymbol, "textura_ruj_holder", 1, 1, 13);
   n.elements(LipstickPanel::kSymbol, {"stea", "suport_textura_ruj", "reset_textura_ruj"}, 1, 1);
   for (int i = 1; i <= LipstickPanel::kTextures; ++i) n.element(LipstickPanel::kSymbol, numbered("textura_ruj", i), 1, 1);
-  panel(HairColourPanel::kSymbol, "machiaj", 24, "reset_hairstyle_holder");
+  panel(HairColourPanel::kSymbol, "machiaj", static_cast<int>(kHairColours.size()), "reset_hairstyle_holder");
   n.element(HairColourPanel::kSymbol, "pensula.varf_machiaj", 1, 1);
   n.elements(HairColourPanel::kSymbol, {"marime1", "marime2", "marime3"}, 1, 1);
   for (const char* part : {"peruca", "masca", "lumini", "hit_area"}) n.element(HairColourPanel::kSymbol, part, 1, 1, 7);
   return n;
-}
-
-void apare_machiaj(eng::Clip& level) { setGroup(level.at("machiaj"), "machiaj", 24, {"suport", "reset_machiaj"}, true); }
-
-void dispare_machiaj(eng::Clip& level) {
-  eng::Clip& panel = level.at("machiaj");
-  setGroup(panel, "machiaj", 24, {"suport", "reset_machiaj"}, false);
-  putBrushAway(panel);
-}
-
-void apare_ruj(eng::Clip& level) { setGroup(level.at("ruj_holder"), "ruj", 21, {"suport", "reset_ruj"}, true); }
-
-void dispare_ruj(eng::Clip& level) {
-  eng::Clip& panel = level.at("ruj_holder");
-  setGroup(panel, "ruj", 21, {"suport", "reset_ruj"}, false);
-  putBrushAway(panel);
-}
-
-void apare_textura_ruj(eng::Clip& level) {
-  setGroup(level.at("ruj_holder"), "textura_ruj", LipstickPanel::kTextures, {"suport_textura_ruj", "reset_textura_ruj"},
-           true);
-}
-
-void dispare_textura_ruj(eng::Clip& level) {
-  setGroup(level.at("ruj_holder"), "textura_ruj", LipstickPanel::kTextures, {"suport_textura_ruj", "reset_textura_ruj"},
-           false);
-}
-
-void apare_vopsea_par(eng::Clip& level) {
-  setGroup(level.at("hairstyle_holder"), "machiaj", 24,
-           {"suport", "marime1", "marime2", "marime3", "reset_hairstyle_holder"}, true);
-}
-
-void dispare_vopsea_par(eng::Clip& level) {
-  eng::Clip& panel = level.at("hairstyle_holder");
-  setGroup(panel, "machiaj", 24, {"suport", "marime1", "marime2", "marime3", "reset_hairstyle_holder", "pensula"}, false);
-  panel.at("pensula").stopFollowing();
-  panel.behaviour<PaintPanel>()->drawing = false;
 }
 
 }  // namespace paint

@@ -1,5 +1,5 @@
-// The three paint panels of the makeover screen, and the opening and closing of their controls
-// that the stages do.
+// The three paint panels of the makeover screen; each opens and closes its own control groups
+// when a stage asks.
 #pragma once
 
 #include "PaintPanel.h"
@@ -20,11 +20,16 @@ class LipstickPanel : public PaintPanel {
   static constexpr int kTextures = 12;
   LipstickPanel(eng::Clip& self, Game& game);
 
+  // The lip textures, a second group of controls over the lipsticks.
+  void openTextures() { setTexturesVisible(true); }
+  void closeTextures() { setTexturesVisible(false); }
+
  protected:
   void listenAfterControls() override;
   void showColourOnBrush(int n) override;
 
  private:
+  void setTexturesVisible(bool visible);
   void textura_ruj_fun(eng::Event& e);
   void textura_ruj_efect();
 };
@@ -36,7 +41,7 @@ class HairColourPanel : public PaintPanel {
   HairColourPanel(eng::Clip& self, Game& game);
 
  protected:
-  void hideControls() override;
+  std::vector<const char*> extraControls() const override { return {"marime1", "marime2", "marime3"}; }
   void listenAfterArtist() override;
 
  private:
@@ -49,15 +54,5 @@ namespace paint {
 
 void registerClasses(eng::Scene& scene, Game& game);
 eng::ArtNeeds artNeeds();
-
-// The control groups the stages open and close on the makeover screen `level`.
-void apare_machiaj(eng::Clip& level);
-void dispare_machiaj(eng::Clip& level);
-void apare_ruj(eng::Clip& level);
-void dispare_ruj(eng::Clip& level);
-void apare_textura_ruj(eng::Clip& level);
-void dispare_textura_ruj(eng::Clip& level);
-void apare_vopsea_par(eng::Clip& level);
-void dispare_vopsea_par(eng::Clip& level);
 
 }  // namespace paint

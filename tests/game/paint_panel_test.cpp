@@ -33,12 +33,8 @@ class Panels : public ::testing::Test {
     panel_ = panelClip_->behaviour<PaintPanel>();
     ASSERT_NE(panel_, nullptr);
     // Open the controls, as the stages do.
-    if (std::string(name) == "machiaj") paint::apare_machiaj(*root_);
-    if (std::string(name) == "ruj_holder") {
-      paint::apare_ruj(*root_);
-      paint::apare_textura_ruj(*root_);
-    }
-    if (std::string(name) == "hairstyle_holder") paint::apare_vopsea_par(*root_);
+    panel_->openControls();
+    if (auto* lips = panelClip_->behaviour<LipstickPanel>()) lips->openTextures();
   }
   eng::Clip& child(const char* n) { return panelClip_->at(n); }
   void tap(const char* n) {
@@ -175,7 +171,7 @@ TEST_F(Panels, ClosingTheControlsEndsTheStrokeAndPutsTheBrushAway) {
   tap("machiaj4");
   scene().pointerMove(kOnArea);
   scene().pointerDown(kOnArea);
-  paint::dispare_machiaj(*root_);
+  root_->at("machiaj").behaviour<PaintPanel>()->closeControls();
   EXPECT_FALSE(panel_->drawing);
   EXPECT_FALSE(child("pensula").visible());
   EXPECT_FALSE(child("pensula").isFollowing());
@@ -217,9 +213,9 @@ TEST_F(Panels, LipstickShowsItsTubeAndTexturesLieOverThePaint) {
   EXPECT_TRUE(logged("plsfadosifjaosi")) << "the same texture again logs again";
   tap("reset_ruj");
   EXPECT_EQ(child("textura_ruj_holder").currentFrame(), 4) << "the paint's reset leaves the texture";
-  paint::dispare_textura_ruj(*root_);
+  root_->at("ruj_holder").behaviour<LipstickPanel>()->closeTextures();
   EXPECT_EQ(child("textura_ruj_holder").currentFrame(), 4);
-  paint::apare_textura_ruj(*root_);
+  root_->at("ruj_holder").behaviour<LipstickPanel>()->openTextures();
   child("stea").showFrame(1);
   tap("reset_textura_ruj");
   EXPECT_EQ(child("textura_ruj_holder").currentFrame(), 1);
