@@ -1,6 +1,7 @@
 #include "AppModule.h"
 
 #include "Game.h"
+#include "IdleLoop.h"
 #include "Intro.h"
 #include "Main.h"
 #include "ParentalGate.h"
@@ -11,6 +12,7 @@ namespace app {
 void registerClasses(eng::Scene& scene, Game& game) {
   scene.registerClass("Main", [&game](eng::Clip& c) { return std::make_unique<Main>(c, game); });
   scene.registerClass("Symbol3copy11_1", [](eng::Clip& c) { return std::make_unique<Intro>(c); });
+  IdleLoop::registerAll(scene);
 }
 
 eng::ArtNeeds artNeeds() {

@@ -214,6 +214,7 @@ void Clip::removeChild(Clip* c) {
   if (i < 0) return;
   std::unique_ptr<Clip> owned = std::move(children_[i]);
   children_.erase(children_.begin() + i);
+  host_.leaving(owned.get());
   owned->parent_ = nullptr;
   host_.retire(std::move(owned));
 }

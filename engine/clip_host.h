@@ -18,6 +18,8 @@ class ClipHost {
   virtual Point pointer() const = 0;  // in stage coordinates
   virtual Clip* follower() const = 0;
   virtual void follow(Clip* c) = 0;
+  // A clip is taken out of its parent: the pointer, if it was over it, is over the parent now.
+  virtual void leaving(Clip* c) = 0;
   virtual void retire(std::unique_ptr<Clip> c) = 0;
   virtual void forget(Clip* c) = 0;
   virtual std::unique_ptr<Clip> instantiateSpan(const SpanDef& span, int parentFrame) = 0;

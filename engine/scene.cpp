@@ -315,6 +315,16 @@ void Scene::turn(const std::function<void()>& fn) {
 
 void Scene::follow(Clip* c) { follower_ = c; }
 
+void Scene::leaving(Clip* c) {
+  // A frame change that swaps the look of a hovered button must not lose the hover: its out
+  // still has to come when the pointer leaves.
+  for (const Clip* h = hover_; h; h = h->parent())
+    if (h == c) {
+      hover_ = c->parent();
+      return;
+    }
+}
+
 void Scene::retire(std::unique_ptr<Clip> c) {
   if (destroying_) return;  // the scene is going; let it go now
   retired_.push_back(std::move(c));

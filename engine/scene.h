@@ -78,6 +78,7 @@ class Scene final : public ClipHost {
 
   // Used by clips.
   void follow(Clip* c) override;
+  void leaving(Clip* c) override;
   void retire(std::unique_ptr<Clip> c) override;
   void forget(Clip* c) override;
   std::unique_ptr<Clip> instantiateSpan(const SpanDef& span, int parentFrame) override;

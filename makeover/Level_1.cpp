@@ -10,7 +10,7 @@
 using eng::EventType;
 
 Level_1::Level_1(eng::Clip& clip, Game& g, StageMaker makeStage)
-    : MakeoverScreen(clip, g), makeStage_(std::move(makeStage)) {
+    : MakeoverScreen(clip, g), makeStage_(std::move(makeStage)), reactions_(clip, g.scene()) {
   for (int n = 1; n <= makeover::stageCount(); ++n)
     self.setFrameAction(n, eng::FrameAction::stopAndRun([this, n] { enterStage(n); }));
   // The screen arrives on its first frame as soon as it is made: stage 1's set-up runs then.

@@ -9,6 +9,7 @@
 
 #include "AdvertBreak.h"
 #include "MakeoverScreen.h"
+#include "Reactions.h"
 #include "Stage.h"
 #include "engine/clip.h"
 
@@ -35,5 +36,6 @@ class Level_1 : public eng::Behaviour, public MakeoverScreen {
   StageMaker makeStage_;
   std::unique_ptr<Stage> stage_;
   std::unique_ptr<AdvertBreak> break_;
+  makeover::Reactions reactions_;
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };

@@ -109,6 +109,23 @@ TEST_F(Pointer, OverAndOutWhenThePointerEntersAndLeaves) {
   EXPECT_EQ(out.calls, 1);
 }
 
+TEST_F(Pointer, OutStillComesWhenThePartUnderThePointerIsTakenAway) {
+  // A button whose look the timeline swaps (a hover frame) loses the part the pointer was over.
+  eng::Clip& pager = el("pager");
+  pager.showFrame(2);
+  Recorder over, out;
+  pager.listen(EventType::Over, over.handler());
+  pager.listen(EventType::Out, out.handler());
+  scene.pointerMove(centre(pager.at("other")));
+  EXPECT_EQ(over.calls, 1);
+  scene.turn([&] { pager.showFrame(3); });
+  EXPECT_EQ(scene.hovered(), &pager);
+  scene.pointerMove({790, 470});
+  EXPECT_EQ(out.calls, 1);
+  EXPECT_EQ(out.lastCurrent, &pager);
+  EXPECT_EQ(over.calls, 1);
+}
+
 TEST_F(Pointer, FollowingKeepsTheOffsetAndSettingPositionPutsItAtThePointer) {
   eng::Clip& tool = el("tool");
   scene.pointerMove({100, 100});

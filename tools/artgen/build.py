@@ -16,6 +16,7 @@ MODULES = [
     "washed_hair", # her hair after the wash
     "screens",     # the title screen and the level-selection screen
     "makeover",    # Level_1: background, shared elements, persistent buttons, slots
+    "idle",        # the looping idle motion of the screens: the mirror's lights, the title
     "hairwash",    # stage 1's tools and progress clips
     "facecare",    # stage 2's creams, points, towels, products and timer
     "adverts",     # the studio's own adverts, shown by the house advert client

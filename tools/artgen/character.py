@@ -406,10 +406,50 @@ def _ochi(pack):
         happy += (f'<path d="M {cx - 18} {cy + 6} Q {cx} {cy - 16} {cx + 18} {cy + 6}" '
                   f'fill="none" {ink(5)}/>'
                   f'<path d="M {cx + side * 17} {cy + 2} l {side * 8} -4" fill="none" {ink(3)}/>')
-    p1 = pack.picture("ochi_open", (284, 164, 132, 68), open_eyes)
-    p2 = pack.picture("ochi_happy", (284, 164, 132, 68), happy)
-    pack.symbol("ochi", 2, [layer("eyes", span(1, picture=p1), span(2, picture=p2))],
+    blinking = _blinking_eyes(pack, open_eyes)
+    happy_pop = _happy_eyes(pack, happy)
+    pack.symbol("ochi", 2, [layer("eyes", span(1, symbol=blinking, name="blink"),
+                                  span(2, symbol=happy_pop))],
                 stops=[1, 2])
+
+
+# She blinks twice in five seconds, once doubly: the frames of the loop where her eyes are shut.
+BLINK_LOOP = 150
+BLINKS = (62, 128, 136)
+
+
+def _blinking_eyes(pack, open_eyes):
+    """Her open eyes, squeezed shut onto the eye line for a moment now and then: the face's
+    own skin shows where they close, whatever her skin, and a lash line marks the shut lids.
+    A looping idle clip; returns its symbol."""
+    (lx, line), (rx, _) = EYE_CENTRES
+    pic = pack.picture("ochi_open", (284, -34, 132, 68),
+                       f'<g transform="translate(0 {-line})">{open_eyes}</g>')
+    shut = "".join(f'<path d="M {cx - 21} 0 Q {cx} 9 {cx + 21} 0" fill="none" {ink(4)}/>'
+                   f'<path d="M {cx + side * 20} 1 l {side * 7} 4" fill="none" {ink(3)}/>'
+                   for cx, side in ((lx, -1), (rx, 1)))
+    shut_pic = pack.picture("ochi_shut", (284, -8, 132, 20), shut)
+    keys, lids = [], []
+    for f in BLINKS:
+        keys += [{"frame": f - 2, "scaleY": 1}, {"frame": f, "scaleY": 0.02},
+                 {"frame": f + 2, "scaleY": 1}]
+        lids.append(span((f - 1, f + 1), picture=shut_pic, y=line))
+    return pack.symbol("idle_blink", BLINK_LOOP, [
+        layer("eyes", span((1, BLINK_LOOP), picture=pic, y=line, keys=keys)),
+        layer("lids", *lids)])
+
+
+def _happy_eyes(pack, happy):
+    """Her eyes squeezed into happy arcs, popping up with a little hop when they appear.
+    Returns the symbol; it rests on its last frame."""
+    line = EYE_CENTRES[0][1]
+    pic = pack.picture("ochi_happy", (-66, -34, 132, 68),
+                       f'<g transform="translate(-350 {-line})">{happy}</g>')
+    last = 9
+    return pack.symbol("ochi_happy_pop", last, [layer("eyes", span(
+        (1, last), picture=pic, x=350, y=line, scale=0.6,
+        keys=[{"frame": 4, "y": line - 5, "scale": 1.15}, {"frame": last, "y": line, "scale": 1}]))],
+        stops=[last])
 
 
 def _par(pack):

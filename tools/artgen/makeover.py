@@ -34,7 +34,8 @@ PLACES = {
     "stea3": (218, 300),
     "stea4": (484, 318),
 }
-NR_REC_BOX = (515, 33, 50, 26)    # x, y, w, h of the text field (top-left corner)
+NR_REC_BOX = (515, 33, 50, 26)
+MIRROR = (350, 178, 160, 162)     # the vanity mirror behind her: centre and radii    # x, y, w, h of the text field (top-left corner)
 
 # The tools the hints point at (their centres), from the stages that draw them.
 TOOLS = {
@@ -65,7 +66,7 @@ def _background(pack):
             + "".join(f'<path d="M {x} 406 L {x - 40} 480" stroke="{WHITE}" stroke-width="3" '
                       f'opacity="0.5"/>' for x in range(60, 860, 90)))
     # the vanity mirror behind her, ringed with little bulbs
-    mx, my, mrx, mry = 350, 178, 160, 162
+    mx, my, mrx, mry = MIRROR
     bulbs = ""
     for i in range(14):
         a = math.radians(-90 + i * 360 / 14)
@@ -534,6 +535,8 @@ def build(pack):
     tx, ty, tw, th = NR_REC_BOX
     layers = (
         [layer("background", span(ALL, picture=bg)),
+         layer("mirror_lights", span(ALL, symbol="idle_mirror_lights", name="mirror_lights", pointer=False)),
+         layer("salon_twinkles", span(ALL, symbol="idle_salon_twinkles", pointer=False)),
          slot("behind_character")]
         + ch.character_layers(ALL, wardrobe_view=True)
         + [slot("on_character"),

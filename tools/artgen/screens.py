@@ -268,7 +268,7 @@ def _splash_buttons(pack):
     play2 = pack.picture("btn_play_2", disc_box(r + 4, True),
                          button_disc("btn_play_2", r + 4, "#B6FFA8", "#5FE06A", hot=True)
                          + f'<path d="{tri}" transform="scale(1.12)" fill="{WHITE}" {ink(4)}/>')
-    pack.symbol("btn_play", 2, [layer("look", span(1, picture=play1), span(2, picture=play2))],
+    pack.symbol("btn_play", 2, [layer("look", span(1, symbol="idle_play"), span(2, picture=play2))],
                 stops=[1, 2])
 
     s = 34
@@ -313,7 +313,8 @@ def _splash(pack):
 
     layers = [
         layer("background", span(1, picture=bg)),
-        layer("title", span(1, picture=logo, x=598, y=160)),
+        layer("title", span(1, symbol="idle_title_logo", x=598, y=160)),
+        layer("twinkles", span(1, symbol="idle_title_twinkles", pointer=False)),
         body,
         layer("fuste_holder", span(1, symbol="deco_skirt", name="fuste_holder", x=dx)),
         face,
