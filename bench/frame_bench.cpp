@@ -15,7 +15,7 @@
 #include "alloc_counter.h"
 #include "busy_screens.h"
 #include "platform/common/draw_rules.h"
-#include "platform/cairo/damage.h"
+#include "platform/common/damage.h"
 #include "platform/cairo/renderer.h"
 
 namespace {
@@ -45,6 +45,7 @@ void Frame(benchmark::State& state, const bench::BusyScreen& screen, double scal
   bench::HeadlessGame& g = bench::gameOn(screen);
   eng::Scene& scene = g.scene();
   platform::Renderer renderer(scene.art());
+  renderer.allowStandIns(mode == Mode::ToolDirty);  // as the window draws
   Target t(scale);
   renderer.render(t.cr, scene, scale);  // pictures rasterised at this scale once
   writeShot(screen, g, renderer, scale);
@@ -70,7 +71,7 @@ void Frame(benchmark::State& state, const bench::BusyScreen& screen, double scal
         renderer.render(t.cr, scene, scale);
       } else {
         // What the window does: the damage tracker finds what changed, only that is drawn.
-        const eng::Rect d = damage.update(scene);
+        const eng::Rect d = damage.update(scene).united(renderer.unsettled());
         dirtyArea = {0, 0, dirtyArea.x1 + d.width() * d.height() * scale * scale, 0};
         if (!d.empty()) renderer.render(t.cr, scene, scale, d);
       }

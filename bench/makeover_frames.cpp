@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "alloc_counter.h"
-#include "app/Game.h"
-#include "platform/cairo/damage.h"
+#include "game/MakeoverGame.h"
+#include "platform/common/damage.h"
 #include "platform/cairo/photo_saver.h"
 #include "platform/cairo/renderer.h"
 #include "platform/common/svg_decoder.h"
@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
   platform::PhotoSaver photos(art, dataDir + "/photos", [&out](const std::string& path) { out.line("photo: " + path); });
   eng::Services view = services.view();
   view.photos = &photos;
-  Game game(art, view, Settings{});
+  MakeoverGame game(art, view, Settings{});
   services.houseAds.attach(game.scene());
   services.failingAds.attach(game.scene());
   headless::Driver driver(game, services, out);
@@ -97,6 +97,7 @@ int main(int argc, char** argv) {
   cairo_t* cr = cairo_create(surface);
   std::vector<unsigned char> texture(static_cast<std::size_t>(cairo_image_surface_get_stride(surface)) * h);
   platform::Renderer renderer(art);
+  renderer.allowStandIns(true);
   platform::DamageTracker damage;
 
   std::vector<double> times;
@@ -106,7 +107,7 @@ int main(int argc, char** argv) {
   driver.setFrameHook([&] {
     const std::size_t a0 = bench::allocations();
     const Clock::time_point t0 = Clock::now();
-    const eng::Rect area = damage.update(game.scene());
+    const eng::Rect area = damage.update(game.scene()).united(renderer.unsettled());
     if (!area.empty()) {
       renderer.render(cr, game.scene(), scale, area);
       cairo_surface_flush(surface);

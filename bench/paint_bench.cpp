@@ -88,6 +88,7 @@ void PaintedFrame(benchmark::State& state, Before before) {
     return;
   }
   platform::Renderer renderer(scene.art());
+  renderer.allowStandIns(true);  // as the window draws
   constexpr double kLargest = 1.25;
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(800 * kLargest), int(480 * kLargest));
   cairo_t* cr = cairo_create(surface);

@@ -2,6 +2,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/common/draw_rules.h"
@@ -49,12 +50,17 @@ void StageRenderer::putMatrix(const eng::Matrix& m) {
   put(m.ty);
 }
 
-void StageRenderer::render(const eng::Scene& scene, double scale, int width, int height) {
-  walk(scene, scale, width, height);
+void StageRenderer::render(const eng::Scene& scene, double scale, int width, int height, const eng::Rect& area) {
+  walkArea(scene, scale, width, height, area);
   js_paint(buf_.data(), static_cast<int>(buf_.size()));
 }
 
 const std::vector<double>& StageRenderer::walk(const eng::Scene& scene, double scale, int width, int height) {
+  walkArea(scene, scale, width, height, eng::Rect{0, 0, width / scale, height / scale});
+  return buf_;
+}
+
+void StageRenderer::walkArea(const eng::Scene& scene, double scale, int width, int height, const eng::Rect& area) {
   ++frame_;
   buf_.clear();
   scale_ = scale;
@@ -64,11 +70,16 @@ const std::vector<double>& StageRenderer::walk(const eng::Scene& scene, double s
   put(cmd::kBeginFrame);
   put(width);
   put(height);
+  // Whole device pixels, so no pixel is drawn in part.
+  const eng::Rect px = stage_.apply(area);
+  put(std::clamp(std::floor(px.x0), 0.0, double(width)));
+  put(std::clamp(std::floor(px.y0), 0.0, double(height)));
+  put(std::clamp(std::ceil(px.x1), 0.0, double(width)));
+  put(std::clamp(std::ceil(px.y1), 0.0, double(height)));
   if (const eng::Clip* root = scene.root()) drawClip(*root, stage_, 1);
   forgetUnused();
   put(cmd::kEndFrame);
   used_ = buf_.size();
-  return buf_;
 }
 
 void StageRenderer::drawClip(const eng::Clip& c, const eng::Matrix& parent, double alphaIn) {
