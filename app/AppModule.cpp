@@ -24,7 +24,12 @@ eng::ArtNeeds artNeeds() {
   n.elements("Exit_page", {"Yes_btn", "No_btn", "moreGame1", "moreGame2", "moreGame3", "moreGame4"}, 1, 1);
   n.sound("BgMusic");
   Sfx::declareArt(n);
-  n.symbol(ParentalGate::kSymbol).element(ParentalGate::kSymbol, "hold_target", 1, 1, 2);
+  n.symbol(ParentalGate::kSymbol)
+      .text(ParentalGate::kSymbol, "question", 1, 1)
+      .element(ParentalGate::kSymbol, "entered", 1, 1, ParentalGate::kNumbers + 1)
+      .elements(ParentalGate::kSymbol, {"veil", "close_btn", "key0", "key1", "key2", "key3", "key4", "key5", "key6",
+                                        "key7", "key8", "key9"},
+                1, 1);
   return n;
 }
 

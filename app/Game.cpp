@@ -1,5 +1,7 @@
 #include "Game.h"
 
+#include <random>
+
 #include "Shell.h"
 
 namespace {
@@ -10,7 +12,7 @@ eng::Services withBrowser(eng::Services s, eng::Browser& browser) {
 
 Game::Game(const eng::ArtPack& art, eng::Services services, Settings settings)
     : scene_(art),
-      gate_(services.browser),
+      gate_(services.browser, settings.gateSeed ? settings.gateSeed : std::random_device{}()),
       services_(settings.parentalGate ? withBrowser(services, gate_) : services),
       settings_(std::move(settings)),
       sfx_(services_.sound, scene_) {
@@ -30,5 +32,6 @@ std::vector<std::pair<std::string, std::string>> Game::describe() {
   std::vector<std::pair<std::string, std::string>> out;
   if (Shell* shell = Shell::getInstance()) shell->describe(out);
   else out = {{"screen", "none"}, {"music", "on"}, {"dialog", "hidden"}, {"reclama_failed", "0"}};
+  out.push_back({"gate", gate_.shown() ? "shown" : "hidden"});
   return out;
 }

@@ -31,7 +31,7 @@ class Game : public eng::Application {
 
  private:
   eng::Scene scene_;
-  ParentalGate gate_;  // in front of the platform's browser when the setting asks for it
+  ParentalGate gate_;  // in front of the platform's browser unless the setting turns it off
   eng::Services services_;
   Settings settings_;
   Sfx sfx_;

@@ -2,39 +2,59 @@
 
 using eng::EventType;
 
+namespace {
+constexpr const char* kWords[10] = {"zero", "one", "two",   "three", "four",
+                                    "five", "six", "seven", "eight", "nine"};
+}
+
+std::string ParentalGate::question(const std::array<int, kNumbers>& numbers) {
+  std::string q = "Tap";
+  for (int i = 0; i < kNumbers; ++i) q += std::string(i ? ", " : " ") + kWords[numbers[i]];
+  return q;
+}
+
 bool ParentalGate::open(const std::string& url) {
+  // An address no browser would open is refused at once, as without the gate: no grown-up is
+  // asked for nothing.
+  if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) return false;
   if (!scene_ || !scene_->root()) return false;
   close();
   url_ = url;
+  // New numbers each time, never the same three as before.
+  const std::array<int, kNumbers> before = numbers_;
+  do {
+    for (int& n : numbers_) n = static_cast<int>(random_() % 10);
+  } while (numbers_ == before);
+  entered_ = 0;
   gate_ = &scene_->root()->addChild(scene_->instantiate(kSymbol, "parental_gate"));
-  gate_->listen(EventType::Down, HANDLER(pressedBeside));
-  eng::Clip& target = gate_->at("hold_target");
-  target.listen(EventType::Down, HANDLER(holdDown));
-  target.listen(EventType::Up, HANDLER(letGo));
-  target.listen(EventType::Out, HANDLER(letGo));
+  gate_->at("question").setText(question(numbers_));
+  gate_->at("entered").showFrame(1);
+  gate_->at("veil").listen(EventType::Down, HANDLER(pressedBeside));
+  gate_->at("close_btn").listen(EventType::Click, HANDLER(pressedBeside));
+  for (int d = 0; d < 10; ++d) gate_->at("key" + std::to_string(d)).listen(EventType::Click, HANDLER(keyPressed));
   return true;
 }
 
-void ParentalGate::holdDown() {
-  gate_->at("hold_target").playFrom(2);  // the ring fills while it is held
-  hold_ = scene_->setTimeout(kHoldMs, [this] {
-    hold_ = 0;
-    const std::string url = url_;
+void ParentalGate::keyPressed(eng::Event& e) {
+  if (!gate_) return;
+  const int digit = e.currentTarget->name().back() - '0';
+  if (digit != numbers_[entered_]) {
     close();
-    browser_.open(url);
-  });
+    return;
+  }
+  ++entered_;
+  gate_->at("entered").showFrame(entered_ + 1);
+  if (entered_ < kNumbers) return;
+  const std::string url = url_;
+  close();
+  browser_.open(url);
 }
 
-void ParentalGate::pressedBeside() {
-  // A press on the target bubbles here too; only a press beside it closes the gate.
-  if (hold_ == 0) close();
-}
-
-void ParentalGate::letGo() { close(); }
+void ParentalGate::pressedBeside(eng::Event&) { close(); }
 
 void ParentalGate::close() {
-  if (hold_) scene_->clearTimeout(hold_);
-  hold_ = 0;
   if (gate_ && gate_->parent()) gate_->parent()->removeChild(gate_);
   gate_ = nullptr;
+  entered_ = 0;
+  url_.clear();
 }

@@ -1,8 +1,13 @@
-// A gate in front of every address the game opens, for parents who want one: a small target to
-// hold for three seconds, which young children rarely manage and adults pass at once. Letting
-// go early, or pressing beside it, closes the gate and opens nothing.
+// A gate for grown-ups in front of every address the game opens: three numbers written as words,
+// to be tapped on a keypad of digits. A grown-up reads and taps them in a few seconds; a child
+// who cannot yet read the words cannot pass, and guessing is over at the first wrong key. Each
+// opening asks for new numbers. A wrong key, a press beside the panel or its close button
+// closes the gate and opens nothing; nothing of a closed gate is left waiting.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <random>
 #include <string>
 
 #include "engine/scene.h"
@@ -10,24 +15,29 @@
 
 class ParentalGate : public eng::Browser {
  public:
-  static constexpr double kHoldMs = 3000;
   static constexpr const char* kSymbol = "parental_gate";
+  static constexpr int kNumbers = 3;
 
-  explicit ParentalGate(eng::Browser& browser) : browser_(browser) {}
+  ParentalGate(eng::Browser& browser, std::uint32_t seed) : browser_(browser), random_(seed) {}
   void attach(eng::Scene& scene) { scene_ = &scene; }
 
   // Shows the gate; the address opens only once the gate is passed.
   bool open(const std::string& url) override;
+  bool shown() const { return gate_ != nullptr; }
+
+  // The question for three numbers, as the gate shows it: "Tap seven, two, five".
+  static std::string question(const std::array<int, kNumbers>& numbers);
 
  private:
-  void holdDown();
-  void letGo();
-  void pressedBeside();
+  void keyPressed(eng::Event& e);
+  void pressedBeside(eng::Event& e);
   void close();
 
   eng::Browser& browser_;
+  std::mt19937 random_;
   eng::Scene* scene_ = nullptr;
   eng::Clip* gate_ = nullptr;
   std::string url_;
-  eng::Scene::TimerId hold_ = 0;
+  std::array<int, kNumbers> numbers_{};
+  int entered_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "Settings.h"
 
+#include <string>
+
 bool Settings::set(const std::string& assignment) {
   const std::size_t eq = assignment.find('=');
   if (eq == std::string::npos) return false;
@@ -7,6 +9,18 @@ bool Settings::set(const std::string& assignment) {
   if (name == "parentalGate") {
     if (value != "0" && value != "1") return false;
     parentalGate = value == "1";
+    return true;
+  }
+  if (name == "gateSeed") {
+    std::size_t used = 0;
+    unsigned long n = 0;
+    try {
+      n = std::stoul(value, &used);
+    } catch (...) {
+      return false;
+    }
+    if (used != value.size() || value[0] < '0' || value[0] > '9' || n > 0xFFFFFFFFul) return false;
+    gateSeed = static_cast<std::uint32_t>(n);
     return true;
   }
   std::string* field = nullptr;

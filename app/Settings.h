@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 struct Settings {
@@ -18,8 +19,12 @@ struct Settings {
   std::string bannerUnitId = "sparkle-house-banner";
   std::string interstitialUnitId = "sparkle-house-interstitial";
   std::string rewardedUnitId = "sparkle-house-rewarded";
-  // A gate for grown-ups in front of every address the game opens (off: the links open at once).
-  bool parentalGate = false;
+  // A gate for grown-ups in front of every address the game opens (off: the links open at once,
+  // for tests of the links themselves).
+  bool parentalGate = true;
+  // Where the gate's numbers come from: 0 for the device's own randomness, any other number for
+  // a fixed run of numbers (the headless driver's scripts know what they will be asked).
+  std::uint32_t gateSeed = 0;
 
   // Sets one setting from "NAME=VALUE" (moreGamesUrls1..4 for the four entries); false for an
   // unknown name.

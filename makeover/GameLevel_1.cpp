@@ -6,15 +6,47 @@
 #include "app/Game.h"
 
 using eng::EventType;
+using Row = StepRow<GameLevel_1>;
 
 namespace {
 constexpr double kLoopMs = 900;  // the water and the dryer sound again after this long
+
+// A tool put down: it stops following and is hidden.
+void putDown(eng::Clip& tool) {
+  tool.stopFollowing();
+  tool.hide();
 }
+}  // namespace
+
+// The seven steps, in their order. A bottle plays and ends on its event; a rubbing step moves
+// its step clip on with each pointer move while the tool is over the hair, and ends on the step
+// clip's event.
+const std::vector<Row> GameLevel_1::kSteps = {
+    {.name = "sampon_btn_fun", .control = "sampon_btn", .trigger = Trigger::Press, .sound = sfx::kSqueeze,
+     .hint = 1, .clip = "sampon_btn", .eventClip = "sampon_btn", .event = "gata_pus_sampon", .doneHint = 3,
+     .star = false, .done = &GameLevel_1::gata_pus_sampon_fun},
+    {.name = "spuma_move_fun", .control = nullptr, .trigger = Trigger::None, .move = &GameLevel_1::spuma_move_fun,
+     .eventClip = "spuma_par", .event = "gata_spuma_par", .awaitOnStart = false, .doneHint = 4,
+     .done = &GameLevel_1::gata_spuma_par_fun},
+    {.name = "dush_btn_fun1", .control = "dush_btn", .trigger = Trigger::Tap, .sound = sfx::kTool, .hint = 1,
+     .start = &GameLevel_1::takeShower, .move = &GameLevel_1::dush_move_fun1, .eventClip = "spuma_anim",
+     .event = "gata_spalat_spuma", .awaitOnStart = false, .doneHint = 5, .done = &GameLevel_1::rinsed},
+    {.name = "balsam_btn_fun", .control = "balsam_btn", .trigger = Trigger::Press, .sound = sfx::kSqueeze,
+     .hint = 1, .clip = "balsam_btn", .eventClip = "balsam_btn", .event = "gata_pus_balsam", .doneHint = 3,
+     .star = false, .done = &GameLevel_1::gata_pus_balsam_fun},
+    {.name = "balsam_move_fun", .control = nullptr, .trigger = Trigger::None,
+     .move = &GameLevel_1::balsam_move_fun, .eventClip = "balsam_par", .event = "gata_balsam_par",
+     .awaitOnStart = false, .doneHint = 4, .done = &GameLevel_1::gata_balsam_par_fun},
+    {.name = "dush_btn_fun2", .control = "dush_btn", .trigger = Trigger::Tap, .sound = sfx::kTool, .hint = 1,
+     .start = &GameLevel_1::takeShower, .move = &GameLevel_1::dush_move_fun2, .eventClip = "balsam_anim",
+     .event = "gata_spalat_balsam", .awaitOnStart = false, .doneHint = 6, .done = &GameLevel_1::rinsed},
+    {.name = "feon_btn_fun", .control = "feon_btn", .trigger = Trigger::Press, .sound = sfx::kTool, .hint = 3,
+     .start = &GameLevel_1::feon_btn_fun, .move = &GameLevel_1::feon_move_fun, .eventClip = "uscat_par",
+     .event = "gata_uscat_par", .awaitOnStart = false, .done = &GameLevel_1::gata_uscat_par_fun},
+};
 
 GameLevel_1::GameLevel_1(MakeoverScreen& s)
     : Stage(s),
-      sampon_btn(el("sampon_btn")),
-      balsam_btn(el("balsam_btn")),
       spuma_par(el("spuma_par")),
       balsam_par(el("balsam_par")),
       spuma_anim(el("spuma_anim")),
@@ -31,8 +63,7 @@ GameLevel_1::GameLevel_1(MakeoverScreen& s)
       hint_spuma(el("hint_spuma")),
       hint_mc(el("hint_mc")),
       anim_par(el("anim_par")),
-      stea_fata(el("stea_fata")),
-      rubbing{level, hint_mc, hint_spuma, anim_par} {}
+      steps_(*this, kSteps) {}
 
 void GameLevel_1::declareArt(eng::ArtNeeds& n) {
   makeover::declareCompletionClips(n, 1);
@@ -46,7 +77,7 @@ void GameLevel_1::setUp() {
                            "balsam_anim", "balsam_par"})
     el(name).hide();
   hint_mc.showFrame(makeover::stageRow(1).hint);
-  listen(sampon_btn, EventType::Down, HANDLER(sampon_btn_fun));
+  steps_.begin();
 }
 
 void GameLevel_1::placeTip() {
@@ -55,180 +86,106 @@ void GameLevel_1::placeTip() {
   varf.show();
 }
 
-// 1 --------------------------------------------------------------------------------------------
-
-void GameLevel_1::sampon_btn_fun() {
-  sound(sfx::kSqueeze);
-  hint_mc.showFrame(1);
-  sampon_btn.play();
-  listen(sampon_btn, EventType::Completion, HANDLER(gata_pus_sampon_fun), "gata_pus_sampon");
-  unlisten(sampon_btn, EventType::Down, HANDLER(sampon_btn_fun));
-}
+// The bottles ------------------------------------------------------------------------------------
 
 void GameLevel_1::gata_pus_sampon_fun() {
-  hint_mc.showFrame(3);
   hint_spuma.show();
   spuma_par.show();
-  listen(level, EventType::Move, HANDLER(spuma_move_fun));
   varf.show();
-  unlisten(sampon_btn, EventType::Completion, HANDLER(gata_pus_sampon_fun), "gata_pus_sampon");
 }
 
-// The steps of the same kind share their work. Rubbing: while the tool's working part is on the
-// hair each move plays the step clip on; the step clip's event ends the step.
-void GameLevel_1::rub(eng::Clip& part, eng::Clip& step, const char* event, eng::Handler done, const char* noise) {
-  listen(step, EventType::Completion, done, event);
-  if (part.overlaps(hit_area)) {
-    tools::onTarget(rubbing, step);
+void GameLevel_1::gata_pus_balsam_fun() {
+  hint_spuma.show();
+  spuma_par.show();  // still on its last frame from the foam
+  varf.show();
+  balsam_par.show();
+}
+
+// Rubbing in -------------------------------------------------------------------------------------
+
+// While the tool's working part is on the hair each move plays the step clip on; off the hair the
+// step pauses and the hint says where to go.
+void GameLevel_1::rub(eng::Clip& part, eng::Clip& step, const char* noise) {
+  steps_.await();
+  const bool on = part.overlaps(hit_area);
+  hint_spuma.setVisible(!on);
+  hint_mc.showFrame(on ? 1 : 3);
+  level.setHandCursor(on);
+  if (on) {
+    anim_par.playFrom(2);
+    step.play();
     if (noise) screen.game.sfx().playEvery(noise, kLoopMs);
   } else {
-    tools::offTarget(rubbing, step);
+    anim_par.showFrame(1);
+    step.stop();
   }
 }
 
-void GameLevel_1::sparkle() {
-  stea_fata.play();
-  sound(sfx::kSparkle);
+void GameLevel_1::spuma_move_fun() {
+  placeTip();
+  rub(varf, spuma_par);
 }
 
-// The foam or the conditioner is in: the tip goes, the shower is offered.
-void GameLevel_1::rubbedIn(eng::Handler shower, eng::Clip& rinseLayer, eng::Handler move, eng::Clip& step,
-                           const char* event, eng::Handler done) {
-  hint_mc.showFrame(4);
-  listen(dush_btn, EventType::Click, shower);
+void GameLevel_1::balsam_move_fun() {
+  placeTip();
+  rub(varf, balsam_par);
+}
+
+// The foam or the conditioner is in: the tip goes, the layer the shower rinses shows.
+void GameLevel_1::rubbedIn(eng::Clip& rinseLayer) {
   varf.hide();
   level.setHandCursor(false);
   varf.stopFollowing();
   hint_spuma.hide();
-  sparkle();
   rinseLayer.show();
-  unlisten(level, EventType::Move, move);
-  unlisten(step, EventType::Completion, done, event);
 }
 
-// A rinse is done: the shower goes back, the next control is offered.
-void GameLevel_1::rinsed(int hint, eng::Handler move, eng::Clip& step, const char* event, eng::Handler done,
-                         eng::Clip& next, eng::Handler nextDown) {
-  hint_mc.showFrame(hint);
-  dush_btn.show();
-  tools::putDown(cursor_dush);
-  hint_spuma.hide();
-  anim_par.showFrame(1);
-  level.setHandCursor(false);
-  sparkle();
-  unlisten(level, EventType::Move, move);
-  listen(next, EventType::Down, nextDown);
-  unlisten(step, EventType::Completion, done, event);
-}
+void GameLevel_1::gata_spuma_par_fun() { rubbedIn(spuma_anim); }
 
-// 2 --------------------------------------------------------------------------------------------
+void GameLevel_1::gata_balsam_par_fun() { rubbedIn(balsam_anim); }
 
-void GameLevel_1::spuma_move_fun() {
-  placeTip();
-  rub(varf, spuma_par, "gata_spuma_par", HANDLER(gata_spuma_par_fun));
-}
-
-void GameLevel_1::gata_spuma_par_fun() {
-  rubbedIn(HANDLER(dush_btn_fun1), spuma_anim, HANDLER(spuma_move_fun), spuma_par, "gata_spuma_par",
-           HANDLER(gata_spuma_par_fun));
-}
-
-// 3 --------------------------------------------------------------------------------------------
+// Rinsing ----------------------------------------------------------------------------------------
 
 void GameLevel_1::takeShower() {
-  sound(sfx::kTool);
   dush_btn.hide();
-  hint_mc.showFrame(1);
   cursor_dush.show();
   cursor_dush.followPointer();
   cursor_dush.setPosition(level.pointerLocal());
   hint_spuma.show();
 }
 
-void GameLevel_1::dush_btn_fun1() {
-  takeShower();
-  listen(level, EventType::Move, HANDLER(dush_move_fun1));
-  unlisten(dush_btn, EventType::Click, HANDLER(dush_btn_fun1));
-}
+void GameLevel_1::dush_move_fun1() { rub(apa_dush, spuma_anim, sfx::kWater); }
 
-void GameLevel_1::dush_move_fun1() {
-  rub(apa_dush, spuma_anim, "gata_spalat_spuma", HANDLER(gata_spalat_spuma_fun), sfx::kWater);
-}
-
-void GameLevel_1::gata_spalat_spuma_fun() {
-  rinsed(5, HANDLER(dush_move_fun1), spuma_anim, "gata_spalat_spuma", HANDLER(gata_spalat_spuma_fun), balsam_btn,
-         HANDLER(balsam_btn_fun));
-}
-
-// 4 --------------------------------------------------------------------------------------------
-
-void GameLevel_1::balsam_btn_fun() {
-  sound(sfx::kSqueeze);
-  hint_mc.showFrame(1);
-  balsam_btn.play();
-  listen(balsam_btn, EventType::Completion, HANDLER(gata_pus_balsam_fun), "gata_pus_balsam");
-  unlisten(balsam_btn, EventType::Down, HANDLER(balsam_btn_fun));
-}
-
-void GameLevel_1::gata_pus_balsam_fun() {
-  hint_mc.showFrame(3);
-  hint_spuma.show();
-  spuma_par.show();  // still on its last frame from the foam
-  listen(level, EventType::Move, HANDLER(balsam_move_fun));
-  varf.show();
-  balsam_par.show();
-  unlisten(balsam_btn, EventType::Completion, HANDLER(gata_pus_balsam_fun), "gata_pus_balsam");
-}
-
-// 5 --------------------------------------------------------------------------------------------
-
-void GameLevel_1::balsam_move_fun() {
-  placeTip();
-  rub(varf, balsam_par, "gata_balsam_par", HANDLER(gata_balsam_par_fun));
-}
-
-void GameLevel_1::gata_balsam_par_fun() {
-  rubbedIn(HANDLER(dush_btn_fun2), balsam_anim, HANDLER(balsam_move_fun), balsam_par, "gata_balsam_par",
-           HANDLER(gata_balsam_par_fun));
-}
-
-// 6 --------------------------------------------------------------------------------------------
-
-void GameLevel_1::dush_btn_fun2() {
-  takeShower();
-  listen(level, EventType::Move, HANDLER(dush_move_fun2));
-  unlisten(dush_btn, EventType::Click, HANDLER(dush_btn_fun2));
-}
-
+// The first move of the conditioner rinse takes the foam-rinse layer away.
 void GameLevel_1::dush_move_fun2() {
   spuma_anim.hide();
-  rub(apa_dush, balsam_anim, "gata_spalat_balsam", HANDLER(gata_spalat_balsam_fun), sfx::kWater);
+  rub(apa_dush, balsam_anim, sfx::kWater);
 }
 
-void GameLevel_1::gata_spalat_balsam_fun() {
-  rinsed(6, HANDLER(dush_move_fun2), balsam_anim, "gata_spalat_balsam", HANDLER(gata_spalat_balsam_fun), feon_btn,
-         HANDLER(feon_btn_fun));
+// A rinse is done: the shower goes back to rest.
+void GameLevel_1::rinsed() {
+  dush_btn.show();
+  putDown(cursor_dush);
+  hint_spuma.hide();
+  anim_par.showFrame(1);
+  level.setHandCursor(false);
 }
 
-// 7 --------------------------------------------------------------------------------------------
+// Drying -----------------------------------------------------------------------------------------
 
 void GameLevel_1::feon_btn_fun() {
-  sound(sfx::kTool);
-  hint_mc.showFrame(3);
   cursor_feon.show();
   cursor_feon.followPointer();
   cursor_feon.setPosition(level.pointerLocal());
   cursor_feon.showFrame(2);
   feon_btn.hide();
   hint_spuma.show();
-  listen(level, EventType::Move, HANDLER(feon_move_fun));
-  unlisten(feon_btn, EventType::Down, HANDLER(feon_btn_fun));
 }
 
 // The water on the hair dries off by itself while the dryer is over the hair; the hair itself
 // dries only with each move over it. This step leaves the hand cursor alone.
 void GameLevel_1::feon_move_fun() {
-  listen(uscat_par, EventType::Completion, HANDLER(gata_uscat_par_fun), "gata_uscat_par");
+  steps_.await();
   if (!waterGone_) listen(balsam_anim, EventType::Completion, HANDLER(dispare_apa_fun), "dispare_apa");
   if (varf_feon.overlaps(hit_area)) {
     hint_spuma.hide();
@@ -255,12 +212,9 @@ void GameLevel_1::dispare_apa_fun() {
 }
 
 void GameLevel_1::gata_uscat_par_fun() {
-  tools::putDown(cursor_feon);
+  putDown(cursor_feon);
   cursor_feon.showFrame(1);
   anim_par.showFrame(1);
   balsam_anim.hide();
-  sparkle();
   level.play();  // on to stage 2
-  unlisten(level, EventType::Move, HANDLER(feon_move_fun));
-  unlisten(uscat_par, EventType::Completion, HANDLER(gata_uscat_par_fun), "gata_uscat_par");
 }

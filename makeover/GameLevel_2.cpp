@@ -8,28 +8,52 @@
 #include "app/Sfx.h"
 
 using eng::EventType;
+using Row = StepRow<GameLevel_2>;
 
-const GameLevel_2::PointStep GameLevel_2::kFirstCream = {"crema_pct", false, 1, &GameLevel_2::puncteHandler,
-                                                         &GameLevel_2::check_puncte};
-const GameLevel_2::PointStep GameLevel_2::kFirstRinse = {"crema_pct", true, 0, &GameLevel_2::puncteDushHandler,
-                                                         &GameLevel_2::check_puncte_dush1};
-const GameLevel_2::PointStep GameLevel_2::kSecondCream = {"crema2_pct", false, 1, &GameLevel_2::puncteCrema2Handler,
-                                                          &GameLevel_2::check_puncte_crema2_};
-const GameLevel_2::PointStep GameLevel_2::kSecondRinse = {"crema2_pct", true, 0, &GameLevel_2::puncteDush2Handler,
-                                                          &GameLevel_2::check_puncte_dush2};
-
-namespace {
-constexpr int kPoints = 13;
-}
+// The nine steps, in the order the stage offers them. The two creams and the two rinses are
+// the same mechanism over their 13 points; the towels, the eye cream and the head towel each
+// play their clip and end on its event.
+const std::vector<Row> GameLevel_2::kSteps = {
+    {.name = "crema1_btn_fun", .control = "crema1_btn", .trigger = Trigger::Tap, .sound = sfx::kTool, .hint = 8,
+     .start = &GameLevel_2::crema1_btn_fun, .points = "crema_pct", .tool = "cursor_pensula",
+     .tip = "vopsea_pensula", .alphaOnHit = 1, .hitSound = sfx::kBrush, .doneHint = 4,
+     .done = &GameLevel_2::check_puncte},
+    {.name = "dush_btn_fun1", .control = "dush_btn", .trigger = Trigger::Tap, .sound = sfx::kTool, .hint = 3,
+     .start = &GameLevel_2::takeShower, .points = "crema_pct", .tool = "cursor_dush", .tip = "apa_dush",
+     .alphaOnHit = 0, .hitSound = sfx::kWater, .doneHint = 9, .done = &GameLevel_2::check_puncte_dush},
+    {.name = "prosop_btn_fun1", .control = "prosop_btn", .trigger = Trigger::Tap, .sound = sfx::kTowel, .hint = 1,
+     .clip = "prosop_btn", .eventClip = "prosop_btn", .event = "gata_prosop", .doneHint = 10},
+    {.name = "crema_cearcane_fun", .control = "crema_cearcane", .trigger = Trigger::Tap, .sound = sfx::kSqueeze,
+     .hint = 1, .clip = "crema_cearcane", .eventClip = "crema_cearcane", .event = "gata_crema_cearcane",
+     .doneHint = 11},
+    // The products: offered as soon as the eye cream is done; the second one placed starts the
+    // timer, whose end ends the step.
+    {.name = "gata_crema_cearcane_fun", .control = nullptr, .trigger = Trigger::None,
+     .start = &GameLevel_2::gata_crema_cearcane_fun, .eventClip = "timer_anim", .event = "gata_timer_anim",
+     .awaitOnStart = false, .doneHint = 12, .done = &GameLevel_2::gata_timer_anim_fun},
+    {.name = "crema2_btn_fun", .control = "crema2_btn", .trigger = Trigger::Tap, .sound = sfx::kTool, .hint = 8,
+     .start = &GameLevel_2::crema2_btn_fun, .points = "crema2_pct", .tool = "cursor_pensula",
+     .tip = "vopsea_pensula", .alphaOnHit = 1, .hitSound = sfx::kBrush, .doneHint = 4,
+     .done = &GameLevel_2::check_puncte},
+    // The second rinse shows hint 8 where the first shows 3.
+    {.name = "dush_btn_fun2", .control = "dush_btn", .trigger = Trigger::Tap, .sound = sfx::kTool, .hint = 8,
+     .start = &GameLevel_2::takeShower, .points = "crema2_pct", .tool = "cursor_dush", .tip = "apa_dush",
+     .alphaOnHit = 0, .hitSound = sfx::kWater, .doneHint = 9, .done = &GameLevel_2::check_puncte_dush},
+    // The towel rests on its final frame since the first towel, where play() would only wrap.
+    {.name = "prosop_btn_fun2", .control = "prosop_btn", .trigger = Trigger::Tap, .sound = sfx::kTowel, .hint = 1,
+     .clip = "prosop_btn", .playFrom = 2, .eventClip = "prosop_btn", .event = "gata_prosop", .doneHint = 13,
+     .done = &GameLevel_2::gata_prosop_fun2},
+    {.name = "prosop_cap_fun", .control = "prosop_btn2", .trigger = Trigger::Press, .sound = sfx::kTowel,
+     .hint = 1, .start = &GameLevel_2::prosop_cap_fun, .clip = "prosop_cap", .eventClip = "prosop_cap",
+     .event = "gata_prosop_cap", .star = false, .done = &GameLevel_2::gata_prosop_cap_fun},
+};
 
 GameLevel_2::GameLevel_2(MakeoverScreen& s)
     : Stage(s),
       hint_mc(el("hint_mc")),
-      stea_fata(el("stea_fata")),
       cursor_pensula(el("cursor_pensula")),
       vopsea_pensula(cursor_pensula.at("vopsea_pensula")),
       cursor_dush(el("cursor_dush")),
-      apa_dush(cursor_dush.at("apa_dush")),
       dush_btn(el("dush_btn")),
       prosop_btn(el("prosop_btn")),
       crema_cearcane(el("crema_cearcane")),
@@ -41,7 +65,7 @@ GameLevel_2::GameLevel_2(MakeoverScreen& s)
       crema1_btn(el("crema1_btn")),
       crema2_btn(el("crema2_btn")),
       prosop_btn2(el("prosop_btn2")),
-      prosop_cap(el("prosop_cap")) {}
+      steps_(*this, kSteps) {}
 
 void GameLevel_2::declareArt(eng::ArtNeeds& n) {
   makeover::declareCompletionClips(n, 2);
@@ -50,14 +74,10 @@ void GameLevel_2::declareArt(eng::ArtNeeds& n) {
   n.element(L, "cursor_pensula.vopsea_pensula", 2, 2, 2);
   n.element(L, "produs1_cos", 2, 2, 3);
   n.element(L, "produs2_cos", 2, 2, 3);
-  for (int i = 1; i <= kPoints; ++i) {
+  for (int i = 1; i <= StepSequence<GameLevel_2>::kPoints; ++i) {
     n.element(L, "crema_pct" + std::to_string(i), 2, 2);
     n.element(L, "crema2_pct" + std::to_string(i), 2, 2);
   }
-}
-
-eng::Clip& GameLevel_2::point(const PointStep& step, int n) const {
-  return el(std::string(step.points) + std::to_string(n));
 }
 
 void GameLevel_2::setUp() {
@@ -69,184 +89,69 @@ void GameLevel_2::setUp() {
   produs1_origY = produs1.y();
   produs2_origX = produs2.x();
   produs2_origY = produs2.y();
-  clearFlags();
-  for (int n = 1; n <= kPoints; ++n) point(kFirstCream, n).setAlpha(0);
-  for (int n = 1; n <= kPoints; ++n) {
-    point(kSecondCream, n).setAlpha(0);
-    point(kSecondCream, n).hide();
+  steps_.clearPoints();
+  for (int n = 1; n <= StepSequence<GameLevel_2>::kPoints; ++n) el("crema_pct" + std::to_string(n)).setAlpha(0);
+  for (int n = 1; n <= StepSequence<GameLevel_2>::kPoints; ++n) {
+    eng::Clip& point = el("crema2_pct" + std::to_string(n));
+    point.setAlpha(0);
+    point.hide();
   }
-  listen(crema1_btn, EventType::Click, HANDLER(crema1_btn_fun));
+  steps_.begin();
 }
 
 // The point steps --------------------------------------------------------------------------------
 
-void GameLevel_2::listenPoints(const PointStep& step) {
-  for (int n = 1; n <= kPoints; ++n) listen(point(step, n), EventType::Over, (this->*step.handler)());
-}
-
-bool GameLevel_2::allFlags() const {
-  for (bool f : var_pct)
-    if (!f) return false;
-  return true;
-}
-
-// A point counts when the pointer enters it with the tool's tip over it; then it takes the step's
-// alpha and stops listening, so it counts once.
-void GameLevel_2::pointOver(const PointStep& step, eng::Event& e) {
-  eng::Clip& pt = *e.currentTarget;
-  eng::Clip& tip = step.shower ? apa_dush : vopsea_pensula;
-  if (!pt.overlaps(tip)) return;
-  const int n = std::stoi(pt.name().substr(std::string(step.points).size()));
-  var_pct[n - 1] = true;
-  (this->*step.check)();
-  pt.setAlpha(step.alphaOnHit);
-  sound(step.shower ? sfx::kWater : sfx::kBrush);
-  unlisten(pt, EventType::Over, (this->*step.handler)());
-}
-
-void GameLevel_2::completeStep() {
-  stea_fata.play();
-  sound(sfx::kSparkle);
-  clearFlags();
-}
-
 void GameLevel_2::crema1_btn_fun() {
-  sound(sfx::kTool);
-  unlisten(crema1_btn, EventType::Click, HANDLER(crema1_btn_fun));
-  hint_mc.showFrame(8);
   crema1_btn.hide();
   cursor_pensula.setPosition(level.pointerLocal());
   cursor_pensula.followPointer();
-  listenPoints(kFirstCream);
 }
 
-void GameLevel_2::puncte_fun(eng::Event& e) { pointOver(kFirstCream, e); }
+// A cream is on: the brush goes; the 13 points stay as the cream left them.
+void GameLevel_2::check_puncte() { cursor_pensula.hide(); }
 
-void GameLevel_2::check_puncte() {
-  if (!allFlags()) return;
-  hint_mc.showFrame(4);
-  cursor_pensula.hide();
-  listen(dush_btn, EventType::Click, HANDLER(dush_btn_fun1));
-  completeStep();
-}
-
-void GameLevel_2::takeShower(int hint) {
-  sound(sfx::kTool);
+void GameLevel_2::takeShower() {
   cursor_dush.show();
-  hint_mc.showFrame(hint);
   dush_btn.hide();
   cursor_dush.followPointer();
   cursor_dush.setPosition(level.pointerLocal());
 }
 
-void GameLevel_2::dush_btn_fun1() {
-  unlisten(dush_btn, EventType::Click, HANDLER(dush_btn_fun1));
-  takeShower(3);
-  listenPoints(kFirstRinse);
-}
-
-void GameLevel_2::puncte_dush_fun(eng::Event& e) { pointOver(kFirstRinse, e); }
-
-void GameLevel_2::check_puncte_dush1() {
-  if (!allFlags()) return;
-  hint_mc.showFrame(9);
+// A rinse is done: the shower goes back to rest.
+void GameLevel_2::check_puncte_dush() {
   cursor_dush.hide();
   dush_btn.show();
-  listen(prosop_btn, EventType::Click, HANDLER(prosop_btn_fun1));
-  completeStep();
 }
 
 void GameLevel_2::crema2_btn_fun() {
-  sound(sfx::kTool);
   crema2_btn.hide();
-  unlisten(crema2_btn, EventType::Click, HANDLER(crema2_btn_fun));
-  hint_mc.showFrame(8);
   cursor_pensula.followPointer();
   cursor_pensula.show();
   vopsea_pensula.showFrame(2);
   cursor_pensula.setPosition(level.pointerLocal());
-  listenPoints(kSecondCream);
-  for (int n = 1; n <= kPoints; ++n) point(kSecondCream, n).show();
-  clearFlags();
+  for (int n = 1; n <= StepSequence<GameLevel_2>::kPoints; ++n) el("crema2_pct" + std::to_string(n)).show();
+  steps_.clearPoints();
 }
 
-void GameLevel_2::puncte_crema2_fun(eng::Event& e) { pointOver(kSecondCream, e); }
-
-void GameLevel_2::check_puncte_crema2_() {
-  if (!allFlags()) return;
-  hint_mc.showFrame(4);
-  cursor_pensula.hide();
-  listen(dush_btn, EventType::Click, HANDLER(dush_btn_fun2));
-  completeStep();
-}
-
-void GameLevel_2::dush_btn_fun2() {
-  unlisten(dush_btn, EventType::Click, HANDLER(dush_btn_fun2));
-  takeShower(8);
-  listenPoints(kSecondRinse);
-}
-
-void GameLevel_2::puncte_dush_fun2(eng::Event& e) { pointOver(kSecondRinse, e); }
-
-void GameLevel_2::check_puncte_dush2() {
-  if (!allFlags()) return;
-  hint_mc.showFrame(9);
-  cursor_dush.hide();
-  dush_btn.show();
-  listen(prosop_btn, EventType::Click, HANDLER(prosop_btn_fun2));
-  completeStep();
-}
-
-// Towel, eye cream, products, timer ---------------------------------------------------------------
-
-void GameLevel_2::prosop_btn_fun1() {
-  sound(sfx::kTowel);
-  hint_mc.showFrame(1);
-  prosop_btn.play();
-  unlisten(prosop_btn, EventType::Click, HANDLER(prosop_btn_fun1));
-  listen(prosop_btn, EventType::Completion, HANDLER(gata_prosop_fun1), "gata_prosop");
-}
-
-void GameLevel_2::gata_prosop_fun1() {
-  hint_mc.showFrame(10);
-  stea_fata.play();
-  sound(sfx::kSparkle);
-  listen(crema_cearcane, EventType::Click, HANDLER(crema_cearcane_fun));
-  unlisten(prosop_btn, EventType::Completion, HANDLER(gata_prosop_fun1), "gata_prosop");
-}
-
-void GameLevel_2::crema_cearcane_fun() {
-  sound(sfx::kSqueeze);
-  hint_mc.showFrame(1);
-  crema_cearcane.play();
-  unlisten(crema_cearcane, EventType::Click, HANDLER(crema_cearcane_fun));
-  listen(crema_cearcane, EventType::Completion, HANDLER(gata_crema_cearcane_fun), "gata_crema_cearcane");
-}
+// Products and timer -------------------------------------------------------------------------------
 
 void GameLevel_2::gata_crema_cearcane_fun() {
-  hint_mc.showFrame(11);
-  stea_fata.play();
-  sound(sfx::kSparkle);
   listen(produs1, EventType::Down, HANDLER(produs1_down));
   listen(produs1, EventType::Up, HANDLER(produs1_up));
   listen(produs2, EventType::Down, HANDLER(produs2_down));
   listen(produs2, EventType::Up, HANDLER(produs2_up));
-  unlisten(crema_cearcane, EventType::Completion, HANDLER(gata_crema_cearcane_fun), "gata_crema_cearcane");
 }
 
-void GameLevel_2::produs1_down() {
+void GameLevel_2::productDown(eng::Clip& product, eng::Clip& basket) {
   sound(sfx::kTool);
   hint_mc.showFrame(1);
-  produs1.followPointer();  // keeps its offset: it is not moved to the pointer
-  produs1_cos.showFrame(2);
+  product.followPointer();  // keeps its offset: it is not moved to the pointer
+  basket.showFrame(2);
 }
 
-void GameLevel_2::produs2_down() {
-  sound(sfx::kTool);
-  hint_mc.showFrame(1);
-  produs2.followPointer();
-  produs2_cos.showFrame(2);
-}
+void GameLevel_2::produs1_down() { productDown(produs1, produs1_cos); }
+
+void GameLevel_2::produs2_down() { productDown(produs2, produs2_cos); }
 
 void GameLevel_2::productUp(eng::Clip& product, eng::Clip& basket, eng::Point origin, eng::Handler down,
                             eng::Handler up) {
@@ -282,50 +187,22 @@ void GameLevel_2::check_castraveti() {
   castraveti_pusi = 0;
   timer_anim.play();
   timer_anim.show();
-  listen(timer_anim, EventType::Completion, HANDLER(gata_timer_anim_fun), "gata_timer_anim");
+  steps_.await();
 }
 
 void GameLevel_2::gata_timer_anim_fun() {
-  hint_mc.showFrame(12);
-  stea_fata.play();
-  sound(sfx::kSparkle);
   produs1_cos.hide();
   produs2_cos.hide();
   crema_cearcane.hide();
-  listen(crema2_btn, EventType::Click, HANDLER(crema2_btn_fun));
-  unlisten(timer_anim, EventType::Completion, HANDLER(gata_timer_anim_fun), "gata_timer_anim");
 }
 
 // Second towel and the head towel ------------------------------------------------------------------
 
-void GameLevel_2::prosop_btn_fun2() {
-  sound(sfx::kTowel);
-  hint_mc.showFrame(1);
-  prosop_btn.playFrom(2);  // it rests on its final frame, where play() would only wrap round
-  unlisten(prosop_btn, EventType::Click, HANDLER(prosop_btn_fun2));
-  listen(prosop_btn, EventType::Completion, HANDLER(gata_prosop_fun2), "gata_prosop");
-}
+void GameLevel_2::gata_prosop_fun2() { prosop_btn.hide(); }
 
-void GameLevel_2::gata_prosop_fun2() {
-  stea_fata.play();
-  sound(sfx::kSparkle);
-  hint_mc.showFrame(13);
-  prosop_btn.hide();
-  listen(prosop_btn2, EventType::Down, HANDLER(prosop_cap_fun));
-  unlisten(prosop_btn, EventType::Completion, HANDLER(gata_prosop_fun2), "gata_prosop");
-}
-
-void GameLevel_2::prosop_cap_fun() {
-  sound(sfx::kTowel);
-  hint_mc.showFrame(1);
-  prosop_cap.play();
-  listen(prosop_cap, EventType::Completion, HANDLER(gata_prosop_cap_fun), "gata_prosop_cap");
-  prosop_btn2.hide();
-  unlisten(prosop_btn2, EventType::Down, HANDLER(prosop_cap_fun));
-}
+void GameLevel_2::prosop_cap_fun() { prosop_btn2.hide(); }
 
 void GameLevel_2::gata_prosop_cap_fun() {
-  unlisten(prosop_cap, EventType::Completion, HANDLER(gata_prosop_cap_fun), "gata_prosop_cap");
   el("par").hide();
   el("anim_par").hide();
   screen.startBreak(BreakPlacement::A);

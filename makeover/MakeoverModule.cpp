@@ -29,15 +29,16 @@ eng::ArtNeeds artNeeds() {
   // Shared by several stages.
   n.element(L, "hint_mc", 1, 2, 13);
   n.elements(L, {"stea_fata", "par", "anim_par"}, 1, 2);
-  n.elements(L, {"level_complete_mc", "ecran_negru"}, 1, 15);
-  n.elements(L, {"stea1", "stea2", "stea3", "stea4"}, 7, 15);
-  n.element(L, "next1", 3, 15, 2);
-  n.element(L, "back1", 9, 15, 2);
+  const int firstDress = wardrobeRows().front()->stage, lastDress = wardrobeRows().back()->stage;
+  n.elements(L, {"level_complete_mc", "ecran_negru"}, 1, lastDress);
+  n.elements(L, {"stea1", "stea2", "stea3", "stea4"}, 7, lastDress);
+  n.element(L, "next1", 3, lastDress, 2);
+  n.element(L, "back1", firstDress, lastDress, 2);
   n.element(L, "mana_mc", 4, 6);
   n.element(L, "mana_mc", 8, 8);
   n.element(L, "next_vopsea", 8, 8);
   n.element(L, "ochi", 4, 6);
-  n.text(L, "nr_rec", 4, 15);
+  n.text(L, "nr_rec", 4, lastDress);
   GameLevel_1::declareArt(n);
   GameLevel_2::declareArt(n);
   n.elements(L, {"machiaj_btn", "ruj_btn", "ruj_texturi"}, 3, 3);

@@ -28,6 +28,8 @@ class Stage {
   void leave() { scope_.close(); }
 
  protected:
+  template <class>
+  friend class StepSequence;
   eng::Clip& el(std::string_view name) const;  // an element of the makeover screen
   void listen(eng::Clip& c, eng::EventType t, eng::Handler h, std::string_view name = {});
   void unlisten(eng::Clip& c, eng::EventType t, eng::Handler h, std::string_view name = {});

@@ -1,5 +1,6 @@
 #include "StageTable.h"
 
+#include <map>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -28,17 +29,34 @@ std::vector<StageRow> parseStageTable(std::string_view json) {
   const nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
   if (!doc.is_object() || !doc.contains("stages") || !doc["stages"].is_array())
     throw std::invalid_argument("the stage table is not an object with a list of stages");
+  const nlohmann::json& list = doc["stages"];
   std::vector<StageRow> rows;
   try {
-    for (const nlohmann::json& j : doc["stages"]) {
+    // The stages by name first, so that a row may lead to a later one.
+    std::map<std::string, int> numbers;
+    for (const nlohmann::json& j : list) {
+      const std::string name = j.at("name").get<std::string>();
+      if (!numbers.emplace(name, static_cast<int>(numbers.size()) + 1).second)
+        throw std::invalid_argument("two stages are called \"" + name + "\"");
+    }
+    auto target = [&](const nlohmann::json& j, const char* key, int stage) {
+      const std::string name = text(j, key);
+      if (name.empty()) return 0;
+      const auto it = numbers.find(name);
+      if (it == numbers.end())
+        throw std::invalid_argument("stage " + std::to_string(stage) + " leads to \"" + name + "\", which is no stage");
+      return it->second;
+    };
+    for (const nlohmann::json& j : list) {
       StageRow r;
-      r.stage = j.at("stage").get<int>();
-      if (r.stage != static_cast<int>(rows.size()) + 1)
-        throw std::invalid_argument("row " + std::to_string(rows.size() + 1) + " is stage " + std::to_string(r.stage));
+      r.stage = static_cast<int>(rows.size()) + 1;
+      r.name = j.at("name").get<std::string>();
       r.kind = kindOf(j.at("kind").get<std::string>(), r.stage);
       r.setup = text(j, "setup");
-      r.next = j.value("next", 0);
-      r.back = j.value("back", 0);
+      r.next = target(j, "next", r.stage);
+      r.back = target(j, "back", r.stage);
+      // A choice grid plays the screen on to the following frame.
+      if (r.kind == StageKind::ChoiceGrid && !r.next && r.stage < static_cast<int>(list.size())) r.next = r.stage + 1;
       const std::string brk = text(j, "break");
       if (brk == "A") r.advertBreak = BreakPlacement::A;
       else if (brk == "B") r.advertBreak = BreakPlacement::B;
@@ -59,12 +77,6 @@ std::vector<StageRow> parseStageTable(std::string_view json) {
   } catch (const nlohmann::json::exception& e) {
     throw std::invalid_argument(std::string("the stage table: ") + e.what());
   }
-  const int count = static_cast<int>(rows.size());
-  for (const StageRow& r : rows)
-    for (int target : {r.next, r.back})
-      if (target < 0 || target > count)
-        throw std::invalid_argument("stage " + std::to_string(r.stage) + " leads to " + std::to_string(target) +
-                                    ", which is no stage");
   return rows;
 }
 
@@ -74,6 +86,12 @@ const std::vector<StageRow>& stageTable() {
 }
 
 const StageRow& stageRow(int n) { return stageTable().at(static_cast<std::size_t>(n - 1)); }
+
+const StageRow& stageNamed(std::string_view name) {
+  for (const StageRow& r : stageTable())
+    if (r.name == name) return r;
+  throw std::invalid_argument("no stage called " + std::string(name));
+}
 
 std::vector<const StageRow*> wardrobeRows() {
   std::vector<const StageRow*> out;

@@ -12,7 +12,8 @@ void WardrobeStage::declareArt(eng::ArtNeeds& n) {
     for (int k = 1; k <= kItems; ++k) n.element("Level_1", c.items + std::to_string(k), c.stage, c.stage);
     if (!c.remove.empty()) n.element("Level_1", c.remove, c.stage, c.stage);
   }
-  n.element("Level_1", "fuste16", 10, 10);
+  const int skirts = makeover::stageNamed("skirts").stage;
+  n.element("Level_1", "fuste16", skirts, skirts);  // the skirt stage's sixteenth control
 }
 
 WardrobeStage::WardrobeStage(MakeoverScreen& s, const makeover::StageRow& category) : Stage(s), category_(category) {}

@@ -10,6 +10,7 @@
 #include "engine/art_needs.h"
 #include "platform/cairo/photo_saver.h"
 #include "platform/common/svg_decoder.h"
+#include "platform/common/attach_ads.h"
 #include "platform/headless/driver.h"
 #include "platform/launch.h"
 
@@ -93,9 +94,11 @@ int main(int argc, char** argv) {
   platform::PhotoSaver photos(art, opt.dataDir + "/photos", [&out](const std::string& path) { out.line("photo: " + path); });
   eng::Services view = services.view();
   view.photos = &photos;
+  // Scripts play on a fixed run of the parental gate's numbers, so they know what it will ask.
+  if (opt.settings.gateSeed == 0) opt.settings.gateSeed = 1;
   MakeoverGame game(art, view, opt.settings);
-  services.houseAds.attach(game.scene());
-  services.failingAds.attach(game.scene());
+  platform::attachAdClient(services.houseAds, game);
+  platform::attachAdClient(services.failingAds, game);
   headless::Driver driver(game, services, out);
   platform::addHeadlessCommands(driver, game);
   game.start();

@@ -18,7 +18,11 @@ void HouseAds::bannerInit(const std::string&) {}
 void HouseAds::bannerShow() {
   if (banner_) return;
   banner_ = addOverlay("house_banner", "house_banner");
-  if (banner_) banner_->setPosition({(kStageWidth - kBannerWidth) / 2, kStageHeight - kBannerHeight});
+  if (banner_) {
+    banner_->setPosition({(kStageWidth - kBannerWidth) / 2, kStageHeight - kBannerHeight});
+    banner_->listen(EventType::Click, HANDLER(onBannerTap));
+    banner_->setHandCursor(true);
+  }
   later(0, banner_ ? EventType::AdPresented : EventType::AdFailed);
 }
 
@@ -49,11 +53,22 @@ void HouseAds::interstitialShow() {
   close.hide();
   close.listen(EventType::Click, HANDLER(onInterstitialClose));
   close.setHandCursor(true);
+  eng::Clip& play = overlay_->at("play_btn");
+  play.listen(EventType::Click, HANDLER(onInterstitialPlay));
+  play.setHandCursor(true);
   later(0, EventType::AdPresented);
   eng::Clip* shown = overlay_;
   scene_->setTimeout(kCloseAfterMs, [this, shown] {
     if (overlay_ == shown) overlay_->at("close_btn").show();
   });
+}
+
+void HouseAds::onBannerTap() {
+  if (links_.browser && !links_.banner.empty()) links_.browser->open(links_.banner);
+}
+
+void HouseAds::onInterstitialPlay() {
+  if (links_.browser && !links_.interstitial.empty()) links_.browser->open(links_.interstitial);
 }
 
 void HouseAds::onInterstitialClose() {

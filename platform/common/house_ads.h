@@ -7,6 +7,9 @@
 
 #include "engine/scene.h"
 #include "engine/services/ads.h"
+#include "engine/services/browser.h"
+
+#include <string>
 
 namespace platform {
 
@@ -15,8 +18,19 @@ class HouseAds : public eng::AdClient {
   static constexpr double kCloseAfterMs = 3000;
   static constexpr int kVideoSeconds = 5;
 
+  // Where a tap on an advert leads: the banner to one of the studio's games, the full-screen
+  // advert's play button to another. They open through the game's own links, so that whatever
+  // stands in front of those (the parental gate) stands in front of the adverts too.
+  struct Links {
+    eng::Browser* browser = nullptr;
+    std::string banner, interstitial;
+  };
   // The scene the adverts are shown in; until then requests are only remembered.
   void attach(eng::Scene& scene) { scene_ = &scene; }
+  void attach(eng::Scene& scene, Links links) {
+    scene_ = &scene;
+    links_ = std::move(links);
+  }
 
   bool supported() override { return true; }
   void bannerInit(const std::string& unitId) override;
@@ -38,8 +52,11 @@ class HouseAds : public eng::AdClient {
   void countdown(int secondsLeft);
   void onInterstitialClose();
   void onRewardedClose();
+  void onBannerTap();
+  void onInterstitialPlay();
 
   eng::Scene* scene_ = nullptr;
+  Links links_;
   eng::Clip* banner_ = nullptr;
   eng::Clip* overlay_ = nullptr;
   bool interstitialLoaded_ = false;

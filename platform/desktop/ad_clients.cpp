@@ -11,9 +11,4 @@ std::unique_ptr<eng::AdClient> makeAdClient(const std::string& choice) {
   return nullptr;
 }
 
-void attachAdClient(eng::AdClient& client, eng::Scene& scene) {
-  if (auto* house = dynamic_cast<HouseAds*>(&client)) house->attach(scene);
-  if (auto* failing = dynamic_cast<FailingAds*>(&client)) failing->attach(scene);
-}
-
 }  // namespace platform

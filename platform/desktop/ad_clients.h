@@ -12,7 +12,5 @@ namespace platform {
 
 // Null for a choice that is not known.
 std::unique_ptr<eng::AdClient> makeAdClient(const std::string& choice);
-// The clients that show or answer through the game's scene get it once the game is made.
-void attachAdClient(eng::AdClient& client, eng::Scene& scene);
 
 }  // namespace platform

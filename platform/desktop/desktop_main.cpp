@@ -11,6 +11,7 @@
 #include "input_recorder.h"
 #include "keep_libraries_loaded.h"
 #include "platform/cairo/photo_saver.h"
+#include "platform/common/attach_ads.h"
 #include "platform/launch.h"
 
 namespace platform {
@@ -72,7 +73,7 @@ int runDesktop(const eng::ArtPack& art, const LaunchOptions& opt) {
   eng::Services view = services.view();
   view.photos = &photos;
   MakeoverGame game(art, view, opt.settings);
-  attachAdClient(*services.ads, game.scene());
+  attachAdClient(*services.ads, game);
   game.start();
   GameLoop loop(game.scene(), window, services, recorder);
   loop.run();

@@ -106,6 +106,7 @@ std::vector<std::pair<std::string, std::string>> Driver::stateFields() {
   fromGame("dialog");
   f.push_back({"banner", services_.chosenAds->bannerState()});
   fromGame("reclama_failed");
+  fromGame("gate");
   return f;
 }
 
@@ -238,214 +239,271 @@ int Driver::touch(const std::vector<std::string>& w, std::string& error) {
   return kOk;
 }
 
-int Driver::runLine(const std::vector<std::string>& w, std::string& error) {
-  const std::string& cmd = w[0];
-  auto args = [&](std::size_t n) {
-    if (w.size() == n + 1) return true;
-    error = cmd + " takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s");
-    return false;
-  };
+bool Driver::arity(const std::vector<std::string>& w, std::size_t n, std::string& error) const {
+  if (w.size() == n + 1) return true;
+  error = w[0] + " takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s");
+  return false;
+}
+
+int Driver::framesCommand(const std::vector<std::string>& w, std::string& error) {
   eng::Scene& scene = app_.scene();
-  double a = 0, b = 0;
-  if (cmd == "frames" || cmd == "wait") {
-    if (!args(1) || !number(w[1], a, error)) return kScriptError;
-    if (a < 0) {
-      error = cmd + " cannot go back in time";
-      return kScriptError;
-    }
-    if (!frameHook_) {
-      if (cmd == "frames") scene.runFrames(static_cast<int>(a));
-      else scene.advance(a);
-      return kOk;
-    }
-    if (cmd == "frames") {
-      for (int i = 0; i < static_cast<int>(a); ++i) {
-        scene.runFrames(1);
-        frameHook_();
-      }
-      return kOk;
-    }
-    // Steps no longer than a frame: at most one frame falls within each.
-    for (double left = a; left > 0;) {
-      const double step = std::min(left, scene.frameInterval());
-      const std::uint64_t before = scene.framesRun();
-      scene.advance(step);
-      left -= step;
-      if (scene.framesRun() != before) frameHook_();
-    }
-    return kOk;
-  }
-  if (cmd == "down" || cmd == "move" || cmd == "up") {
-    if (!args(2) || !number(w[1], a, error) || !number(w[2], b, error)) return kScriptError;
-    if (cmd == "down") scene.pointerDown({a, b});
-    else if (cmd == "move") scene.pointerMove({a, b});
-    else scene.pointerUp({a, b});
-    return kOk;
-  }
-  if (cmd == "touch") return touch(w, error);
-  if (cmd == "cancel") {
-    if (!args(0)) return kScriptError;
-    scene.pointerCancel();
-    return kOk;
-  }
-  if (cmd == "tap" || cmd == "hover") {
-    eng::Point p;
-    if (!args(1) || !point(w[1], p, error)) return kScriptError;
-    scene.pointerMove(p);
-    if (cmd == "tap") {
-      scene.pointerDown(p);
-      scene.pointerUp(p);
-    }
-    return kOk;
-  }
-  if (cmd == "drag") {
-    eng::Point p, q;
-    if (!args(2) || !point(w[1], p, error) || !point(w[2], q, error)) return kScriptError;
-    scene.pointerMove(p);
-    scene.pointerDown(p);
-    for (int i = 1; i <= 8; ++i)
-      scene.pointerMove({p.x + (q.x - p.x) * i / 8, p.y + (q.y - p.y) * i / 8});
-    scene.pointerUp(q);
-    return kOk;
-  }
-  if (cmd == "key") {
-    if (!args(1)) return kScriptError;
-    eng::Key k;
-    if (w[1] == "back") k = eng::Key::Back;
-    else if (w[1] == "menu") k = eng::Key::Menu;
-    else if (w[1] == "search") k = eng::Key::Search;
-    else {
-      error = "key is back, menu or search";
-      return kScriptError;
-    }
-    const bool prevented = scene.keyDown(k);
-    // The system's own action for the back key closes the application.
-    if (!prevented && k == eng::Key::Back) services_.system.exit();
-    return kOk;
-  }
-  if (cmd == "app") {
-    if (!args(1)) return kScriptError;
-    if (w[1] == "deactivate") scene.deactivate();
-    else if (w[1] == "activate") scene.activate();
-    else {
-      error = "app is deactivate or activate";
-      return kScriptError;
-    }
-    return kOk;
-  }
-  if (cmd == "ad") {
-    if (!args(2)) return kScriptError;
-    if (w[1] == "supported" || w[1] == "ready") {
-      if (w[2] != "on" && w[2] != "off") {
-        error = "ad " + w[1] + " is on or off";
-        return kScriptError;
-      }
-      if (w[1] == "supported") services_.ads.setSupported(w[2] == "on");
-      else services_.ads.setReady(w[2] == "on");
-      return kOk;
-    }
-    if (w[1] == "event") {
-      static const std::map<std::string, eng::EventType> events = {
-          {"presented", eng::EventType::AdPresented}, {"dismissed", eng::EventType::AdDismissed},
-          {"failed", eng::EventType::AdFailed},       {"rewarded", eng::EventType::AdRewarded},
-          {"closed", eng::EventType::AdClosed}};
-      auto it = events.find(w[2]);
-      if (it == events.end()) {
-        error = "ad event is presented, dismissed, failed, rewarded or closed";
-        return kScriptError;
-      }
-      scene.turn([&] { services_.ads.inject(it->second); });
-      return kOk;
-    }
-    error = "ad takes supported, ready or event";
+  double a = 0;
+  if (!arity(w, 1, error) || !number(w[1], a, error)) return kScriptError;
+  if (a < 0) {
+    error = w[0] + " cannot go back in time";
     return kScriptError;
   }
-  if (cmd == "get") {
-    if (!args(1)) return kScriptError;
-    eng::Clip* c = resolve(w[1]);
-    if (!c) {
-      error = "no element " + w[1];
+  if (!frameHook_) {
+    if (w[0] == "frames") scene.runFrames(static_cast<int>(a));
+    else scene.advance(a);
+    return kOk;
+  }
+  if (w[0] == "frames") {
+    for (int i = 0; i < static_cast<int>(a); ++i) {
+      scene.runFrames(1);
+      frameHook_();
+    }
+    return kOk;
+  }
+  // Steps no longer than a frame: at most one frame falls within each.
+  for (double left = a; left > 0;) {
+    const double step = std::min(left, scene.frameInterval());
+    const std::uint64_t before = scene.framesRun();
+    scene.advance(step);
+    left -= step;
+    if (scene.framesRun() != before) frameHook_();
+  }
+  return kOk;
+}
+
+int Driver::downCommand(const std::vector<std::string>& w, std::string& error) {
+  eng::Scene& scene = app_.scene();
+  double a = 0, b = 0;
+  if (!arity(w, 2, error) || !number(w[1], a, error) || !number(w[2], b, error)) return kScriptError;
+  if (w[0] == "down") scene.pointerDown({a, b});
+  else if (w[0] == "move") scene.pointerMove({a, b});
+  else scene.pointerUp({a, b});
+  return kOk;
+}
+
+int Driver::cancelCommand(const std::vector<std::string>& w, std::string& error) {
+  eng::Scene& scene = app_.scene();
+  if (!arity(w, 0, error)) return kScriptError;
+  scene.pointerCancel();
+  return kOk;
+}
+
+int Driver::tapCommand(const std::vector<std::string>& w, std::string& error) {
+  eng::Scene& scene = app_.scene();
+  eng::Point p;
+  if (!arity(w, 1, error) || !point(w[1], p, error)) return kScriptError;
+  scene.pointerMove(p);
+  if (w[0] == "tap") {
+    scene.pointerDown(p);
+    scene.pointerUp(p);
+  }
+  return kOk;
+}
+
+int Driver::dragCommand(const std::vector<std::string>& w, std::string& error) {
+  eng::Scene& scene = app_.scene();
+  eng::Point p, q;
+  if (!arity(w, 2, error) || !point(w[1], p, error) || !point(w[2], q, error)) return kScriptError;
+  scene.pointerMove(p);
+  scene.pointerDown(p);
+  for (int i = 1; i <= 8; ++i)
+    scene.pointerMove({p.x + (q.x - p.x) * i / 8, p.y + (q.y - p.y) * i / 8});
+  scene.pointerUp(q);
+  return kOk;
+}
+
+int Driver::keyCommand(const std::vector<std::string>& w, std::string& error) {
+  eng::Scene& scene = app_.scene();
+  if (!arity(w, 1, error)) return kScriptError;
+  eng::Key k;
+  if (w[1] == "back") k = eng::Key::Back;
+  else if (w[1] == "menu") k = eng::Key::Menu;
+  else if (w[1] == "search") k = eng::Key::Search;
+  else {
+    error = "key is back, menu or search";
+    return kScriptError;
+  }
+  const bool prevented = scene.keyDown(k);
+  // The system's own action for the back key closes the application.
+  if (!prevented && k == eng::Key::Back) services_.system.exit();
+  return kOk;
+}
+
+int Driver::appCommand(const std::vector<std::string>& w, std::string& error) {
+  eng::Scene& scene = app_.scene();
+  if (!arity(w, 1, error)) return kScriptError;
+  if (w[1] == "deactivate") scene.deactivate();
+  else if (w[1] == "activate") scene.activate();
+  else {
+    error = "app is deactivate or activate";
+    return kScriptError;
+  }
+  return kOk;
+}
+
+int Driver::adCommand(const std::vector<std::string>& w, std::string& error) {
+  eng::Scene& scene = app_.scene();
+  if (!arity(w, 2, error)) return kScriptError;
+  if (w[1] == "supported" || w[1] == "ready") {
+    if (w[2] != "on" && w[2] != "off") {
+      error = "ad " + w[1] + " is on or off";
       return kScriptError;
     }
-    out_.line(w[1] + " " + joinFields(describeClip(*c)));
+    if (w[1] == "supported") services_.ads.setSupported(w[2] == "on");
+    else services_.ads.setReady(w[2] == "on");
     return kOk;
   }
-  if (cmd == "show") {
-    // Shows a frame of any clip, as the game's code would: tests reach a stage or an art
-    // frame directly with it.
-    if (!args(2) || !number(w[2], a, error)) return kScriptError;
-    eng::Clip* c = resolve(w[1]);
-    if (!c) {
-      error = "no element " + w[1];
+  if (w[1] == "event") {
+    static const std::map<std::string, eng::EventType> events = {
+        {"presented", eng::EventType::AdPresented}, {"dismissed", eng::EventType::AdDismissed},
+        {"failed", eng::EventType::AdFailed},       {"rewarded", eng::EventType::AdRewarded},
+        {"closed", eng::EventType::AdClosed}};
+    auto it = events.find(w[2]);
+    if (it == events.end()) {
+      error = "ad event is presented, dismissed, failed, rewarded or closed";
       return kScriptError;
     }
-    scene.turn([&] { c->showFrame(static_cast<int>(a)); });
+    scene.turn([&] { services_.ads.inject(it->second); });
     return kOk;
   }
-  if (cmd == "place") {
-    // Moves a clip as the game's code would, for tests that need a tool away from the pointer.
-    if (!args(3) || !number(w[2], a, error) || !number(w[3], b, error)) return kScriptError;
-    eng::Clip* c = resolve(w[1]);
-    if (!c) {
-      error = "no element " + w[1];
-      return kScriptError;
+  error = "ad takes supported, ready or event";
+  return kScriptError;
+}
+
+int Driver::getCommand(const std::vector<std::string>& w, std::string& error) {
+  if (!arity(w, 1, error)) return kScriptError;
+  eng::Clip* c = resolve(w[1]);
+  if (!c) {
+    error = "no element " + w[1];
+    return kScriptError;
+  }
+  out_.line(w[1] + " " + joinFields(describeClip(*c)));
+  return kOk;
+}
+
+int Driver::showCommand(const std::vector<std::string>& w, std::string& error) {
+  // Shows a frame of any clip, as the game's code would: tests reach a stage or an art
+  // frame directly with it.
+  eng::Scene& scene = app_.scene();
+  double a = 0;
+  if (!arity(w, 2, error) || !number(w[2], a, error)) return kScriptError;
+  eng::Clip* c = resolve(w[1]);
+  if (!c) {
+    error = "no element " + w[1];
+    return kScriptError;
+  }
+  scene.turn([&] { c->showFrame(static_cast<int>(a)); });
+  return kOk;
+}
+
+int Driver::placeCommand(const std::vector<std::string>& w, std::string& error) {
+  // Moves a clip as the game's code would, for tests that need a tool away from the pointer.
+  double a = 0, b = 0;
+  if (!arity(w, 3, error) || !number(w[2], a, error) || !number(w[3], b, error)) return kScriptError;
+  eng::Clip* c = resolve(w[1]);
+  if (!c) {
+    error = "no element " + w[1];
+    return kScriptError;
+  }
+  c->setPosition({a, b});
+  return kOk;
+}
+
+int Driver::paintCommand(const std::vector<std::string>& w, std::string& error) {
+  // What a paint panel holds: its strokes, its style, whether a stroke is in progress.
+  if (!arity(w, 1, error)) return kScriptError;
+  eng::Clip* c = resolve(w[1]);
+  if (!c || !c->behaviourBase()) {
+    error = c ? w[1] + " is not a paint panel" : "no element " + w[1];
+    return kScriptError;
+  }
+  std::vector<std::pair<std::string, std::string>> f;
+  c->behaviourBase()->describe(f);
+  out_.line(w[1] + " " + joinFields(f));
+  return kOk;
+}
+
+int Driver::hitCommand(const std::vector<std::string>& w, std::string& error) {
+  // Which clip a press at X Y would reach: for finding what covers a control.
+  eng::Scene& scene = app_.scene();
+  double a = 0, b = 0;
+  if (!arity(w, 2, error) || !number(w[1], a, error) || !number(w[2], b, error)) return kScriptError;
+  eng::Clip* c = scene.targetAt({a, b});
+  out_.line("hit " + w[1] + " " + w[2] + ": " + (c ? (c->path().empty() ? std::string("Main") : c->path()) : "nothing"));
+  return kOk;
+}
+
+int Driver::stateCommand(const std::vector<std::string>& w, std::string& error) {
+  if (!arity(w, 0, error)) return kScriptError;
+  out_.line(joinFields(stateFields()));
+  return kOk;
+}
+
+int Driver::repeatCommand(const std::vector<std::string>& w, std::string& error) {
+  // repeat N cmd args ; cmd args ; ...  runs the commands N times, in order.
+  double a = 0;
+  if (w.size() < 3 || !number(w[1], a, error)) {
+    if (error.empty()) error = "repeat takes a count and commands";
+    return kScriptError;
+  }
+  std::vector<std::vector<std::string>> cmds(1);
+  for (std::size_t i = 2; i < w.size(); ++i) {
+    if (w[i] == ";") cmds.emplace_back();
+    else cmds.back().push_back(w[i]);
+  }
+  for (int n = 0; n < static_cast<int>(a); ++n) {
+    for (const auto& c : cmds) {
+      if (c.empty()) continue;
+      const int rc = runLine(c, error);
+      if (rc != kOk) return rc;
+      if (services_.system.exited()) return kOk;
     }
-    c->setPosition({a, b});
-    return kOk;
   }
-  if (cmd == "paint") {
-    // What a paint panel holds: its strokes, its style, whether a stroke is in progress.
-    if (!args(1)) return kScriptError;
-    eng::Clip* c = resolve(w[1]);
-    if (!c || !c->behaviourBase()) {
-      error = c ? w[1] + " is not a paint panel" : "no element " + w[1];
-      return kScriptError;
-    }
-    std::vector<std::pair<std::string, std::string>> f;
-    c->behaviourBase()->describe(f);
-    out_.line(w[1] + " " + joinFields(f));
-    return kOk;
-  }
-  if (cmd == "hit") {
-    // Which clip a press at X Y would reach: for finding what covers a control.
-    if (!args(2) || !number(w[1], a, error) || !number(w[2], b, error)) return kScriptError;
-    eng::Clip* c = scene.targetAt({a, b});
-    out_.line("hit " + w[1] + " " + w[2] + ": " + (c ? (c->path().empty() ? std::string("Main") : c->path()) : "nothing"));
-    return kOk;
-  }
-  if (cmd == "state") {
-    if (!args(0)) return kScriptError;
-    out_.line(joinFields(stateFields()));
-    return kOk;
-  }
-  if (cmd == "repeat") {
-    // repeat N cmd args ; cmd args ; ...  runs the commands N times, in order.
-    if (w.size() < 3 || !number(w[1], a, error)) {
-      if (error.empty()) error = "repeat takes a count and commands";
-      return kScriptError;
-    }
-    std::vector<std::vector<std::string>> cmds(1);
-    for (std::size_t i = 2; i < w.size(); ++i) {
-      if (w[i] == ";") cmds.emplace_back();
-      else cmds.back().push_back(w[i]);
-    }
-    for (int n = 0; n < static_cast<int>(a); ++n) {
-      for (const auto& c : cmds) {
-        if (c.empty()) continue;
-        const int rc = runLine(c, error);
-        if (rc != kOk) return rc;
-        if (services_.system.exited()) return kOk;
-      }
-    }
-    return kOk;
-  }
-  if (cmd == "expect") return expect(w, error);
-  auto it = extra_.find(cmd);
+  return kOk;
+}
+
+// The driver's own commands, by their first word.
+const std::map<std::string, Driver::Builtin>& Driver::builtins() {
+  static const std::map<std::string, Builtin> table = {
+      {"frames", &Driver::framesCommand},
+      {"wait", &Driver::framesCommand},
+      {"down", &Driver::downCommand},
+      {"move", &Driver::downCommand},
+      {"up", &Driver::downCommand},
+      {"touch", &Driver::touch},
+      {"cancel", &Driver::cancelCommand},
+      {"tap", &Driver::tapCommand},
+      {"hover", &Driver::tapCommand},
+      {"drag", &Driver::dragCommand},
+      {"key", &Driver::keyCommand},
+      {"app", &Driver::appCommand},
+      {"ad", &Driver::adCommand},
+      {"get", &Driver::getCommand},
+      {"show", &Driver::showCommand},
+      {"place", &Driver::placeCommand},
+      {"paint", &Driver::paintCommand},
+      {"hit", &Driver::hitCommand},
+      {"state", &Driver::stateCommand},
+      {"repeat", &Driver::repeatCommand},
+      {"expect", &Driver::expect},
+  };
+  return table;
+}
+
+int Driver::runLine(const std::vector<std::string>& w, std::string& error) {
+  const auto& table = builtins();
+  if (auto it = table.find(w[0]); it != table.end()) return (this->*it->second)(w, error);
+  auto it = extra_.find(w[0]);
   if (it != extra_.end()) {
     const std::vector<std::string> rest(w.begin() + 1, w.end());
     return it->second(rest, error) ? kOk : kScriptError;
   }
-  error = "unknown command " + cmd;
+  error = "unknown command " + w[0];
   return kScriptError;
 }
 

@@ -60,6 +60,25 @@ class Driver {
 
  private:
   int runLine(const std::vector<std::string>& words, std::string& error);
+  // The driver's own commands: each takes the words of its line, the command first.
+  using Builtin = int (Driver::*)(const std::vector<std::string>& words, std::string& error);
+  static const std::map<std::string, Builtin>& builtins();
+  bool arity(const std::vector<std::string>& words, std::size_t n, std::string& error) const;
+  int framesCommand(const std::vector<std::string>& words, std::string& error);
+  int downCommand(const std::vector<std::string>& words, std::string& error);
+  int cancelCommand(const std::vector<std::string>& words, std::string& error);
+  int tapCommand(const std::vector<std::string>& words, std::string& error);
+  int dragCommand(const std::vector<std::string>& words, std::string& error);
+  int keyCommand(const std::vector<std::string>& words, std::string& error);
+  int appCommand(const std::vector<std::string>& words, std::string& error);
+  int adCommand(const std::vector<std::string>& words, std::string& error);
+  int getCommand(const std::vector<std::string>& words, std::string& error);
+  int showCommand(const std::vector<std::string>& words, std::string& error);
+  int placeCommand(const std::vector<std::string>& words, std::string& error);
+  int paintCommand(const std::vector<std::string>& words, std::string& error);
+  int hitCommand(const std::vector<std::string>& words, std::string& error);
+  int stateCommand(const std::vector<std::string>& words, std::string& error);
+  int repeatCommand(const std::vector<std::string>& words, std::string& error);
   std::vector<std::pair<std::string, std::string>> stateFields();
   int expect(const std::vector<std::string>& words, std::string& error);
   bool point(const std::string& path, eng::Point& p, std::string& error);

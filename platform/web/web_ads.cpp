@@ -17,10 +17,6 @@ std::unique_ptr<eng::AdClient> makeWebAdClient(const std::string& choice) {
   return std::make_unique<platform::HouseAds>();
 }
 
-void attachAdClient(eng::AdClient& client, eng::Scene& scene) {
-  if (auto* house = dynamic_cast<platform::HouseAds*>(&client)) house->attach(scene);
-  if (auto* failing = dynamic_cast<platform::FailingAds*>(&client)) failing->attach(scene);
-}
 
 RecordedAds::RecordedAds(std::unique_ptr<eng::AdClient> inner, headless::ScriptedAds& record)
     : inner_(std::move(inner)), record_(record) {

@@ -12,8 +12,6 @@
 namespace web {
 
 std::unique_ptr<eng::AdClient> makeWebAdClient(const std::string& choice);
-// Clients that show themselves in the scene get it once the game is made.
-void attachAdClient(eng::AdClient& client, eng::Scene& scene);
 
 // The game's advert client: the page's own, with every request also told to the driver's
 // record (its "ad:" lines and banner state). The inner client's events reach the game's

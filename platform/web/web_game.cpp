@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/art_needs.h"
+#include "platform/common/attach_ads.h"
 
 EM_JS(void, js_exit, (), { Module.host.exit(); });
 
@@ -46,7 +47,7 @@ void WebGame::start() {
   photos_ = std::make_unique<WebPhotos>(*art_, decoder_, out_, [this] { dirty_ = true; });
   const eng::Services services{log_, *sound_, browser_, stores_, system_, *ads_, remote_, photos_.get()};
   game_ = std::make_unique<MakeoverGame>(*art_, services, settings_);
-  attachAdClient(ads_->inner(), game_->scene());
+  platform::attachAdClient(ads_->inner(), *game_);
   driver_ = std::make_unique<headless::Driver>(*game_, record_, out_);
   addPageCommands();
   renderer_ = std::make_unique<StageRenderer>(*art_, decoder_);

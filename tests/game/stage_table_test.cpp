@@ -43,6 +43,12 @@ TEST(StageTable, TheGamesTableHoldsTogether) {
   EXPECT_EQ(clips.size(), 11u);
   EXPECT_EQ(makeover::wardrobeRows().size(), 7u);
   EXPECT_EQ(makeover::stageRow(4).lock->store, "SaveData");  // the first lock's store has no suffix
+  // The stage graph as the screen's buttons walk it.
+  EXPECT_EQ(makeover::stageNamed("face care").next, 3);
+  EXPECT_EQ(makeover::stageNamed("hair colour").back, 7);
+  EXPECT_EQ(makeover::stageNamed("flowers").back, 13);  // back skips the necklaces
+  EXPECT_EQ(makeover::stageNamed("flowers").next, 16);
+  EXPECT_EQ(makeover::stageNamed("blouses").back, 0);
 }
 
 TEST(StageTable, ATableThatDoesNotHoldIsRefused) {
@@ -52,26 +58,32 @@ TEST(StageTable, ATableThatDoesNotHoldIsRefused) {
   };
   const Case cases[] = {
       {"not a table", R"([1, 2])"},
-      {"rows out of order", R"({"stages": [{"stage": 2, "kind": "hub"}]})"},
-      {"an unknown kind", R"({"stages": [{"stage": 1, "kind": "dance"}]})"},
-      {"a target past the end", R"({"stages": [{"stage": 1, "kind": "hub", "next": 2}]})"},
-      {"an unknown break", R"({"stages": [{"stage": 1, "kind": "hub", "break": "C"}]})"},
-      {"a lock without its store", R"({"stages": [{"stage": 1, "kind": "paint", "lock": {"clip": "l"}}]})"},
-      {"no kind", R"({"stages": [{"stage": 1}]})"},
+      {"two stages of one name", R"({"stages": [{"name": "a", "kind": "hub"}, {"name": "a", "kind": "hub"}]})"},
+      {"an unknown kind", R"({"stages": [{"name": "a", "kind": "dance"}]})"},
+      {"a target that is no stage", R"({"stages": [{"name": "a", "kind": "hub", "next": "b"}]})"},
+      {"an unknown break", R"({"stages": [{"name": "a", "kind": "hub", "break": "C"}]})"},
+      {"a lock without its store", R"({"stages": [{"name": "a", "kind": "paint", "lock": {"clip": "l"}}]})"},
+      {"no kind", R"({"stages": [{"name": "a"}]})"},
+      {"no name", R"({"stages": [{"kind": "hub"}]})"},
   };
   for (const Case& c : cases) EXPECT_THROW(makeover::parseStageTable(c.json), std::invalid_argument) << c.what;
 }
 
+// Rows are numbered by their place; targets go by name, and a choice grid leads on to the row
+// after it, so a category slots in between two others as one row.
 TEST(StageTable, ARowReadsAsWritten) {
   const auto rows = makeover::parseStageTable(R"({"stages": [
-      {"stage": 1, "kind": "choice grid", "next": 2, "items": "hats", "holder": "hats_holder",
+      {"name": "shoes", "kind": "choice grid", "items": "pantofi", "holder": "pantofi_holder"},
+      {"name": "hats", "kind": "choice grid", "back": "shoes", "items": "hats", "holder": "hats_holder",
        "remove": "x_btn_hats", "break": "B", "lock": {"clip": "lockh", "store": "SaveDatah", "field": "videoh"}},
-      {"stage": 2, "kind": "finish", "setup": "GameLevel_16", "back": 1}]})");
-  ASSERT_EQ(rows.size(), 2u);
-  const StageRow& r = rows[0];
+      {"name": "finish", "kind": "finish", "setup": "GameLevel_16", "back": "hats"}]})");
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].next, 2);
+  const StageRow& r = rows[1];
+  EXPECT_EQ(r.stage, 2);
   EXPECT_EQ(r.kind, StageKind::ChoiceGrid);
-  EXPECT_EQ(r.next, 2);
-  EXPECT_EQ(r.back, 0);
+  EXPECT_EQ(r.next, 3);
+  EXPECT_EQ(r.back, 1);
   EXPECT_EQ(r.items, "hats");
   EXPECT_EQ(r.holder, "hats_holder");
   EXPECT_EQ(r.remove, "x_btn_hats");
@@ -79,6 +91,7 @@ TEST(StageTable, ARowReadsAsWritten) {
   ASSERT_TRUE(r.lock);
   EXPECT_EQ(r.lock->field, "videoh");
   EXPECT_EQ(r.lock->shownLog(), "lockh_vizibil");
-  EXPECT_EQ(rows[1].back, 1);
-  EXPECT_FALSE(rows[1].advertBreak);
+  EXPECT_EQ(rows[2].back, 2);
+  EXPECT_EQ(rows[2].next, 0);
+  EXPECT_FALSE(rows[2].advertBreak);
 }

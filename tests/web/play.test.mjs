@@ -151,12 +151,21 @@ describe('keys and the page in the background', () => {
   });
   after(async () => { await context.close(); });
 
-  test('Escape is the back key: the game shows its exit dialog, whose links open a new page', async () => {
+  test('Escape is the back key: the game shows its exit dialog, whose links open a new page past the gate', async () => {
     await page.keyboard.press('Escape');
     assert.equal((await state(page)).dialog, 'shown');
     assert.deepEqual(await command(page, 'expect log "Back key is pressed."'), []);
-    const popup = context.waitForEvent('page');
     await page.touchscreen.tap(...await clientCentre(page, 'Main.options_mc.moreGame1'));
+    // Nothing opens before a grown-up has answered the gate, as a grown-up would: by reading it.
+    assert.equal((await state(page)).gate, 'shown');
+    assert.ok(!elsewhere.some(u => u.startsWith('https://')), elsewhere.join(' '));
+    const words = ['zero', 'one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine'];
+    const question = (await clip(page, 'Main.parental_gate.question')).text;
+    const digits = question.replace(/^Tap /, '').split(', ').map(w => words.indexOf(w));
+    assert.equal(digits.length, 3, question);
+    assert.ok(digits.every(d => d >= 0), question);
+    const popup = context.waitForEvent('page');
+    for (const d of digits) await page.touchscreen.tap(...await clientCentre(page, 'Main.parental_gate.key' + d));
     await (await popup).waitForLoadState().catch(() => null);
     assert.ok(elsewhere.includes('https://sparkle-studio.example/games/cupcakes'), elsewhere.join(' '));
     assert.deepEqual(await command(page, 'expect output "open: https://sparkle-studio.example/games/cupcakes"'), []);

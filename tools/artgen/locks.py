@@ -48,25 +48,25 @@ COVERS = {
     "lockabc2": _last_rows(STYLES, 1),
     "lock333": _last_rows(SWATCHES, 2),
 }
-# lock name, the stage (frame of Level_1) and the cells it covers, from the stage table
-LOCKS = [(r["lock"]["clip"], r["stage"], COVERS.get(r["lock"]["clip"], WARDROBE_ROW))
-         for r in stages.ROWS if "lock" in r]
-MARGIN = 7        # how far a cover reaches past the controls it covers
+# Beside the premium items, clear of every other control: where each lock shows its padlock
+# badge with the stored unlock value (`nr_rec`) in its window.
+PANEL_BADGE = (692, 332)            # the empty cell at the end of the paint panels' last rows
+STYLE_BADGE = (637.5, 360)          # between and below the two premium hairstyles
+WARDROBE_BADGE = (629, wardrobe.GRID_ROWS[-1] + 46)   # under the middle premium item
+BADGES = {"lock1": PANEL_BADGE, "lock222": PANEL_BADGE, "lockabc2": STYLE_BADGE,
+          "lock333": PANEL_BADGE}
+# lock name, the stage (frame of Level_1), the cells it covers and its badge, from the stage
+# table
+LOCKS = [(r["lock"]["clip"], r["stage"], COVERS.get(r["lock"]["clip"], WARDROBE_ROW),
+          BADGES.get(r["lock"]["clip"], WARDROBE_BADGE)) for r in stages.ROWS if "lock" in r]
+NR_REC_STAGES = stages.lock_span()   # the game writes `nr_rec` on these stages' entries
+MARGIN = 3        # how far a cover reaches past the control it covers
+BADGE_R = 21      # the padlock badge's disc
+WINDOW = (-9, -3, 18, 17)    # x, y, w, h of the badge's window, round its centre
+DIGIT_SIZE = 14
 
 
 # --- the locks -----------------------------------------------------------------------------------
-
-def _bars(cells):
-    """One rounded bar per row of cells, in stage units: (x0, y0, x1, y1)."""
-    rows = {}
-    for x, y, r in cells:
-        rows.setdefault(y, []).append((x, r))
-    bars = []
-    for y, row in sorted(rows.items()):
-        r = max(rr for _, rr in row) + MARGIN
-        bars.append((min(x for x, _ in row) - r, y - r, max(x for x, _ in row) + r, y + r))
-    return bars
-
 
 def padlock(cx, cy, s, open_=False, body="#FFC93C", shade="#F5A623", gid="lock"):
     """A chunky padlock, its body centred on (cx, cy), about 2s wide; an open one has its
@@ -101,71 +101,120 @@ def video_sign(cx, cy, s, fill="#FF4F9A"):
             f'L {cx - s * 0.3:.1f} {cy + s * 0.42:.1f} Z" fill="{WHITE}" {ink(1.6)}/>')
 
 
-def _cover(pid, bars):
-    """The cover: the bars joined into one shape with one plum outline, soft stripes on it."""
-    def rects(extra=0):
-        return "".join(f'<rect x="{x0 - extra:.1f}" y="{y0 - extra:.1f}" '
-                       f'width="{x1 - x0 + 2 * extra:.1f}" height="{y1 - y0 + 2 * extra:.1f}" '
-                       f'rx="{(y1 - y0) / 2 + extra:.1f}"/>' for x0, y0, x1, y1 in bars)
-
-    def seams(extra=0):
-        """Fill between the rows, from one row's middle to the next, so their rounded ends
-        join in a straight edge where they line up."""
-        out = ""
-        for a, b in zip(bars, bars[1:]):
-            r = min(a[3] - a[1], b[3] - b[1]) / 2
-            x0, x1 = max(a[0], b[0]) - extra, min(a[2], b[2]) - r + extra
-            ya, yb = (a[1] + a[3]) / 2, (b[1] + b[3]) / 2
-            out += f'<rect x="{x0:.1f}" y="{ya:.1f}" width="{x1 - x0:.1f}" height="{yb - ya:.1f}"/>'
-        return out
-
-    y0 = min(b[1] for b in bars)
-    y1 = max(b[3] for b in bars)
-    # one gradient over the whole cover, so the bars and their seams match
-    defs = (f'<linearGradient id="{pid}_fill" gradientUnits="userSpaceOnUse" x1="0" '
-            f'y1="{y0}" x2="0" y2="{y1}"><stop offset="0" stop-color="#F7EEFF"/>'
-            f'<stop offset="1" stop-color="#E2CCFF"/></linearGradient>'
-            + f'<pattern id="{pid}_stripes" patternUnits="userSpaceOnUse" width="18" height="18" '
-              f'patternTransform="rotate(35)"><rect width="8" height="18" fill="{WHITE}" '
-              f'opacity="0.55"/></pattern>'
-            + f'<clipPath id="{pid}_clip">{rects()}{seams()}</clipPath>')
+def _item_cover(pid, x, y, r):
+    """A frosted disc over one premium item, which shows through it, with a little padlock."""
+    rr = r + MARGIN
+    defs = (f'<radialGradient id="{pid}_frost" cx="40%" cy="30%" r="75%">'
+            f'<stop offset="0" stop-color="#FBF6FF" stop-opacity="0.55"/>'
+            f'<stop offset="1" stop-color="#D9C2FF" stop-opacity="0.8"/></radialGradient>'
+            f'<pattern id="{pid}_stripes" patternUnits="userSpaceOnUse" width="14" height="14" '
+            f'patternTransform="rotate(35)"><rect width="6" height="14" fill="{WHITE}" '
+            f'opacity="0.45"/></pattern>')
     return (f"<defs>{defs}</defs>"
-            f'<g fill="{PLUM}" opacity="0.22" transform="translate(0 4)">{rects()}{seams()}</g>'
-            f'<g fill="{PLUM}">{rects(3)}{seams(3)}</g>'
-            f'<g fill="url(#{pid}_fill)">{rects()}{seams()}</g>'
-            f'<g clip-path="url(#{pid}_clip)"><rect x="0" y="{y0}" width="800" '
-            f'height="{y1 - y0}" fill="url(#{pid}_stripes)"/></g>')
+            f'<circle cx="{x}" cy="{y}" r="{rr}" fill="url(#{pid}_frost)" {ink(3)}/>'
+            f'<circle cx="{x}" cy="{y}" r="{rr - 1.5}" fill="url(#{pid}_stripes)"/>'
+            + padlock(x + rr * 0.45, y + rr * 0.42, max(7.0, rr * 0.26), gid=pid + "_pad"))
 
 
-def _lock_picture(pack, name, cells):
-    bars = _bars(cells)
-    x0 = min(b[0] for b in bars) - 6
-    y0 = min(b[1] for b in bars) - 6
-    x1 = max(b[2] for b in bars) + 6
-    y1 = max(b[3] for b in bars) + 10
-    # the padlock on the widest bar, the video sign beside it
-    main = max(bars, key=lambda b: b[2] - b[0])
-    cx, cy = (main[0] + main[2]) / 2, (main[1] + main[3]) / 2
-    s = min(20.0, (main[3] - main[1]) * 0.34)
+def badge_back(pid, cx, cy):
+    """The badge's golden disc."""
+    return (f'<g transform="translate({cx} {cy})">'
+            + screens.button_disc(pid, BADGE_R, "#FFF4C9", "#FFC93C") + "</g>")
+
+
+def unlocked_badge_markup(pid, cx, cy):
+    """What shows once the lock has gone: an open padlock round the window where `nr_rec`
+    shows the unlock value, and a sparkle."""
+    wx, wy, ww, wh = WINDOW
+    return (badge_back(pid, cx, cy)
+            + padlock(cx, cy + 2, 13, open_=True, body="#BDF5C0", shade="#7CD98A", gid=pid)
+            + f'<rect x="{cx + wx}" y="{cy + wy}" width="{ww}" height="{wh}" rx="4" '
+              f'fill="{WHITE}" {ink(2)}/>'
+            + f'<path d="{sparkle_path(cx + 14, cy - 14, 6)}" fill="{WHITE}" {ink(1.4)}/>')
+
+
+def locked_badge_markup(pid, cx, cy):
+    """The lock's own badge: a closed padlock on a golden disc with a little video sign; its
+    window is all but clear, so `nr_rec` below shows through it."""
+    wx, wy, ww, wh = WINDOW
+    cut = (f'<mask id="{pid}_window" maskUnits="userSpaceOnUse" x="{cx - 40}" y="{cy - 40}" '
+           f'width="80" height="80"><rect x="{cx - 40}" y="{cy - 40}" width="80" height="80" '
+           f'fill="{WHITE}"/><rect x="{cx + wx}" y="{cy + wy}" width="{ww}" height="{wh}" '
+           f'rx="4" fill="#000000"/></mask>')
+    return (f"<defs>{cut}</defs><g mask=\"url(#{pid}_window)\">"
+            + badge_back(pid, cx, cy)
+            + padlock(cx, cy + 2, 13, gid=pid)
+            # a veil too faint to see, so that a press on the window still reaches the lock
+            + f'</g><rect x="{cx + wx}" y="{cy + wy}" width="{ww}" height="{wh}" rx="4" '
+              f'fill="{WHITE}" opacity="0.06" {ink(2)}/>'
+            + video_sign(cx + 17, cy - 15, 7))
+
+
+def _lock_picture(pack, name, cells, badge):
+    """The lock's covers over its premium items and its badge, drawn in stage units; the
+    picture's reference point is the badge, where the lock is placed."""
     pid = f"lock_{name}"
-    art = (_cover(pid, bars)
-           + padlock(cx - s * 0.8, cy + s * 0.18, s, gid=pid)
-           + video_sign(cx + s * 1.55, cy + s * 0.05, s * 0.78)
-           + f'<path d="{sparkle_path(main[0] + 20, main[1] + 14, 7)}" fill="{WHITE}" {ink(1.4)}/>'
-           + f'<path d="{sparkle_path(main[2] - 18, main[3] - 14, 6)}" fill="{WHITE}" '
-             f'{ink(1.4)}/>')
-    # drawn in stage units; the picture's reference point is the padlock, where it is placed
-    body = f'<g transform="translate({-cx:.1f} {-cy:.1f})">{art}</g>'
-    pic = pack.picture(pid, (x0 - cx, y0 - cy, x1 - x0, y1 - y0), body)
-    return pic, (cx, cy)
+    bx, by = badge
+    art = "".join(_item_cover(f"{pid}_{k}", x, y, r) for k, (x, y, r) in enumerate(cells))
+    art += locked_badge_markup(pid + "_badge", bx, by)
+    x0 = min([x - r for x, _, r in cells] + [bx - BADGE_R]) - MARGIN - 6
+    y0 = min([y - r for _, y, r in cells] + [by - BADGE_R - 14]) - MARGIN - 6
+    x1 = max([x + r for x, _, r in cells] + [bx + BADGE_R + 10]) + MARGIN + 6
+    y1 = max([y + r for _, y, r in cells] + [by + BADGE_R]) + MARGIN + 10
+    body = f'<g transform="translate({-bx:.1f} {-by:.1f})">{art}</g>'
+    return pack.picture(pid, (x0 - bx, y0 - by, x1 - x0, y1 - y0), body)
+
+
+def _stage_spans(frames_and_spots, make):
+    """Spans for the lock stages: one per run of stages whose badge sits at the same place."""
+    spans, run = [], None
+    for frame, spot in frames_and_spots:
+        if run and run[1] == frame - 1 and run[2] == spot:
+            run = (run[0], frame, spot)
+            continue
+        if run:
+            spans.append(make(run))
+        run = (frame, frame, spot)
+    spans.append(make(run))
+    return spans
+
+
+def _value_display(pack):
+    """`nr_rec` in the window of the badges, and the unlocked badge under it: drawn below the
+    locks, so they show through a lock's window, and alone once the lock has gone. On the lip
+    texture stage, which has no lock, the value is kept unseen."""
+    spots = {frame: badge for _, frame, _, badge in LOCKS}
+    open_pics = {}
+    for spot in sorted(set(spots.values())):
+        pid = f"lock_open_badge_{len(open_pics) + 1}"
+        open_pics[spot] = pack.picture(pid, (spot[0] - 26, spot[1] - 26, 52, 58),
+                                       unlocked_badge_markup(pid, *spot))
+    first, last = NR_REC_STAGES
+    stages = [(f, spots.get(f)) for f in range(first, last + 1)]
+    pack.contribute("Level_1", "stage_tools", layer("unlocked_badge", *_stage_spans(
+        [(f, s) for f, s in stages if s], lambda r: span(r[:2], picture=open_pics[r[2]],
+                                                         pointer=False))))
+    wx, wy, ww, wh = WINDOW
+
+    def text_span(run):
+        first_frame, last_frame, spot = run
+        x, y = spot if spot else PANEL_BADGE
+        return span((first_frame, last_frame), name="nr_rec", x=x + wx, y=y + wy - 0.5,
+                    pointer=False, visible=bool(spot), text={
+                        "text": "0", "size": DIGIT_SIZE, "colour": PLUM, "width": ww,
+                        "height": wh, "align": "center", "bold": True})
+
+    pack.contribute("Level_1", "stage_tools",
+                    layer("nr_rec", *_stage_spans(stages, text_span)))
 
 
 def _locks(pack):
-    for name, frame, cells in LOCKS:
-        pic, (x, y) = _lock_picture(pack, name, cells)
+    _value_display(pack)
+    for name, frame, cells, badge in LOCKS:
+        pic = _lock_picture(pack, name, cells, badge)
         pack.symbol(f"lock_{name}", 1, [layer("look", span(1, picture=pic))])
         pack.contribute("Level_1", "stage_tools", layer(
-            name, span(frame, symbol=f"lock_{name}", name=name, x=round(x, 1), y=round(y, 1))))
+            name, span(frame, symbol=f"lock_{name}", name=name, x=badge[0], y=badge[1])))
 
 
 # --- the pop-up ----------------------------------------------------------------------------------

@@ -20,7 +20,6 @@ ALL = (1, FRAMES)
 PLACES = {
     "Restart_btn": (46, 46),
     "rate_us_btn": (116, 46),
-    "nr_rec_badge": (540, 46),
     "Morebtn": (610, 46),
     "yourLogoSmll": (680, 46),
     "next1": (740, 380),
@@ -34,8 +33,7 @@ PLACES = {
     "stea3": (218, 300),
     "stea4": (484, 318),
 }
-NR_REC_BOX = (515, 33, 50, 26)
-MIRROR = (350, 178, 160, 162)     # the vanity mirror behind her: centre and radii    # x, y, w, h of the text field (top-left corner)
+MIRROR = (350, 178, 160, 162)     # the vanity mirror behind her: centre and radii
 
 # The tools the hints point at (their centres), from the stages that draw them.
 TOOLS = {
@@ -172,13 +170,6 @@ def _buttons(pack):
                        f'stroke-width="3" stroke-linecap="round" opacity="0.7"/>')
     pack.symbol("btn_finished", 1, [layer("look", span(1, picture=fin))])
 
-    badge = pack.picture("nr_rec_badge", (-36, -21, 72, 46),
-                         f'<rect x="-32" y="-16" width="64" height="36" rx="18" fill="{PLUM}" '
-                         f'opacity="0.2"/>'
-                         f'<rect x="-32" y="-18" width="64" height="36" rx="18" fill="#FFF6C9" '
-                         f'{ink(2.5)}/>'
-                         f'<path d="{sparkle_path(-22, -10, 5)}" fill="{YELLOW}"/>')
-    return badge
 
 
 # --- hints -----------------------------------------------------------------------------------
@@ -513,14 +504,13 @@ def _overlays(pack):
     pack.symbol("black_screen", 1, [layer("black", span(1, picture=black))])
 
 
-LOCK_STAGES = stages.lock_span()
 
 
 # --- the screen ------------------------------------------------------------------------------
 def build(pack):
     screens.shared_buttons(pack)
     bg = _background(pack)
-    badge = _buttons(pack)
+    _buttons(pack)
     _hint(pack)
     fx = _fx_pictures(pack)
     _stea_fata(pack, fx)
@@ -532,7 +522,6 @@ def build(pack):
         x, y = P.get(name, (0, 0))
         return layer(name, span(frames, symbol=symbol, name=name, x=x, y=y, **extra))
 
-    tx, ty, tw, th = NR_REC_BOX
     layers = (
         [layer("background", span(ALL, picture=bg)),
          layer("mirror_lights", span(ALL, symbol="idle_mirror_lights", name="mirror_lights", pointer=False)),
@@ -548,7 +537,7 @@ def build(pack):
                  span((4, 6), symbol="btn_hand", name="mana_mc", x=P["mana_mc"][0], y=P["mana_mc"][1]),
                  span(8, symbol="btn_hand", name="mana_mc", x=P["mana_mc"][0], y=P["mana_mc"][1])),
            placed("back1", "btn_back", frames=stages.wardrobe_span(), visible=False),
-           placed("next1", "btn_next", frames=(3, 15), visible=False),
+           placed("next1", "btn_next", frames=(3, stages.wardrobe_span()[1]), visible=False),
            placed("next_vopsea", "btn_next_vopsea", frames=(8, 8)),
            placed("stea1", "sparkle1", pointer=False),
            placed("stea2", "sparkle2", pointer=False),
@@ -562,12 +551,6 @@ def build(pack):
            placed("rate_us_btn", "btn_rate"),
            placed("Morebtn", "btn_more"),
            placed("yourLogoSmll", "logo_small"),
-           # The stored unlock value shows on the stages with a lock.
-           layer("nr_rec_badge", span(LOCK_STAGES, picture=badge, x=P["nr_rec_badge"][0],
-                                      y=P["nr_rec_badge"][1], pointer=False)),
-           layer("nr_rec", span(LOCK_STAGES, name="nr_rec", x=tx, y=ty, pointer=False, text={
-               "text": "0", "size": 20, "colour": PLUM, "width": tw, "height": th,
-               "align": "center", "bold": True})),
            placed("Next_btn", "btn_finished", frames=(FRAMES, FRAMES)),
            slot("popups"),  # the lock pop-up, above every control
            # the advert break's overlays

@@ -309,8 +309,10 @@ def draw_exit_panel(pack):
         f'<g transform="translate(78,-30)">'
         f'<path d="M-24,-20 Q-24,-34 -10,-34 H10 Q24,-34 24,-20 V0 Q24,12 10,12 H0 L-10,24 L-8,12 '
         f'Q-24,12 -24,0Z" fill="#FFFFFF" {outline()}/>'
-        f'<text x="0" y="0" font-family="DejaVu Sans" font-weight="bold" font-size="34" '
-        f'text-anchor="middle" fill="{VIOLET}">?</text></g>')
+        # a question mark drawn as a stroke and a dot
+        f'<path d="M -8 -19 Q -8 -28 1 -28 Q 10 -28 10 -20 Q 10 -14 3 -11 Q 0 -9 0 -4" fill="none" '
+        f'stroke="{VIOLET}" stroke-width="6" stroke-linecap="round" stroke-linejoin="round"/>'
+        f'<circle cx="0" cy="4" r="3.6" fill="{VIOLET}"/></g>')
     body = (
         f'<defs><linearGradient id="{pid}_g" x1="0" y1="0" x2="0" y2="1">'
         f'<stop offset="0" stop-color="#FFF7FB"/><stop offset="1" stop-color="#FBE3EE"/>'
@@ -320,9 +322,8 @@ def draw_exit_panel(pack):
         f'stroke="{PLUM}" stroke-width="4"/>'
         f'<rect x="{x + 12}" y="{y + 12}" width="{w - 24}" height="{h - 24}" rx="24" fill="none" '
         f'stroke="{PINK}" stroke-width="3" stroke-dasharray="10 8" opacity="0.7"/>'
-        f'<g transform="translate(372,122)">{door}</g>'
-        f'<text x="400" y="214" font-family="DejaVu Sans" font-weight="bold" font-size="26" '
-        f'text-anchor="middle" fill="{PLUM}">Leave the game?</text>'
+        # The question is a picture: an open door with a path out and a question bubble.
+        f'<g transform="translate(380,136) scale(1.25)">{door}</g>'
         f'<rect x="{x + 40}" y="318" width="{w - 80}" height="4" rx="2" fill="{LILAC}" opacity="0.8"/>')
     return pack.picture(pid, (0, 0, W, H), body)
 

@@ -1,5 +1,6 @@
 """The stage table of the game, makeover/stages.json, as the drawing modules need it: how many
-frames the makeover screen has, which stage each lock and each wardrobe category is on."""
+frames the makeover screen has, which stage each lock and each wardrobe category is on. Row N of
+the table is stage N, frame N of the makeover screen."""
 import json
 import os
 
@@ -7,7 +8,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 TABLE = os.path.join(os.path.dirname(os.path.dirname(HERE)), "makeover", "stages.json")
 
 with open(TABLE, encoding="utf-8") as f:
-    ROWS = json.load(f)["stages"]
+    ROWS = [dict(row, stage=n) for n, row in enumerate(json.load(f)["stages"], start=1)]
 
 COUNT = len(ROWS)
 

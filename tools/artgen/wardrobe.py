@@ -25,9 +25,9 @@ FIRST, LAST = stages.wardrobe_span()[0], stages.COUNT  # the frames of Level_1 w
 # The item controls: a 3 x 5 grid in the right third, clear of next1 at (740, 380); the
 # column on its right holds the remove buttons (and the skirt stage's sixteenth control).
 GRID_COLS = (570, 629, 688)
-GRID_ROWS = (118, 176, 234, 292, 350)
+GRID_ROWS = (108, 166, 224, 282, 340)
 BUTTON_R = 27
-SIDE_SPOT = (748, 118)
+SIDE_SPOT = (748, 108)
 ICON_SIZE = 44                # the items' pictures on the controls fit in this square
 ICON_CLIP = BUTTON_R - 3      # and are cut round to stay on the button
 PASTELS = (("#FFF0F7", "#FFC7E0"), ("#EEF9FF", "#BFE5FF"), ("#F1FFEC", "#C9F2BC"),
