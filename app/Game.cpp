@@ -15,7 +15,8 @@ Game::Game(const eng::ArtPack& art, eng::Services services, Settings settings)
       gate_(services.browser, settings.gateSeed ? settings.gateSeed : std::random_device{}()),
       services_(settings.parentalGate ? withBrowser(services, gate_) : services),
       settings_(std::move(settings)),
-      sfx_(services_.sound, scene_) {
+      sfx_(services_.sound, scene_),
+      customers_(services_.stores, scene_) {
   gate_.attach(scene_);
 }
 
@@ -33,5 +34,6 @@ std::vector<std::pair<std::string, std::string>> Game::describe() {
   if (Shell* shell = Shell::getInstance()) shell->describe(out);
   else out = {{"screen", "none"}, {"music", "on"}, {"dialog", "hidden"}, {"reclama_failed", "0"}};
   out.push_back({"gate", gate_.shown() ? "shown" : "hidden"});
+  out.push_back({"customer", std::to_string(customers_.chosen())});
   return out;
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "Customers.h"
 #include "ParentalGate.h"
 #include "Settings.h"
 #include "Sfx.h"
@@ -28,6 +29,7 @@ class Game : public eng::Application {
   const Settings& settings() const { return settings_; }
   void log(std::string_view line) { services_.log.write(line); }
   Sfx& sfx() { return sfx_; }
+  Customers& customers() { return customers_; }
 
  private:
   eng::Scene scene_;
@@ -35,4 +37,5 @@ class Game : public eng::Application {
   eng::Services services_;
   Settings settings_;
   Sfx sfx_;
+  Customers customers_;
 };

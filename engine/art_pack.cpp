@@ -51,6 +51,16 @@ const SymbolDef* ArtPack::symbol(const std::string& name) const {
   return it == symbols.end() ? nullptr : &it->second;
 }
 
+const VariantDef* ArtPack::variant(const std::string& name) const {
+  auto it = variants.find(name);
+  return it == variants.end() ? nullptr : &it->second;
+}
+
+const PictureAsset* VariantDef::resolve(const PictureAsset* p) const {
+  auto it = pictures.find(p);
+  return it == pictures.end() ? p : it->second;
+}
+
 namespace {
 
 // Collects faults with the place they were found in.
@@ -84,11 +94,15 @@ class Loader {
       return result;
     }
     readTop(doc, pack);
+    // First the names of symbols and variants, so spans can refer to them wherever they stand.
+    const bool variants = doc.contains("variants") && doc["variants"].is_object();
+    if (variants)
+      for (auto& [name, _] : doc["variants"].items()) pack.variants[name].name = name;
     if (doc.contains("symbols") && doc["symbols"].is_object()) {
-      // First the names, so spans can refer to symbols defined later in the file.
       for (auto& [name, _] : doc["symbols"].items()) pack.symbols[name].name = name;
       for (auto& [name, js] : doc["symbols"].items()) readSymbol(name, js, pack);
     }
+    readVariants(doc, pack);
     if (!pack.root.empty() && !pack.symbol(pack.root))
       fail("", "root symbol \"" + pack.root + "\" is not defined");
     for (const auto& [name, sym] : pack.symbols) checkNesting(sym);
@@ -173,6 +187,37 @@ class Loader {
       }
     }
     want(doc, "symbols", [](const json& j) { return j.is_object(); }, "an object", "", true);
+  }
+
+  void readVariants(const json& doc, ArtPack& pack) {
+    if (!doc.contains("variants")) return;
+    if (!doc["variants"].is_object()) {
+      fail("", "\"variants\" must be an object");
+      return;
+    }
+    for (auto& [name, vj] : doc["variants"].items()) {
+      const std::string place = "variant " + name;
+      VariantDef& v = pack.variants[name];
+      if (!vj.is_object()) {
+        fail(place, "must be an object of picture -> substitute picture");
+        continue;
+      }
+      for (auto& [from, to] : vj.items()) {
+        const std::string pplace = place + ", picture " + from;
+        if (!to.is_string()) {
+          fail(pplace, "the substitute must be a file path");
+          continue;
+        }
+        const PictureAsset* a = picture(from, pplace, pack);
+        const PictureAsset* b = picture(to.get<std::string>(), pplace, pack);
+        if (!a || !b) continue;
+        if (!(a->viewBox == b->viewBox)) {
+          fail(pplace, "the substitute " + b->path + " must have the same view box");
+          continue;
+        }
+        v.pictures[a] = b;
+      }
+    }
   }
 
   const PictureAsset* picture(const std::string& rel, const std::string& place, ArtPack& pack) {
@@ -316,6 +361,10 @@ class Loader {
     if (want(sj, "visible", isBool, "true or false", place, false)) span.visible = sj["visible"];
     if (want(sj, "pointer", isBool, "true or false", place, false)) span.pointer = sj["pointer"];
     if (sj.contains("tint")) span.tint = colour(sj["tint"], place, "tint");
+    if (want(sj, "variant", isStr, "a variant name", place, false)) {
+      span.variant = pack.variant(sj["variant"]);
+      if (!span.variant) fail(place, "unknown variant \"" + sj["variant"].get<std::string>() + "\"");
+    }
     if (sj.contains("keys")) {
       if (!sj["keys"].is_array()) {
         fail(place, "\"keys\" must be an array");

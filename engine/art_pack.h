@@ -46,6 +46,15 @@ struct TweenKey {
 
 struct SymbolDef;
 
+// Another look of the same art: the pictures it lists are drawn by their substitutes, which
+// share their view box (and so every outline and mask that fits the original fits them too).
+// An instance drawn in a variant passes it on to everything it contains.
+struct VariantDef {
+  std::string name;
+  std::map<const PictureAsset*, const PictureAsset*> pictures;
+  const PictureAsset* resolve(const PictureAsset* p) const;
+};
+
 struct SpanDef {
   int first = 1, last = 1;
   enum class Kind { Picture, Symbol, Text } kind = Kind::Picture;
@@ -59,6 +68,7 @@ struct SpanDef {
   bool pointer = true;
   std::optional<Colour> tint;
   std::vector<TweenKey> keys;
+  const VariantDef* variant = nullptr;  // the look of this instance and all in it; none: the parent's
 
   bool covers(int frame) const { return frame >= first && frame <= last; }
   bool tweens() const { return !keys.empty(); }
@@ -94,8 +104,10 @@ struct ArtPack {
   std::map<std::string, SymbolDef> symbols;
   std::map<std::string, PictureAsset> pictures;  // by relative path
   std::map<std::string, std::string> sounds;     // name -> file path (absolute)
+  std::map<std::string, VariantDef> variants;
 
   const SymbolDef* symbol(const std::string& name) const;
+  const VariantDef* variant(const std::string& name) const;
 };
 
 // Turns SVG text into a picture's view box and coverage. Renderers live outside the engine, so

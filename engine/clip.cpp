@@ -110,7 +110,7 @@ void Clip::reconcileChildren() {
         return c->spanLayer_ == static_cast<int>(li) && c->spanIndex_ == static_cast<int>(si);
       });
       if (present) continue;
-      std::unique_ptr<Clip> child = host_.instantiateSpan(span, frame_);
+      std::unique_ptr<Clip> child = host_.instantiateSpan(span, frame_, variant_);
       child->spanLayer_ = static_cast<int>(li);
       child->spanIndex_ = static_cast<int>(si);
       addChildAt(std::move(child), timelinePosition(static_cast<int>(li)));

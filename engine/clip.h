@@ -102,6 +102,7 @@ class Clip {
 
   // Content.
   const PictureAsset* picture() const { return picture_; }
+  const VariantDef* variant() const { return variant_; }
   const TextStyle& textStyle() const { return text_; }
   const std::string& text() const { return text_.text; }
   void setText(std::string t) { text_.text = std::move(t); }
@@ -190,6 +191,7 @@ class Clip {
   int spanLayer_ = -1, spanIndex_ = -1;
 
   const PictureAsset* picture_ = nullptr;
+  const VariantDef* variant_ = nullptr;  // the look it and what it holds are drawn in
   TextStyle text_;
   std::unique_ptr<StrokeLayer> strokes_;
   std::unique_ptr<Image> image_;

@@ -22,7 +22,9 @@ class ClipHost {
   virtual void leaving(Clip* c) = 0;
   virtual void retire(std::unique_ptr<Clip> c) = 0;
   virtual void forget(Clip* c) = 0;
-  virtual std::unique_ptr<Clip> instantiateSpan(const SpanDef& span, int parentFrame) = 0;
+  // An instance of the span, drawn in its own variant or else in the parent's.
+  virtual std::unique_ptr<Clip> instantiateSpan(const SpanDef& span, int parentFrame,
+                                                const VariantDef* parentVariant) = 0;
 
  protected:
   ~ClipHost() = default;

@@ -20,6 +20,7 @@ struct Rect {
     return !empty() && !o.empty() && x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1;
   }
   bool contains(Point p) const { return p.x >= x0 && p.x < x1 && p.y >= y0 && p.y < y1; }
+  bool operator==(const Rect&) const = default;
   Rect united(const Rect& o) const {
     if (empty()) return o;
     if (o.empty()) return *this;

@@ -19,9 +19,11 @@ void Scene::registerClass(const std::string& symbol, ClassFactory factory) {
   classes_[symbol] = std::move(factory);
 }
 
-std::unique_ptr<Clip> Scene::makeSymbolClip(const SymbolDef& sym, const std::string& name) {
+std::unique_ptr<Clip> Scene::makeSymbolClip(const SymbolDef& sym, const std::string& name,
+                                            const VariantDef* variant) {
   auto clip = std::make_unique<Clip>(*this, Clip::Kind::Symbol, name);
   clip->symbol_ = &sym;
+  clip->variant_ = variant;
   clip->frame_ = 1;
   clip->playing_ = sym.frames > 1;
   clip->reconcileChildren();
@@ -37,7 +39,7 @@ std::unique_ptr<Clip> Scene::instantiate(const std::string& symbol, const std::s
     std::fprintf(stderr, "makeover: the art has no symbol %s\n", symbol.c_str());
     std::abort();
   }
-  return makeSymbolClip(*sym, name);
+  return makeSymbolClip(*sym, name, variant_);
 }
 
 std::unique_ptr<Clip> Scene::createEmpty(const std::string& name) {
@@ -54,15 +56,17 @@ std::unique_ptr<Clip> Scene::createImage(const std::string& name, std::unique_pt
   return c;
 }
 
-std::unique_ptr<Clip> Scene::instantiateSpan(const SpanDef& span, int parentFrame) {
+std::unique_ptr<Clip> Scene::instantiateSpan(const SpanDef& span, int parentFrame,
+                                             const VariantDef* parentVariant) {
+  const VariantDef* variant = span.variant ? span.variant : parentVariant;
   std::unique_ptr<Clip> c;
   switch (span.kind) {
     case SpanDef::Kind::Symbol:
-      c = makeSymbolClip(*span.symbol, span.name);
+      c = makeSymbolClip(*span.symbol, span.name, variant);
       break;
     case SpanDef::Kind::Picture:
       c = std::make_unique<Clip>(*this, Clip::Kind::Picture, span.name);
-      c->picture_ = span.picture;
+      c->picture_ = variant ? variant->resolve(span.picture) : span.picture;
       break;
     case SpanDef::Kind::Text:
       c = std::make_unique<Clip>(*this, Clip::Kind::Text, span.name);

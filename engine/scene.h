@@ -29,6 +29,11 @@ class Scene final : public ClipHost {
   using ClassFactory = std::function<std::unique_ptr<Behaviour>(Clip&)>;
   void registerClass(const std::string& symbol, ClassFactory factory);
 
+  // The look that instances made from now on by code (screens and what the game adds) are
+  // drawn in, and pass on to what they contain; none: the art as it is.
+  void useVariant(const VariantDef* v) { variant_ = v; }
+  const VariantDef* variant() const { return variant_; }
+
   // A new instance of a symbol, arrived on its frame 1. Aborts on an unknown symbol: the art
   // checker has made sure of every symbol the game asks for.
   std::unique_ptr<Clip> instantiate(const std::string& symbol, const std::string& name = {});
@@ -81,7 +86,8 @@ class Scene final : public ClipHost {
   void leaving(Clip* c) override;
   void retire(std::unique_ptr<Clip> c) override;
   void forget(Clip* c) override;
-  std::unique_ptr<Clip> instantiateSpan(const SpanDef& span, int parentFrame) override;
+  std::unique_ptr<Clip> instantiateSpan(const SpanDef& span, int parentFrame,
+                                        const VariantDef* parentVariant) override;
 
   // Objects of the game that must outlive the event being handled.
   template <class T>
@@ -112,7 +118,7 @@ class Scene final : public ClipHost {
     Scene& s_;
   };
 
-  std::unique_ptr<Clip> makeSymbolClip(const SymbolDef& sym, const std::string& name);
+  std::unique_ptr<Clip> makeSymbolClip(const SymbolDef& sym, const std::string& name, const VariantDef* variant);
   void tick();
   void endTurn();
   void updateHover();
@@ -123,6 +129,7 @@ class Scene final : public ClipHost {
   const ArtPack& art_;
   std::map<std::string, ClassFactory> classes_;
   std::unique_ptr<Clip> root_;
+  const VariantDef* variant_ = nullptr;
 
   double now_ = 0;
   double nextFrameAt_ = 0;

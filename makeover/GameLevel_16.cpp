@@ -1,5 +1,6 @@
 #include "GameLevel_16.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -32,6 +33,9 @@ GameLevel_16::~GameLevel_16() {
 }
 
 void GameLevel_16::setUp() {
+  // The finished look is cheered: the sparkles go off round her (and she is happy).
+  for (const char* stars : {"stea1", "stea2", "stea3", "stea4"})
+    if (eng::Clip* c = level.find(stars)) c->play();
   listen(el("Next_btn"), eng::EventType::Click, HANDLER(click16_fun));
   listen(el("Restart_btn"), eng::EventType::Click, HANDLER(click16_fun));
   listen(el("photo_btn"), eng::EventType::Click, HANDLER(photo_btn_fun));
@@ -53,17 +57,33 @@ std::vector<eng::Clip*> GameLevel_16::notTheLook() const {
   return out;
 }
 
+eng::Rect GameLevel_16::photoArea() const {
+  // She stands straight, her eyes on the line down her middle. (The paint panels and holders
+  // reach further: their boxes hold their hidden controls too.)
+  const eng::Clip* eyes = level.find("ochi");
+  const eng::Rect her = eyes ? eyes->bounds() : eng::Rect{};
+  const double w = game().scene().art().width, h = game().scene().art().height;
+  if (her.empty()) return {0, 0, w, h};
+  // A square as tall as the stage, with her in the middle, as far as the stage reaches.
+  const double side = std::min(w, h);
+  const double x0 = std::clamp((her.x0 + her.x1 - side) / 2, 0.0, w - side);
+  return {x0, 0, x0 + side, side};
+}
+
 void GameLevel_16::photo_btn_fun() {
   sound(sfx::kShutter);
   if (eng::PhotoService* photos = game().services().photos) {
+    const eng::Rect area = photoArea();
     const std::vector<eng::Clip*> hidden = notTheLook();
     for (eng::Clip* c : hidden) c->hide();
-    photos->save(game().scene(), kPhotoScale);  // a photo that cannot be kept is simply not kept
+    photos->save(game().scene(), kPhotoScale, area);  // a photo that cannot be kept is simply not kept
     for (eng::Clip* c : hidden) c->show();
   }
-  // The screen blinks white, as a camera does.
+  // The screen blinks white, as a camera does, and the print flies into the corner.
+  el("photo_thumb").playFrom(2);
   eng::Clip& flash = el("photo_flash");
   flash.show();
+  flash.playFrom(1);
   if (flash_) game().scene().clearTimeout(flash_);
   flash_ = game().scene().setTimeout(kFlashMs, [this] {
     flash_ = 0;

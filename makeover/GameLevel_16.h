@@ -21,6 +21,8 @@ class GameLevel_16 : public Stage {
   void photo_btn_fun();
   // Everything of the screen that is not the character or her background.
   std::vector<eng::Clip*> notTheLook() const;
+  // The part of the stage the photo keeps: all of her, in the middle.
+  eng::Rect photoArea() const;
 
   eng::Scene::TimerId flash_ = 0;
 };

@@ -26,6 +26,7 @@ eng::ArtNeeds artNeeds() {
   n.element(L, "yourLogoSmll", 1, last, 2);
   n.element(L, "Next_btn", last, last);
   n.elements(L, {"photo_btn", "photo_flash"}, last, last);
+  n.element(L, "photo_thumb", last, last, 2);
   // Shared by several stages.
   n.element(L, "hint_mc", 1, 2, 13);
   n.elements(L, {"stea_fata", "par", "anim_par"}, 1, 2);

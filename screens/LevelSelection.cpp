@@ -1,5 +1,7 @@
 #include "LevelSelection.h"
 
+#include <string>
+
 #include "app/Config.h"
 #include "app/Game.h"
 #include "app/Hover.h"
@@ -12,7 +14,13 @@ LevelSelection::LevelSelection(eng::Clip& self, Game& game) : game_(game) {
   Hover::wire(self.at("Morebtn"));
   Hover::wire(self.at("yourLogoSmll"));
   self.at("title_btn").listen(EventType::Click, HANDLER(title_btn_fun));
-  self.at("makeover_tile").listen(EventType::Click, HANDLER(makeover_tile_fun));
+  for (int n = 1; n <= Customers::kCount; ++n) {
+    eng::Clip& tile = self.at("customer" + std::to_string(n));
+    tile.listen(EventType::Click, HANDLER(customer_fun));
+    tile.setHandCursor(true);
+    // frame 2 marks the customer chosen last
+    tile.showFrame(n == game_.customers().chosen() ? 2 : 1);
+  }
 }
 
 void LevelSelection::title_btn_fun() {
@@ -20,7 +28,9 @@ void LevelSelection::title_btn_fun() {
   Shell::getInstance()->loadScreen(Config::SPLASH_SCREEN);
 }
 
-void LevelSelection::makeover_tile_fun() {
+void LevelSelection::customer_fun(eng::Event& e) {
+  const std::string& name = e.currentTarget->name();  // customer1 .. customer4
   game_.sfx().play(sfx::kTap);
+  game_.customers().choose(name.back() - '0');
   Shell::getInstance()->loadScreen(Config::LEVEL_1);
 }

@@ -1,4 +1,5 @@
-// The level-selection screen: one makeover tile and the way back to the title screen.
+// The level-selection screen: the four customers to make over and the way back to the
+// title screen.
 #pragma once
 
 #include "engine/clip.h"
@@ -11,6 +12,6 @@ class LevelSelection : public eng::Behaviour {
 
  private:
   void title_btn_fun();
-  void makeover_tile_fun();
+  void customer_fun(eng::Event& e);  // customer1 .. customer4
   Game& game_;
 };

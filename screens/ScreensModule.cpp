@@ -21,7 +21,8 @@ eng::ArtNeeds artNeeds() {
              1, 1);
   n.element("LevelSelection", "Morebtn", 1, 1, 2);
   n.element("LevelSelection", "yourLogoSmll", 1, 1, 2);
-  n.elements("LevelSelection", {"title_btn", "makeover_tile"}, 1, 1);
+  n.element("LevelSelection", "title_btn", 1, 1);
+  for (const char* c : {"customer1", "customer2", "customer3", "customer4"}) n.element("LevelSelection", c, 1, 1, 2);
   return n;
 }
 

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "engine/geometry.h"
+
 namespace eng {
 
 class Scene;
@@ -10,9 +12,9 @@ class Scene;
 class PhotoService {
  public:
   virtual ~PhotoService() = default;
-  // Saves the scene as it is drawn now, at `scale` pixels per stage unit. Returns where it went,
-  // or an empty string when it could not be saved.
-  virtual std::string save(const Scene& scene, double scale) = 0;
+  // Saves the part `area` (stage units) of the scene as it is drawn now, at `scale` pixels per
+  // stage unit. Returns where it went, or an empty string when it could not be saved.
+  virtual std::string save(const Scene& scene, double scale, const Rect& area) = 0;
 };
 
 }  // namespace eng

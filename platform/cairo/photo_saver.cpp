@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 PhotoSaver::PhotoSaver(const eng::ArtPack& art, std::string folder, std::function<void(const std::string&)> saved)
     : renderer_(art), folder_(std::move(folder)), saved_(std::move(saved)) {}
 
-std::string PhotoSaver::save(const eng::Scene& scene, double scale) {
+std::string PhotoSaver::save(const eng::Scene& scene, double scale, const eng::Rect& area) {
   std::error_code ec;
   fs::create_directories(folder_, ec);
   // A new name each time; a photo never replaces an earlier one.
@@ -28,7 +28,7 @@ std::string PhotoSaver::save(const eng::Scene& scene, double scale) {
     if (!fs::exists(path, ec)) break;
   }
   const std::string partial = path + ".part";
-  if (!renderer_.screenshot(scene, partial, scale)) {
+  if (!renderer_.screenshot(scene, partial, scale, area)) {
     fs::remove(partial, ec);
     return {};
   }

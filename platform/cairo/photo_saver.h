@@ -13,7 +13,7 @@ class PhotoSaver : public eng::PhotoService {
  public:
   // `folder` is made if missing; `saved` hears the path of each photo kept.
   PhotoSaver(const eng::ArtPack& art, std::string folder, std::function<void(const std::string&)> saved = {});
-  std::string save(const eng::Scene& scene, double scale) override;
+  std::string save(const eng::Scene& scene, double scale, const eng::Rect& area) override;
 
  private:
   Renderer renderer_;

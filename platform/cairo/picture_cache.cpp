@@ -174,6 +174,9 @@ bool PictureCache::rasterise(const eng::PictureAsset& pic, Entry& e, double scal
   out.raster.height = h;
   out.bytes = static_cast<std::size_t>(cairo_image_surface_get_stride(surf.get())) * h;
   out.surface = std::move(surf);
+  // A parsed picture holds much memory, and is parsed again in a moment when needed.
+  g_object_unref(e.handle);
+  e.handle = nullptr;
   return true;
 }
 
@@ -197,11 +200,6 @@ void PictureCache::endFrame(std::uint64_t frame) {
                            [&](const Scaled& s) { return s.key == v.key; });
     bytes_ -= it->bytes;
     v.entry->scales.erase(it);
-    // A parsed picture holds memory too: it is parsed again when it shows again.
-    if (v.entry->scales.empty() && v.entry->handle) {
-      g_object_unref(v.entry->handle);
-      v.entry->handle = nullptr;
-    }
   }
 }
 

@@ -49,7 +49,7 @@ class PictureCache {
     std::uint64_t lastUsed = 0;
   };
   struct Entry {
-    RsvgHandle* handle = nullptr;
+    RsvgHandle* handle = nullptr;  // only while rasterising
     bool broken = false;
     std::vector<Scaled> scales;
     // The scales asked for in the frame before and in this one: a scale asked for in the frame

@@ -228,18 +228,27 @@ void Renderer::Impl::drawStage(cairo_t* cr, const eng::Scene& scene, const eng::
 }
 
 cairo_surface_t* Renderer::renderToSurface(const eng::Scene& scene, double scale) {
-  const int w = static_cast<int>(std::ceil(scene.art().width * scale - 1e-6));
-  const int h = static_cast<int>(std::ceil(scene.art().height * scale - 1e-6));
+  return renderToSurface(scene, scale, eng::Rect{0, 0, scene.art().width, scene.art().height});
+}
+
+cairo_surface_t* Renderer::renderToSurface(const eng::Scene& scene, double scale, const eng::Rect& area) {
+  const int w = static_cast<int>(std::ceil(area.width() * scale - 1e-6));
+  const int h = static_cast<int>(std::ceil(area.height() * scale - 1e-6));
   cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(w, 1), std::max(h, 1));
   cairo_t* cr = cairo_create(surf);
-  render(cr, scene, scale);
+  cairo_translate(cr, -area.x0 * scale, -area.y0 * scale);
+  render(cr, scene, scale, area);
   cairo_destroy(cr);
   cairo_surface_flush(surf);
   return surf;
 }
 
 bool Renderer::screenshot(const eng::Scene& scene, const std::string& path, double scale) {
-  SurfacePtr surf(renderToSurface(scene, scale));
+  return screenshot(scene, path, scale, eng::Rect{0, 0, scene.art().width, scene.art().height});
+}
+
+bool Renderer::screenshot(const eng::Scene& scene, const std::string& path, double scale, const eng::Rect& area) {
+  SurfacePtr surf(renderToSurface(scene, scale, area));
   return cairo_surface_write_to_png(surf.get(), path.c_str()) == CAIRO_STATUS_SUCCESS;
 }
 

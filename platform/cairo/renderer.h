@@ -39,9 +39,13 @@ class Renderer {
 
   // The stage at `scale` as a new image surface (the caller destroys it).
   cairo_surface_t* renderToSurface(const eng::Scene& scene, double scale);
+  // Only `area` of the stage (stage units), its top-left corner at the image's.
+  cairo_surface_t* renderToSurface(const eng::Scene& scene, double scale, const eng::Rect& area);
 
-  // Writes a PNG of the stage at `scale`; false if the file could not be written.
+  // Writes a PNG of the stage (or of `area` of it) at `scale`; false if the file could not be
+  // written.
   bool screenshot(const eng::Scene& scene, const std::string& path, double scale);
+  bool screenshot(const eng::Scene& scene, const std::string& path, double scale, const eng::Rect& area);
 
   // Work done so far, for tests and measurements: SVG rasterisations and stroke segments drawn.
   struct Stats {

@@ -86,6 +86,7 @@ std::vector<std::pair<std::string, std::string>> Driver::describeClip(const eng:
   if (c.tint()) std::snprintf(tint, sizeof tint, "0x%06X", *c.tint());
   f.push_back({"tint", tint});
   if (c.kind() == eng::Clip::Kind::Text) f.push_back({"text", c.text()});
+  if (c.variant()) f.push_back({"look", c.variant()->name});
   if (const eng::Behaviour* b = c.behaviourBase()) b->describe(f);
   return f;
 }
@@ -107,6 +108,8 @@ std::vector<std::pair<std::string, std::string>> Driver::stateFields() {
   f.push_back({"banner", services_.chosenAds->bannerState()});
   fromGame("reclama_failed");
   fromGame("gate");
+  fromGame("customer");
+  fromGame("album");
   return f;
 }
 

@@ -51,22 +51,29 @@ void StageRenderer::putMatrix(const eng::Matrix& m) {
 }
 
 void StageRenderer::render(const eng::Scene& scene, double scale, int width, int height, const eng::Rect& area) {
-  walkArea(scene, scale, width, height, area);
+  walkArea(scene, scale, width, height, area, {0, 0});
   js_paint(buf_.data(), static_cast<int>(buf_.size()));
 }
 
 const std::vector<double>& StageRenderer::walk(const eng::Scene& scene, double scale, int width, int height) {
-  walkArea(scene, scale, width, height, eng::Rect{0, 0, width / scale, height / scale});
+  return walk(scene, scale, width, height, {0, 0});
+}
+
+const std::vector<double>& StageRenderer::walk(const eng::Scene& scene, double scale, int width, int height,
+                                               eng::Point origin) {
+  walkArea(scene, scale, width, height, {origin.x, origin.y, origin.x + width / scale, origin.y + height / scale},
+           origin);
   return buf_;
 }
 
-void StageRenderer::walkArea(const eng::Scene& scene, double scale, int width, int height, const eng::Rect& area) {
+void StageRenderer::walkArea(const eng::Scene& scene, double scale, int width, int height, const eng::Rect& area,
+                             eng::Point origin) {
   ++frame_;
   buf_.clear();
   scale_ = scale;
   width_ = width;
   height_ = height;
-  stage_ = eng::Matrix{scale, 0, 0, scale, 0, 0};
+  stage_ = eng::Matrix{scale, 0, 0, scale, -origin.x * scale, -origin.y * scale};
   put(cmd::kBeginFrame);
   put(width);
   put(height);

@@ -22,6 +22,8 @@ class StageRenderer {
   // The same walk of the whole stage, without painting: the commands, for another canvas than
   // the page's (a photo). They stay valid until the next walk or render.
   const std::vector<double>& walk(const eng::Scene& scene, double scale, int width, int height);
+  // The same with the stage point `origin` at the canvas's top-left corner.
+  const std::vector<double>& walk(const eng::Scene& scene, double scale, int width, int height, eng::Point origin);
 
   std::size_t commandsLastFrame() const { return used_; }
 
@@ -40,7 +42,9 @@ class StageRenderer {
     std::uint64_t lastUsed = 0;
   };
 
-  void walkArea(const eng::Scene& scene, double scale, int width, int height, const eng::Rect& area);
+  // The walk of `area` (stage units), with the stage point `origin` at the canvas's corner.
+  void walkArea(const eng::Scene& scene, double scale, int width, int height, const eng::Rect& area,
+                eng::Point origin);
   void drawClip(const eng::Clip& c, const eng::Matrix& parent, double alphaIn);
   void drawBody(const eng::Clip& c, const eng::Matrix& m, double alpha);
   void drawInner(const eng::Clip& c, const eng::Matrix& m, double alpha);

@@ -20,14 +20,14 @@ EM_JS(char*, js_take_photo, (const double* commands, int count, int width, int h
 
 namespace web {
 
-std::string WebPhotos::save(const eng::Scene& scene, double scale) {
-  if (!(scale > 0)) return {};
-  const int w = static_cast<int>(std::ceil(art_.width * scale - 1e-6));
-  const int h = static_cast<int>(std::ceil(art_.height * scale - 1e-6));
+std::string WebPhotos::save(const eng::Scene& scene, double scale, const eng::Rect& area) {
+  if (!(scale > 0) || area.empty()) return {};
+  const int w = static_cast<int>(std::ceil(area.width() * scale - 1e-6));
+  const int h = static_cast<int>(std::ceil(area.height() * scale - 1e-6));
   // A renderer of its own: the page's keeps what the page's canvas has drawn (paint layers,
   // run-time pictures), and the photo's canvas starts with nothing.
   StageRenderer renderer(art_, pictures_);
-  const std::vector<double>& commands = renderer.walk(scene, scale, w, h);
+  const std::vector<double>& commands = renderer.walk(scene, scale, w, h, {area.x0, area.y0});
   char* name = js_take_photo(commands.data(), static_cast<int>(commands.size()), w, h);
   if (taken_) taken_();
   if (!name) return {};

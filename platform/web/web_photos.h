@@ -18,7 +18,7 @@ class WebPhotos : public eng::PhotoService {
   WebPhotos(const eng::ArtPack& art, const TableDecoder& pictures, headless::Output& out, std::function<void()> taken)
       : art_(art), pictures_(pictures), out_(out), taken_(std::move(taken)) {}
   // Returns the photo's file name, or "" when the page could not make it.
-  std::string save(const eng::Scene& scene, double scale) override;
+  std::string save(const eng::Scene& scene, double scale, const eng::Rect& area) override;
 
  private:
   const eng::ArtPack& art_;

@@ -1,5 +1,6 @@
 // Loading art packs strictly, and checking a pack against what a game needs.
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -97,6 +98,38 @@ TEST_F(BrokenPack, ManifestThatIsNotJson) {
   const eng::LoadResult r = eng::loadArtPack(dir_.string(), decoder);
   ASSERT_FALSE(r.pack);
   EXPECT_NE(r.errors.at(0).find("not valid JSON"), std::string::npos);
+}
+
+TEST_F(BrokenPack, FaultyVariants) {
+  struct Case {
+    const char* what;
+    std::function<void(json&, const fs::path&)> breakIt;
+    std::vector<std::string> error;
+  };
+  const std::vector<Case> cases = {
+      {"a substitute of another size",
+       [](json& m, const fs::path&) { m["variants"]["blue"]["pictures/disc.svg"] = "pictures/dot.svg"; },
+       {"variant blue", "pictures/disc.svg", "same view box"}},
+      {"a substitute that is missing",
+       [](json&, const fs::path& d) { fs::remove(d / "pictures/disc_blue.svg"); },
+       {"variant blue", "pictures/disc_blue.svg", "cannot be read"}},
+      {"a substitute that is not a path",
+       [](json& m, const fs::path&) { m["variants"]["blue"]["pictures/disc.svg"] = 3; },
+       {"variant blue", "must be a file path"}},
+      {"a span naming no variant",
+       [](json& m, const fs::path&) { m["symbols"]["Looks"]["layers"][2]["spans"][0]["variant"] = "red"; },
+       {"symbol Looks", "(c)", "unknown variant \"red\""}},
+      {"a variant that is not a table", [](json& m, const fs::path&) { m["variants"]["blue"] = "disc"; },
+       {"variant blue", "must be an object"}},
+  };
+  const json good = manifest_;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    manifest_ = good;
+    fs::copy(TEST_PACK_DIR, dir_, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    c.breakIt(manifest_, dir_);
+    expectError(c.error);
+  }
 }
 
 TEST_F(BrokenPack, EveryFaultIsListed) {

@@ -197,3 +197,32 @@ TEST_F(Timeline, TimersFireOnTheGameClockBetweenFrames) {
 }
 
 }  // namespace
+
+// The look an instance is drawn in: the span's own variant, else the one it was made in.
+TEST(Variants, PicturesFollowTheLookTheyAreMadeIn) {
+  struct Case {
+    const char* sceneLook;  // what code made `Looks` in; null: the art as it is
+    const char* a;          // the picture of each disc: a has no variant of its own,
+    const char* b;          // b is "plain" (no substitutes), c is "blue"
+    const char* c;
+  };
+  const Case cases[] = {
+      {nullptr, "pictures/disc.svg", "pictures/disc.svg", "pictures/disc_blue.svg"},
+      {"blue", "pictures/disc_blue.svg", "pictures/disc.svg", "pictures/disc_blue.svg"},
+      {"plain", "pictures/disc.svg", "pictures/disc.svg", "pictures/disc_blue.svg"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.sceneLook ? k.sceneLook : "none");
+    eng::Scene scene(testPack());
+    scene.useVariant(k.sceneLook ? testPack().variant(k.sceneLook) : nullptr);
+    std::unique_ptr<eng::Clip> looks = scene.instantiate("Looks", "looks");
+    for (auto [name, want] : {std::pair{"a", k.a}, {"b", k.b}, {"c", k.c}}) {
+      eng::Clip* disc = looks->findPath(name);
+      ASSERT_TRUE(disc && disc->numChildren() == 1) << name;
+      EXPECT_EQ(disc->childAt(0)->picture()->path, want) << name;
+    }
+    // what is made later in another look leaves the instances already made as they are
+    scene.useVariant(nullptr);
+    EXPECT_EQ(looks->findPath("a")->childAt(0)->picture()->path, k.a);
+  }
+}

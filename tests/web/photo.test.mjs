@@ -88,9 +88,9 @@ describe('the photo of the finished look', () => {
     assert.match(name, PHOTO_NAME);
     assert.ok(printed.includes('photo: ' + name), printed.join(' | '));
     const bytes = fs.readFileSync(await download.path());
-    assert.deepEqual(pngSize(bytes), { width: 1600, height: 960 });
+    assert.deepEqual(pngSize(bytes), { width: 960, height: 960 });
     const desktop = desktopPhoto();
-    assert.deepEqual(pngSize(desktop), { width: 1600, height: 960 });
+    assert.deepEqual(pngSize(desktop), { width: 960, height: 960 });
     const d = await compare(page, bytes, desktop, PIXEL_LIMIT);
     const summary = `${d.colours} colours, mean ${d.mean.toFixed(2)}/255, ${(100 * d.share).toFixed(2)}% within ${PIXEL_LIMIT}/255`;
     console.log('photo: ' + summary);
@@ -124,6 +124,6 @@ describe('the photo of the finished look', () => {
     assert.match(offered.name, PHOTO_NAME);
     assert.equal(offered.type, 'image/png');
     assert.ok(offered.printed.includes('photo: ' + offered.name), offered.printed.join(' | '));
-    assert.deepEqual(pngSize(Buffer.from(offered.bytes)), { width: 1600, height: 960 });
+    assert.deepEqual(pngSize(Buffer.from(offered.bytes)), { width: 960, height: 960 });
   });
 });

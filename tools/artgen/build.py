@@ -8,6 +8,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 from pack import Pack  # noqa: E402
+import customers  # noqa: E402
 
 # Every drawing module, in no particular order: each adds its own symbols and pictures.
 MODULES = [
@@ -22,6 +23,7 @@ MODULES = [
     "adverts",     # the studio's own adverts, shown by the house advert client
     "panels",      # the makeup, lipstick and hair colour panels; the hub's buttons; hairstyles
     "wardrobe",    # the seven clothes categories with their holders and item controls
+    "celebrate",   # confetti, the trophy's hop and the finale's spotlight
     "locks",       # the padlocks over premium items and the rewarded-video pop-up
     "gate",        # the parental gate in front of links
     "photo",       # the camera of the finished look
@@ -46,6 +48,10 @@ def main():
     pack.sound("sfx_lock", "sounds/lock.wav")
     pack.sound("sfx_shutter", "sounds/shutter.wav")
     pack.sound("sfx_towel", "sounds/towel.wav")
+    # the other customers: her pictures drawn again in their looks
+    pack.variants, substitutes = customers.variant_pictures(
+        HERE, [n for n in MODULES if os.path.exists(os.path.join(HERE, n + ".py"))], pack.pictures)
+    pack.pictures.update(substitutes)
     pack.write()
     print(f"artgen: wrote {len(pack.symbols)} symbols and {len(pack.pictures)} pictures to {out}")
 

@@ -85,6 +85,8 @@ HAIR = "#8A5233"
 HAIR_DARK = "#66391F"
 HAIR_LIGHT = "#B77B4E"
 LIP = "#E57A8C"
+IRIS = ("#C58A52", "#8A5230", "#4E2A1A")   # light, mid and rim of the iris
+HAIR_TEXTURE = "straight"                  # or wavy, curly, coily (see hair_texture_markup)
 
 HEAD_CENTRE = (350, 190)           # middle of the face skin
 FACE_CENTRE = HEAD_CENTRE
@@ -396,7 +398,7 @@ def _lashes(cx, cy, side):
 
 def _ochi(pack):
     (lx, ly), (rx, ry) = EYE_CENTRES
-    iris = radial("ochi_open_iris", [(0, "#C58A52"), (0.6, "#8A5230"), (1, "#4E2A1A")],
+    iris = radial("ochi_open_iris", [(0, IRIS[0]), (0.6, IRIS[1]), (1, IRIS[2])],
                   cx="50%", cy="60%", r="60%")
     open_eyes = (f"<defs>{iris}</defs>"
                  + eye_open_markup(lx, ly, "ochi_open_iris") + _lashes(lx, ly, -1)
@@ -411,6 +413,66 @@ def _ochi(pack):
     pack.symbol("ochi", 2, [layer("eyes", span(1, symbol=blinking, name="blink"),
                                   span(2, symbol=happy_pop))],
                 stops=[1, 2])
+
+
+def _wave(x, y0, y1, amp=5.0, step=12.0):
+    """A wavy line straight down from (x, y0) to y1."""
+    out, y, k = f"M {x:.1f} {y0:.1f}", y0, 1
+    while y < y1:
+        ny = min(y1, y + step)
+        out += f" Q {x + k * amp:.1f} {(y + ny) / 2:.1f} {x:.1f} {ny:.1f}"
+        y, k = ny, -k
+    return out
+
+
+def _texture_points(spacing, seed):
+    """Points over the hair's box in offset rows, a little jittered; clipped to the hair later."""
+    x0, y0, w, h = HAIR_BOX
+    pts, row = [], 0
+    y = y0 + 24
+    while y < 234:
+        x = x0 + (spacing / 2 if row % 2 else 0) + 4
+        while x < x0 + w:
+            j = math.sin(x * 12.9898 + y * 78.233 + seed) * 43758.5453
+            j = j - math.floor(j)
+            pts.append((x + (j - 0.5) * spacing * 0.4, y + (j - 0.5) * spacing * 0.3))
+            x += spacing
+        y += spacing * 0.85
+        row += 1
+    return pts
+
+
+def hair_texture_markup(strands, pid):
+    """The lines that show what her hair is like: straight (the strand lines `strands`), wavy,
+    curly or coily, kept inside the hair's outline so every mask drawn on it still fits."""
+    line = f'fill="none" stroke="{HAIR_DARK}" stroke-linecap="round" stroke-linejoin="round"'
+    if HAIR_TEXTURE == "straight":
+        return (f'<path d="{strands}" fill="none" stroke="{HAIR_DARK}" stroke-width="2.5" '
+                f'stroke-linecap="round" opacity="0.55"/>')
+    if HAIR_TEXTURE == "wavy":
+        marks = " ".join([_wave(300, 58, 128), _wave(332, 44, 124), _wave(366, 42, 126),
+                          _wave(400, 54, 128), _wave(258, 118, 228, 6, 16),
+                          _wave(442, 118, 228, 6, 16), _wave(270, 150, 226, 4, 14),
+                          _wave(430, 150, 226, 4, 14)])
+        art = (f'<path d="{marks}" {line} stroke-width="2.6" opacity="0.6"/>'
+               f'<path d="{marks}" fill="none" stroke="{HAIR_LIGHT}" stroke-width="1.6" '
+               f'stroke-linecap="round" opacity="0.7" transform="translate(3 1)"/>')
+    elif HAIR_TEXTURE == "curly":
+        curls = " ".join(f"M {x - 5:.1f} {y + 3:.1f} C {x - 8:.1f} {y - 6:.1f} {x + 7:.1f} "
+                         f"{y - 8:.1f} {x + 6:.1f} {y:.1f} C {x + 5:.1f} {y + 6:.1f} "
+                         f"{x - 3:.1f} {y + 6:.1f} {x - 1:.1f} {y - 1:.1f}"
+                         for x, y in _texture_points(21, 1.0))
+        art = (f'<path d="{curls}" {line} stroke-width="2.4" opacity="0.62"/>'
+               f'<path d="{curls}" fill="none" stroke="{HAIR_LIGHT}" stroke-width="1.4" '
+               f'stroke-linecap="round" opacity="0.55" transform="translate(-2 -2)"/>')
+    else:  # coily: small tight rings all over
+        rings = "".join(f'<circle cx="{x:.1f}" cy="{y:.1f}" r="3.4"/>'
+                        for x, y in _texture_points(13, 2.0))
+        art = (f'<g {line} stroke-width="2.1" opacity="0.6">{rings}</g>'
+               f'<g fill="none" stroke="{HAIR_LIGHT}" stroke-width="1.2" opacity="0.5" '
+               f'transform="translate(-1.5 -1.5)">{rings}</g>')
+    return (f'<clipPath id="{pid}_texture"><path d="{HAIR_OUTLINE_PATH}"/></clipPath>'
+            f'<g clip-path="url(#{pid}_texture)">{art}</g>')
 
 
 # She blinks twice in five seconds, once doubly: the frames of the loop where her eyes are shut.
@@ -461,8 +523,7 @@ def _par(pack):
         "M 258 120 C 250 160 250 200 256 228 M 442 120 C 450 160 450 200 444 228")
     body = (
         f'<path d="{HAIR_OUTLINE_PATH}" fill="url(#char_par_fill)" {ink(2.8)}/>'
-        f'<path d="{strands}" fill="none" stroke="{HAIR_DARK}" stroke-width="2.5" '
-        f'stroke-linecap="round" opacity="0.55"/>'
+        + hair_texture_markup(strands, "char_par") +
         # the shine of freshly washed hair
         f'<path d="M 292 82 C 316 62 384 62 408 82" fill="none" stroke="{WHITE}" '
         f'stroke-width="7" stroke-linecap="round" opacity="0.35"/>'

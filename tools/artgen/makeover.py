@@ -8,6 +8,7 @@ import math
 
 from pack import PLUM, layer, slot, span
 import character as ch
+import celebrate
 import screens
 import stages
 from character import (GREEN, HOT_PINK, MINT, ORANGE, PINK, PURPLE, TURQUOISE, WHITE, YELLOW,
@@ -107,8 +108,9 @@ def _background(pack):
              f'opacity="0.45"/>'
              f'<rect x="536" y="84" width="252" height="318" rx="28" fill="none" '
              f'stroke="{WHITE}" stroke-width="4" stroke-dasharray="2 12" stroke-linecap="round"/>')
-    body = f"<defs>{defs}</defs>" + wall + board + shelf + mirror + chair
-    return pack.picture("salon_bg", (0, 0, 800, 480), body)
+    body = f"<defs>{defs}</defs>" + wall + shelf + mirror + chair
+    return (pack.picture("salon_bg", (0, 0, 800, 480), body),
+            pack.picture("salon_board", (530, 78, 264, 330), board))
 
 
 # --- buttons ---------------------------------------------------------------------------------
@@ -457,22 +459,16 @@ def _overlays(pack):
         a0, a1 = math.radians(i * 20), math.radians(i * 20 + 10)
         rays += (f"M {cx} {cy} L {cx + 420 * math.cos(a0):.0f} {cy + 420 * math.sin(a0):.0f} "
                  f"L {cx + 420 * math.cos(a1):.0f} {cy + 420 * math.sin(a1):.0f} Z ")
-    confetti = "".join(
-        f'<rect x="{x}" y="{y}" width="12" height="7" rx="3" fill="{c}" '
-        f'transform="rotate({r} {x + 6} {y + 3})" {ink(1.5)}/>'
-        for x, y, c, r in ((160, 80, YELLOW, 20), (620, 90, HOT_PINK, -30), (200, 330, MINT, 40),
-                           (600, 340, PURPLE, 10), (120, 210, HOT_PINK, -20),
-                           (680, 220, TURQUOISE, 30), (300, 60, TURQUOISE, -40),
-                           (500, 56, YELLOW, 60), (260, 390, PURPLE, -10),
-                           (540, 396, YELLOW, 25)))
     cup = ("M -62 -70 L 62 -70 C 62 -10 34 22 12 28 L 12 50 L 36 60 L 36 76 L -36 76 L -36 60 "
            "L -12 50 L -12 28 C -34 22 -62 -10 -62 -70 Z")
-    trophy = (f'<g transform="translate({cx} {cy - 28})">'
+    # the trophy on its own, its foot at its reference point, so that it can hop and squash
+    trophy_foot = (cx, cy - 28 + 76)
+    trophy = (f'<g transform="translate(0 -76)">'
               f'<path d="M -60 -56 C -104 -56 -98 4 -36 10 M 60 -56 C 104 -56 98 4 36 10" '
               f'fill="none" {ink(14)}/>'
               f'<path d="M -60 -56 C -98 -56 -92 0 -36 6 M 60 -56 C 98 -56 92 0 36 6" '
               f'fill="none" stroke="{YELLOW}" stroke-width="7"/>'
-              f'<path d="{cup}" fill="url(#level_complete_gold)" {ink(4)}/>'
+              f'<path d="{cup}" fill="url(#level_complete_trophy_gold)" {ink(4)}/>'
               f'<path d="M -44 -60 C -44 -30 -30 -10 -16 0" fill="none" stroke="{WHITE}" '
               f'stroke-width="7" stroke-linecap="round" opacity="0.6"/>'
               f'<path d="{star_path(0, -26, 26, 12)}" fill="{WHITE}" {ink(3)}/>'
@@ -490,15 +486,22 @@ def _overlays(pack):
     sparkles = "".join(f'<path d="{sparkle_path(x, y, r)}" fill="{WHITE}" {ink(2)}/>'
                        for x, y, r in ((248, 120, 18), (560, 110, 22), (230, 300, 12),
                                        (584, 280, 14), (400, 40, 14)))
-    defs = (linear("level_complete_gold", [(0, "#FFE98A"), (1, "#F5B324")])
-            + radial("level_complete_veil", [(0, "#6B3A66"), (1, PLUM)], cx="50%", cy="45%"))
+    defs = (radial("level_complete_veil", [(0, "#6B3A66"), (1, PLUM)], cx="50%", cy="45%"))
     body = (f"<defs>{defs}</defs>"
             f'<rect width="800" height="480" fill="url(#level_complete_veil)" opacity="0.72"/>'
             f'<path d="{rays}" fill="{WHITE}" opacity="0.07"/>'
-            f'<circle cx="{cx}" cy="{cy}" r="150" fill="{WHITE}" opacity="0.12"/>'
-            + confetti + trophy + ribbon + sparkles)
+            f'<circle cx="{cx}" cy="{cy}" r="150" fill="{WHITE}" opacity="0.12"/>')
     pic = pack.picture("level_complete", (0, 0, 800, 480), body)
-    pack.symbol("level_complete", 1, [layer("overlay", span(1, picture=pic))])
+    cup_pic = pack.picture("level_complete_trophy", (-112, -152, 224, 160),
+                           f'<defs>{linear("level_complete_trophy_gold", [(0, "#FFE98A"), (1, "#F5B324")])}'
+                           f'</defs>' + trophy)
+    front = pack.picture("level_complete_ribbon", (0, 0, 800, 480), ribbon + sparkles)
+    # confetti rains behind the trophy, which hops on the ribbon
+    pack.symbol("level_complete", 1, [
+        layer("overlay", span(1, picture=pic)),
+        layer("confetti", span(1, symbol="idle_confetti_rain", pointer=False)),
+        layer("trophy", span(1, symbol=celebrate.trophy_bounce(pack, cup_pic, trophy_foot))),
+        layer("ribbon", span(1, picture=front))])
     black = pack.picture("black_screen", (0, 0, 800, 480),
                          '<rect width="800" height="480" fill="#000000"/>')
     pack.symbol("black_screen", 1, [layer("black", span(1, picture=black))])
@@ -509,7 +512,7 @@ def _overlays(pack):
 # --- the screen ------------------------------------------------------------------------------
 def build(pack):
     screens.shared_buttons(pack)
-    bg = _background(pack)
+    bg, board = _background(pack)
     _buttons(pack)
     _hint(pack)
     fx = _fx_pictures(pack)
@@ -524,6 +527,8 @@ def build(pack):
 
     layers = (
         [layer("background", span(ALL, picture=bg)),
+         # the board for the tools, out of the photo of the finished look
+         layer("tools_board", span(ALL, picture=board, name="tools_board", pointer=False)),
          layer("mirror_lights", span(ALL, symbol="idle_mirror_lights", name="mirror_lights", pointer=False)),
          layer("salon_twinkles", span(ALL, symbol="idle_salon_twinkles", pointer=False)),
          slot("behind_character")]

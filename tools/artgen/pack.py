@@ -52,6 +52,7 @@ class Pack:
         self.symbols = {}
         self.sounds = {}
         self.contributions = {}  # (symbol, slot) -> [layers]
+        self.variants = {}  # variant name -> {picture: substitute picture}
 
     # Pictures ---------------------------------------------------------------------------------
     def picture(self, name, viewbox, body):
@@ -103,6 +104,7 @@ class Pack:
             shutil.rmtree(pic_dir)
         os.makedirs(pic_dir)
         for path, svg in sorted(self.pictures.items()):
+            os.makedirs(os.path.dirname(os.path.join(self.out_dir, path)), exist_ok=True)
             with open(os.path.join(self.out_dir, path), "w") as f:
                 f.write(svg)
         manifest = {
@@ -113,6 +115,8 @@ class Pack:
             "sounds": dict(sorted(self.sounds.items())),
             "symbols": dict(sorted(self.symbols.items())),
         }
+        if self.variants:
+            manifest["variants"] = {k: dict(sorted(v.items())) for k, v in sorted(self.variants.items())}
         with open(os.path.join(self.out_dir, "manifest.json"), "w") as f:
             json.dump(manifest, f, indent=1)
             f.write("\n")

@@ -21,7 +21,6 @@ LEVELS_PLACES = {
     "title_btn": (52, 52),
     "yourLogoSmll": (124, 52),
     "Morebtn": (672, 52),
-    "makeover_tile": (250, 250),
 }
 
 
@@ -354,62 +353,60 @@ def _levels_background(pack):
     return pack.picture("levels_bg", (0, 0, 800, 480), body)
 
 
-def _makeover_tile(pack):
-    """One big tile with her portrait: starts the makeover."""
-    w, h = 250, 300
-    back = (f'<defs>{radial("tile_makeover_back_fill", [(0, "#FFF6FA"), (1, "#FFB3D4")], cy="40%")}</defs>'
-            f'<rect x="{-w / 2}" y="{-h / 2 + 6}" width="{w}" height="{h}" rx="30" fill="{PLUM}" '
+CUSTOMER_TILE = (170, 268)   # width, height of a customer's tile
+CUSTOMER_PLACES = [(118 + i * 188, 262) for i in range(4)]
+
+
+def _tile_pictures(pack, w, h):
+    back = (f'<defs>{radial("tile_customer_back_fill", [(0, "#FFF6FA"), (1, "#FFB3D4")], cy="40%")}</defs>'
+            f'<rect x="{-w / 2}" y="{-h / 2 + 6}" width="{w}" height="{h}" rx="26" fill="{PLUM}" '
             f'opacity="0.22"/>'
-            f'<rect x="{-w / 2}" y="{-h / 2}" width="{w}" height="{h}" rx="30" '
-            f'fill="url(#tile_makeover_back_fill)"/>'
+            f'<rect x="{-w / 2}" y="{-h / 2}" width="{w}" height="{h}" rx="26" '
+            f'fill="url(#tile_customer_back_fill)"/>'
             + "".join(f'<path d="{sparkle_path(x, y, r)}" fill="{WHITE}"/>'
-                      for x, y, r in ((-90, -110, 12), (92, -90, 10), (-96, 10, 8), (96, 20, 9))))
-    band_y = h / 2 - 62
+                      for x, y, r in ((-60, -100, 10), (62, -84, 8), (-66, 6, 7), (64, 16, 8))))
+    band_y = h / 2 - 54
     front = (
-        # the lower band hides the rest of her and shows the tools of a makeover
-        f'<path d="M {-w / 2} {band_y} L {w / 2} {band_y} L {w / 2} {h / 2 - 30} '
-        f'Q {w / 2} {h / 2} {w / 2 - 30} {h / 2} L {-w / 2 + 30} {h / 2} '
-        f'Q {-w / 2} {h / 2} {-w / 2} {h / 2 - 30} Z" fill="{HOT_PINK}" {ink(3)}/>'
-        f'<rect x="{-w / 2}" y="{-h / 2}" width="{w}" height="{h}" rx="30" fill="none" {ink(6)}/>'
-        f'<rect x="{-w / 2 + 7}" y="{-h / 2 + 7}" width="{w - 14}" height="{h - 14}" rx="24" '
+        # the lower band hides the rest of her and shows the makeover's stars and a play badge
+        f'<path d="M {-w / 2} {band_y} L {w / 2} {band_y} L {w / 2} {h / 2 - 26} '
+        f'Q {w / 2} {h / 2} {w / 2 - 26} {h / 2} L {-w / 2 + 26} {h / 2} '
+        f'Q {-w / 2} {h / 2} {-w / 2} {h / 2 - 26} Z" fill="{HOT_PINK}" {ink(3)}/>'
+        f'<rect x="{-w / 2}" y="{-h / 2}" width="{w}" height="{h}" rx="26" fill="none" {ink(5)}/>'
+        f'<rect x="{-w / 2 + 6}" y="{-h / 2 + 6}" width="{w - 12}" height="{h - 12}" rx="21" '
         f'fill="none" stroke="{WHITE}" stroke-width="4" opacity="0.8"/>'
-        + "".join(f'<path d="{star_path(x, band_y + 31, 11)}" fill="{YELLOW}" {ink(2)}/>'
-                  for x in (-80, -50)) +
-        f'<path d="{heart_path(-18, band_y + 32, 10)}" fill="{WHITE}" {ink(2)}/>' +
-        # a play badge in the corner
-        button_disc("tile_makeover_front_play", 30, "#8CF08F", GREEN).replace(
-            "<defs>", f'<g transform="translate({w / 2 - 46} {band_y + 18})"><defs>', 1)
-        + f'<path d="M -9 -14 L 15 0 L -9 14 Z" fill="{WHITE}" {ink(3)}/></g>')
-    back_pic = pack.picture("tile_makeover_back", (-w / 2 - 4, -h / 2 - 4, w + 8, h + 14), back)
-    front_pic = pack.picture("tile_makeover_front", (-w / 2 - 6, -h / 2 - 6, w + 12, h + 16),
-                             front)
+        + "".join(f'<path d="{star_path(x, band_y + 27, 10)}" fill="{YELLOW}" {ink(2)}/>'
+                  for x in (-56, -28)) +
+        button_disc("tile_customer_front_play", 24, "#8CF08F", GREEN).replace(
+            "<defs>", f'<g transform="translate({w / 2 - 38} {band_y + 16})"><defs>', 1)
+        + f'<path d="M -7 -11 L 12 0 L -7 11 Z" fill="{WHITE}" {ink(3)}/></g>')
+    # the one chosen last wears a golden ring and a heart
+    ring = (f'<rect x="{-w / 2 - 7}" y="{-h / 2 - 7}" width="{w + 14}" height="{h + 14}" rx="32" '
+            f'fill="none" stroke="{YELLOW}" stroke-width="8"/>'
+            f'<rect x="{-w / 2 - 11}" y="{-h / 2 - 11}" width="{w + 22}" height="{h + 22}" rx="36" '
+            f'fill="none" {ink(2.5)}/>'
+            f'<path d="{heart_path(-w / 2 + 10, -h / 2 + 12, 15)}" fill="{HOT_PINK}" {ink(2.6)}/>'
+            f'<path d="{sparkle_path(w / 2 - 8, -h / 2 + 4, 12)}" fill="{WHITE}" {ink(1.8)}/>')
+    m = 16
+    return (pack.picture("tile_customer_back", (-w / 2 - 4, -h / 2 - 4, w + 8, h + 14), back),
+            pack.picture("tile_customer_front", (-w / 2 - 6, -h / 2 - 6, w + 12, h + 16), front),
+            pack.picture("tile_customer_chosen", (-w / 2 - m, -h / 2 - m - 14, w + 2 * m,
+                                                  h + 2 * m + 14), ring))
+
+
+def _customer_tile(pack):
+    """A tile with a customer's portrait that starts her makeover; frame 2: the one chosen
+    last. Each tile on the screen is drawn in its customer's look."""
+    w, h = CUSTOMER_TILE
+    back_pic, front_pic, ring_pic = _tile_pictures(pack, w, h)
     # her portrait, scaled into the tile around the middle of her head
-    s = 0.62
+    s = 0.46
     hx, hy = ch.HEAD_CENTRE
-    px, py = -hx * s, -hy * s - 26
-    portrait = [layer(f"portrait_{sym}", span(1, symbol=sym, x=px, y=py, scale=s))
+    px, py = -hx * s, -hy * s - 30
+    portrait = [layer(f"portrait_{sym}", span((1, 2), symbol=sym, x=px, y=py, scale=s))
                 for sym in ("char_bust", "char_face", "ochi", "char_par", "char_anim_par")]
-    pack.symbol("tile_makeover", 1, [layer("back", span(1, picture=back_pic))] + portrait
-                + [layer("front", span(1, picture=front_pic))])
-
-
-def _locked_tile(pack):
-    """A "coming soon" tile: a dim outline of a dress under a padlock."""
-    s = 120
-    dress = ("M -14 -34 L 14 -34 L 12 -18 C 20 -8 30 18 34 34 L -34 34 C -30 18 -20 -8 -12 -18 Z")
-    body = (f'<rect x="{-s / 2}" y="{-s / 2 + 5}" width="{s}" height="{s}" rx="24" fill="{PLUM}" '
-            f'opacity="0.18"/>'
-            f'<rect x="{-s / 2}" y="{-s / 2}" width="{s}" height="{s}" rx="24" fill="#ECE4F6" '
-            f'{ink(3)}/>'
-            f'<path d="{dress}" fill="#D5C8E6" stroke="#B9A8D0" stroke-width="3" '
-            f'stroke-linejoin="round"/>'
-            f'<g transform="translate(26 24)">'
-            f'<path d="M -10 -4 L -10 -12 C -10 -26 10 -26 10 -12 L 10 -4" fill="none" '
-            f'stroke="{PLUM}" stroke-width="5" stroke-linecap="round"/>'
-            f'<rect x="-16" y="-6" width="32" height="26" rx="6" fill="{YELLOW}" {ink(2.6)}/>'
-            f'<circle cx="0" cy="5" r="3.5" fill="{PLUM}"/>'
-            f'<path d="M 0 6 L 0 12" {ink(3)}/></g>')
-    return pack.picture("tile_locked", (-s / 2 - 4, -s / 2 - 4, s + 8, s + 12), body)
+    pack.symbol("tile_customer", 2, [layer("chosen", span(2, picture=ring_pic)),
+                                     layer("back", span((1, 2), picture=back_pic))] + portrait
+                + [layer("front", span((1, 2), picture=front_pic))], stops=[1, 2])
 
 
 def _home_button(pack):
@@ -425,14 +422,15 @@ def _home_button(pack):
 
 def _levels(pack):
     bg = _levels_background(pack)
-    _makeover_tile(pack)
-    locked = _locked_tile(pack)
+    _customer_tile(pack)
     shared_buttons(pack)
     P = LEVELS_PLACES
     layers = [layer("background", span(1, picture=bg))]
-    for i, (x, y) in enumerate(((480, 170), (630, 170), (480, 330), (630, 330))):
-        layers.append(layer(f"soon_{i + 1}", span(1, picture=locked, x=x, y=y)))
-    for name, symbol in (("makeover_tile", "tile_makeover"), ("title_btn", "btn_home"),
+    for i, (x, y) in enumerate(CUSTOMER_PLACES):
+        name = f"customer{i + 1}"
+        layers.append(layer(name, span(1, symbol="tile_customer", name=name, x=x, y=y,
+                                       variant=name)))
+    for name, symbol in (("title_btn", "btn_home"),
                          ("yourLogoSmll", "logo_small"), ("Morebtn", "btn_more")):
         x, y = P[name]
         layers.append(layer(name, span(1, symbol=symbol, name=name, x=x, y=y)))

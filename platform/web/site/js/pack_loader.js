@@ -29,6 +29,15 @@ function namedFiles(manifest) {
       }
     }
   }
+  // the other looks of the art: each listed picture and its substitute
+  const variants = manifest.variants && typeof manifest.variants === 'object' ? manifest.variants : {};
+  for (const looks of Object.values(variants)) {
+    if (!looks || typeof looks !== 'object') continue;
+    for (const [from, to] of Object.entries(looks)) {
+      if (safePath(from)) pictures.add(from);
+      if (safePath(to)) pictures.add(to);
+    }
+  }
   const named = manifest.sounds && typeof manifest.sounds === 'object' ? manifest.sounds : {};
   for (const file of Object.values(named)) if (safePath(file)) sounds.add(file);
   return { pictures: [...pictures], sounds: [...sounds] };
