@@ -1,9 +1,11 @@
 // The cost of one frame of the busiest screens, at stage scale 1 and 2: a full repaint of an
 // unchanged stage, and the typical frame where only the tool that follows the finger moved,
 // repainted whole ("full") and repainted only where the damage tracker finds a change ("dirty",
-// as the window does), with the heap allocations of each (cairo's and librsvg's included); and
-// the floor under a full repaint: every picture of the screen as a plain cached sprite, painted
-// at its place by cairo with nothing else (no groups, tints or masks).
+// as the window does), and a frame where nothing but the screen's idle motion moved (her
+// blinking and breathing, the mirror's lights, the title's logo) repainted where it changed;
+// with the heap allocations of each (cairo's and librsvg's included). And the floor under a full
+// repaint: every picture of the screen as a plain cached sprite, painted at its place by cairo
+// with nothing else (no groups, tints or masks).
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
@@ -39,18 +41,18 @@ void writeShot(const bench::BusyScreen& s, bench::HeadlessGame& g, platform::Ren
   r.screenshot(g.scene(), std::string(dir) + "/" + s.name + "@" + std::to_string(int(scale)) + "x.png", scale);
 }
 
-enum class Mode { Still, ToolFull, ToolDirty };
+enum class Mode { Still, ToolFull, ToolDirty, IdleDirty };
 
 void Frame(benchmark::State& state, const bench::BusyScreen& screen, double scale, Mode mode) {
   bench::HeadlessGame& g = bench::gameOn(screen);
   eng::Scene& scene = g.scene();
   platform::Renderer renderer(scene.art());
-  renderer.allowStandIns(mode == Mode::ToolDirty);  // as the window draws
+  renderer.allowStandIns(mode == Mode::ToolDirty || mode == Mode::IdleDirty);  // as the window draws
   Target t(scale);
   renderer.render(t.cr, scene, scale);  // pictures rasterised at this scale once
   writeShot(screen, g, renderer, scale);
   eng::Clip* tool = screen.tool.empty() ? nullptr : g.game().currentScreen()->findPath(screen.tool);
-  if (mode != Mode::Still && !tool) {
+  if ((mode == Mode::ToolFull || mode == Mode::ToolDirty) && !tool) {
     state.SkipWithError("no tool on this screen");
     return;
   }
@@ -64,6 +66,12 @@ void Frame(benchmark::State& state, const bench::BusyScreen& screen, double scal
   for (auto _ : state) {
     if (mode == Mode::Still) {
       renderer.render(t.cr, scene, scale);
+    } else if (mode == Mode::IdleDirty) {
+      // One display frame on: the idle loops step, nothing else happens.
+      scene.runFrames(1);
+      const eng::Rect d = damage.update(scene).united(renderer.unsettled());
+      dirtyArea = {0, 0, dirtyArea.x1 + d.width() * d.height() * scale * scale, 0};
+      if (!d.empty()) renderer.render(t.cr, scene, scale, d);
     } else {
       // A small move of the finger, as between two display frames.
       scene.pointerMove({base.x + double(frames & 7), base.y + double(frames & 3)});
@@ -86,7 +94,7 @@ void Frame(benchmark::State& state, const bench::BusyScreen& screen, double scal
       benchmark::Counter(double(after.picturesRasterised - before.picturesRasterised) / double(frames));
   state.counters["segments_per_frame"] =
       benchmark::Counter(double(after.segmentsDrawn - before.segmentsDrawn) / double(frames));
-  if (mode == Mode::ToolDirty) {
+  if (mode == Mode::ToolDirty || mode == Mode::IdleDirty) {
     const double stagePixels = 800 * 480 * scale * scale;
     state.counters["dirty_share"] = benchmark::Counter(dirtyArea.x1 / double(frames) / stagePixels);
   }
@@ -144,6 +152,8 @@ int registerAll() {
       benchmark::RegisterBenchmark(("BM_FrameFull" + at).c_str(), Frame, s, scale, Mode::Still)
           ->Unit(benchmark::kMicrosecond);
       benchmark::RegisterBenchmark(("BM_CairoFloor" + at).c_str(), CairoFloor, s, scale)
+          ->Unit(benchmark::kMicrosecond);
+      benchmark::RegisterBenchmark(("BM_FrameIdleDirty" + at).c_str(), Frame, s, scale, Mode::IdleDirty)
           ->Unit(benchmark::kMicrosecond);
       if (s.tool.empty()) continue;
       benchmark::RegisterBenchmark(("BM_FrameToolMovedFull" + at).c_str(), Frame, s, scale, Mode::ToolFull)

@@ -1,7 +1,9 @@
 // Frame intervals of the web game in Debian's chromium, headless, on a phone-sized page (844 x
-// 390 CSS pixels, three device pixels each, touch): a still title screen, a finger dragging on
-// the hair of the hair wash, and painting over 2,000 strokes, each at normal speed and with the
-// CPU slowed four times. Prints one JSON object; bench/run --web prints it as rows.
+// 390 CSS pixels, three device pixels each, touch): the title screen after its intro, where only
+// its idle motion moves ("still"), a finger dragging on the hair of the hair wash, and painting
+// over 2,000 strokes, each at normal speed and with the CPU slowed four times: the intervals
+// between animation frames, the stage frames drawn a second and the share of the canvas each
+// draws. Prints one JSON object; bench/run --web prints it as rows.
 //
 //   node bench/web_frames.mjs URL      (the site served, e.g. by platform/web/serve.py)
 import { createRequire } from 'node:module';
@@ -37,7 +39,8 @@ function percentile(values, p) {
 // The page counts its animation frames and the painter's frames from now on.
 async function startCounting(page) {
   await page.evaluate(() => {
-    const m = window.__frames = { times: [], painted: window.makeover.stats().frames, on: true };
+    const st = window.makeover.stats();
+    const m = window.__frames = { times: [], painted: st.frames, pixels: st.drawnPixels, on: true };
     const tick = t => { if (!m.on) return; m.times.push(t); requestAnimationFrame(tick); };
     requestAnimationFrame(tick);
   });
@@ -47,12 +50,16 @@ async function stopCounting(page) {
   const m = await page.evaluate(() => {
     const f = window.__frames;
     f.on = false;
-    return { times: f.times, painted: window.makeover.stats().frames - f.painted };
+    const st = window.makeover.stats();
+    const canvas = document.getElementById('stage');
+    return { times: f.times, painted: st.frames - f.painted, pixels: st.drawnPixels - f.pixels,
+             canvas: canvas.width * canvas.height };
   });
   const intervals = m.times.slice(1).map((t, i) => t - m.times[i]);
   const seconds = m.times.length > 1 ? (m.times[m.times.length - 1] - m.times[0]) / 1000 : 0;
   return { p50_ms: percentile(intervals, 0.5), p95_ms: percentile(intervals, 0.95), max_ms: Math.max(0, ...intervals),
-           redraws_per_s: seconds > 0 ? m.painted / seconds : 0 };
+           redraws_per_s: seconds > 0 ? m.painted / seconds : 0,
+           drawn_share_pct: m.painted > 0 ? 100 * m.pixels / (m.painted * m.canvas) : 0 };
 }
 
 async function command(page, line) { return page.evaluate(l => window.makeover.command(l), line); }
@@ -83,7 +90,7 @@ async function measure(browser, rate) {
   await cdp.send('Emulation.setCPUThrottlingRate', { rate });
   const out = {};
 
-  // The title screen, after its intro, with nothing moving.
+  // The title screen after its intro: nothing moves but its idle motion.
   await command(page, 'frames 302');
   await sleep(1500);
   await startCounting(page);

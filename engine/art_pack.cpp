@@ -1,5 +1,7 @@
 #include "art_pack.h"
 
+#include "picture_index.h"
+
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -8,14 +10,6 @@
 namespace eng {
 
 using json = nlohmann::json;
-
-bool PictureAsset::covers(Point p) const {
-  if (cellsX <= 0 || cellsY <= 0) return false;
-  const int cx = static_cast<int>(std::floor((p.x - viewBox.x0) / cellSize));
-  const int cy = static_cast<int>(std::floor((p.y - viewBox.y0) / cellSize));
-  if (cx < 0 || cy < 0 || cx >= cellsX || cy >= cellsY) return false;
-  return coverage[static_cast<std::size_t>(cy) * cellsX + cx] != 0;
-}
 
 Props SpanDef::propsAt(int frame) const {
   Props p = props;
@@ -68,8 +62,19 @@ class Loader {
  public:
   Loader(std::string dir, PictureDecoder& decoder) : dir_(std::move(dir)), decoder_(decoder) {}
 
-  LoadResult run() {
+  // Takes the pack's index when it has one; a damaged index is set aside and the pictures are
+  // measured instead.
+  void readIndex(const std::string& file, LoadResult& result) {
+    std::ifstream in(file.empty() ? dir_ + "/" + kPictureIndexFile : file, std::ios::binary);
+    if (!in) return;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    index_ = PictureIndex::parse(ss.str(), result.indexError);
+  }
+
+  LoadResult run(PackIndex useIndex, const std::string& indexFile) {
     LoadResult result;
+    if (useIndex == PackIndex::Use) readIndex(indexFile, result);
     ArtPack pack;
     pack.dir = dir_;
     const std::string manifestPath = dir_ + "/manifest.json";
@@ -108,6 +113,7 @@ class Loader {
     for (const auto& [name, sym] : pack.symbols) checkNesting(sym);
     if (errors_.empty()) result.pack = std::move(pack);
     result.errors = errors_;
+    result.unindexed = std::move(unindexed_);
     return result;
   }
 
@@ -242,7 +248,9 @@ class Loader {
     pic.path = rel;
     pic.svg = ss.str();
     std::string why;
-    if (!decoder_.decode(pic, why)) {
+    const bool indexed = index_ && index_->fill(pic);
+    if (!indexed) unindexed_.push_back(rel);
+    if (!(indexed ? decoder_.accept(pic, why) : decoder_.decode(pic, why))) {
       fail(place, "picture " + full + " is not a usable SVG: " + why);
       badPictures_.insert({rel, true});
       return nullptr;
@@ -463,14 +471,16 @@ class Loader {
   std::string where_;
   std::vector<std::string> errors_;
   std::map<std::string, bool> badPictures_;
+  std::optional<PictureIndex> index_;
+  std::vector<std::string> unindexed_;
   std::map<const SymbolDef*, int> nesting_;
   std::vector<std::string> chain_;
 };
 
 }  // namespace
 
-LoadResult loadArtPack(const std::string& dir, PictureDecoder& decoder) {
-  return Loader(dir, decoder).run();
+LoadResult loadArtPack(const std::string& dir, PictureDecoder& decoder, PackIndex index, const std::string& indexFile) {
+  return Loader(dir, decoder).run(index, indexFile);
 }
 
 }  // namespace eng

@@ -7,23 +7,9 @@
 #include <vector>
 
 #include "geometry.h"
+#include "picture_asset.h"
 
 namespace eng {
-
-// An SVG picture. Its own coordinates are the SVG's user coordinates; (0, 0) is the point a
-// span places. `coverage` marks, one cell per `cellSize` units of the view box, where the
-// picture has paint: presses hit pictures by their shape.
-struct PictureAsset {
-  std::string path;   // relative to the pack
-  std::string svg;    // the file's text, for renderers
-  Rect viewBox;
-  Rect paintedBounds;
-  double cellSize = 1.0;
-  int cellsX = 0, cellsY = 0;
-  std::vector<unsigned char> coverage;
-
-  bool covers(Point local) const;
-};
 
 struct TextStyle {
   std::string text;
@@ -118,15 +104,26 @@ class PictureDecoder {
   // Fills viewBox, paintedBounds and coverage of `pic` from pic.svg; on failure returns false
   // and says why in `error`.
   virtual bool decode(PictureAsset& pic, std::string& error) = 0;
+  // The rules every picture must keep, for a picture whose measures come from the pack's index
+  // rather than from decode(); false, with the reason, when it breaks one.
+  virtual bool accept(const PictureAsset& pic, std::string& error) = 0;
 };
 
 struct LoadResult {
   std::optional<ArtPack> pack;
   std::vector<std::string> errors;
+  // The pictures the decoder measured because the pack's index had no entry for their text.
+  std::vector<std::string> unindexed;
+  std::string indexError;  // why the pack's index was set aside, if it was
 };
 
+enum class PackIndex { Use, Ignore };
+
 // Loads the whole pack in `dir` or nothing: every fault is reported, naming the file, the
-// symbol and the element.
-LoadResult loadArtPack(const std::string& dir, PictureDecoder& decoder);
+// symbol and the element. Pictures are measured by `decoder` unless the pack's index
+// (picture_index.h) holds their measures and `index` says to use it. The index is `indexFile`,
+// or the pack's own pictures.index when that is empty.
+LoadResult loadArtPack(const std::string& dir, PictureDecoder& decoder, PackIndex index = PackIndex::Use,
+                       const std::string& indexFile = "");
 
 }  // namespace eng

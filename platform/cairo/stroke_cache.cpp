@@ -1,7 +1,7 @@
 #include "stroke_cache.h"
 
 #include <algorithm>
-#include <chrono>
+#include <thread>
 #include <cmath>
 
 #include "platform/common/draw_rules.h"
@@ -29,7 +29,7 @@ void drawSegments(cairo_surface_t* surface, const eng::Matrix& space, const eng:
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   for (const eng::Segment* s = from; s != to; ++s) {
-    if (cancel && (s - from) % 256 == 0 && cancel->load(std::memory_order_relaxed)) break;
+    if (cancel && (s - from) % 16 == 0 && cancel->load(std::memory_order_relaxed)) break;
     if (!(s->style.width > 0)) continue;
     cairo_set_line_width(cr, s->style.width);
     setColour(cr, s->style.colour, 1);
@@ -43,7 +43,7 @@ void drawSegments(cairo_surface_t* surface, const eng::Matrix& space, const eng:
 }  // namespace
 
 StrokeCache::Redraw::~Redraw() {
-  if (cancel) cancel->store(true);  // the future then waits only for the thread to notice
+  if (job) job->cancel.store(true);  // the thread stops soon and lets go of its share alone
 }
 
 StrokeCache::~StrokeCache() = default;
@@ -111,8 +111,12 @@ const Raster* StrokeCache::get(const eng::StrokeLayer& layer, const eng::Matrix&
 // segments on another thread; false (and `e` untouched) if there is no raster to draw into.
 bool StrokeCache::standIn(Entry& e, const Entry& old, const eng::StrokeLayer& layer, const eng::Rect& limit) {
   eng::Rect need;
-  for (std::size_t i = 0; i < old.drawn; ++i)
-    need = need.united(e.made.apply(eng::StrokeLayer::segmentBounds(layer.segments()[i])));
+  if (old.drawn == layer.segments().size()) {
+    need = e.made.apply(layer.bounds());  // kept by the layer as it grows
+  } else {
+    for (std::size_t i = 0; i < old.drawn; ++i)
+      need = need.united(e.made.apply(eng::StrokeLayer::segmentBounds(layer.segments()[i])));
+  }
   if (need.empty()) return false;
   need = {need.x0 - kEdge, need.y0 - kEdge, need.x1 + kEdge, need.y1 + kEdge};
   if (!cover(e, need, limit)) return false;
@@ -131,22 +135,22 @@ bool StrokeCache::standIn(Entry& e, const Entry& old, const eng::StrokeLayer& la
   e.last = old.last;
 
   auto r = std::make_unique<Redraw>();
-  r->cancel = std::make_shared<std::atomic<bool>>(false);
+  r->job = std::make_shared<Redraw::Job>();
   r->x0 = e.x0;
   r->y0 = e.y0;
   r->width = e.raster.width;
   r->height = e.raster.height;
   r->upTo = e.drawn;
   std::vector<eng::Segment> segs(layer.segments().begin(), layer.segments().begin() + std::ptrdiff_t(e.drawn));
-  r->done = std::async(std::launch::async, [segs = std::move(segs), space = e.raster.space, w = r->width,
-                                            h = r->height, cancel = r->cancel]() -> SurfacePtr {
+  std::thread([segs = std::move(segs), space = e.raster.space, w = r->width, h = r->height, job = r->job] {
     SurfacePtr s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
-    if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
-    drawSegments(s.get(), space, segs.data(), segs.data() + segs.size(), cancel.get());
-    cairo_surface_flush(s.get());
-    if (cancel->load()) return nullptr;
-    return s;
-  });
+    if (cairo_surface_status(s.get()) == CAIRO_STATUS_SUCCESS) {
+      drawSegments(s.get(), space, segs.data(), segs.data() + segs.size(), &job->cancel);
+      cairo_surface_flush(s.get());
+      if (!job->cancel.load()) job->result = std::move(s);
+    }
+    job->done.store(true, std::memory_order_release);
+  }).detach();
   e.redraw = std::move(r);
   return true;
 }
@@ -155,8 +159,8 @@ bool StrokeCache::standIn(Entry& e, const Entry& old, const eng::StrokeLayer& la
 // since it was begun drawn over it again.
 void StrokeCache::finishRedraw(Entry& e) {
   Redraw& r = *e.redraw;
-  if (r.done.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-  SurfacePtr exact = r.done.get();
+  if (!r.job->done.load(std::memory_order_acquire)) return;
+  SurfacePtr exact = std::move(r.job->result);
   if (exact && e.surface) {
     const int dx = r.x0 - e.x0, dy = r.y0 - e.y0;
     cairo_t* cr = cairo_create(e.surface.get());
@@ -264,7 +268,7 @@ bool StrokeCache::redrawing() const {
 eng::Rect StrokeCache::unsettled() const {
   eng::Rect r;
   for (const auto& e : entries_)
-    if (e->redraw && e->redraw->done.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+    if (e->redraw && e->redraw->job->done.load(std::memory_order_acquire))
       r = r.united(devicePlace(*e));
   return r;
 }

@@ -6,7 +6,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <future>
 #include <memory>
 #include <vector>
 
@@ -45,9 +44,13 @@ class StrokeCache {
  private:
   // An exact raster being drawn on another thread, for the segments up to `upTo`.
   struct Redraw {
+    // What the thread shares with the cache; whichever lets go last frees it.
+    struct Job {
+      std::atomic<bool> cancel{false}, done{false};
+      SurfacePtr result;  // the thread's until done
+    };
     ~Redraw();
-    std::shared_ptr<std::atomic<bool>> cancel;
-    std::future<SurfacePtr> done;
+    std::shared_ptr<Job> job;
     int x0 = 0, y0 = 0, width = 0, height = 0;
     std::size_t upTo = 0;
   };

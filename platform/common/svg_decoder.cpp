@@ -13,6 +13,10 @@ namespace {
 constexpr double kMaxSide = 4096;  // units; a larger picture is a mistake in the art
 }
 
+bool SvgDecoder::accept(const eng::PictureAsset& pic, std::string& error) {
+  return svgIsSelfContained(pic.svg, error);
+}
+
 bool SvgDecoder::decode(eng::PictureAsset& pic, std::string& error) {
   // Pictures are self-contained: nothing they refer to is fetched.
   if (!svgIsSelfContained(pic.svg, error)) return false;

@@ -8,6 +8,7 @@ namespace platform {
 class SvgDecoder : public eng::PictureDecoder {
  public:
   bool decode(eng::PictureAsset& pic, std::string& error) override;
+  bool accept(const eng::PictureAsset& pic, std::string& error) override;
 };
 
 }  // namespace platform

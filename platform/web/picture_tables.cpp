@@ -16,6 +16,10 @@ int TableDecoder::pageId(const std::string& path) const {
   return it == pictures_.end() || !it->second.error.empty() ? -1 : it->second.pageId;
 }
 
+bool TableDecoder::accept(const eng::PictureAsset& pic, std::string& error) {
+  return platform::svgIsSelfContained(pic.svg, error);
+}
+
 bool TableDecoder::decode(eng::PictureAsset& pic, std::string& error) {
   // Pictures are self-contained: the same rules as every decoder's.
   if (!platform::svgIsSelfContained(pic.svg, error)) return false;

@@ -23,6 +23,7 @@ class TableDecoder : public eng::PictureDecoder {
  public:
   void add(const std::string& path, MeasuredPicture m) { pictures_[path] = std::move(m); }
   bool decode(eng::PictureAsset& pic, std::string& error) override;
+  bool accept(const eng::PictureAsset& pic, std::string& error) override;
   // The page's handle of the picture at `path`, or -1.
   int pageId(const std::string& path) const;
   // Once the pack is loaded the pictures hold their own coverage: only the handles are kept.

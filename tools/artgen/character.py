@@ -350,6 +350,32 @@ def _body(pack):
     pack.symbol("char_bust", 1, [layer("body", span(1, picture=pic))])
 
 
+# She breathes while she sits for the treatments: her shoulders rise a little, hold and settle.
+BREATH_LOOP = 120
+BREATH_RISE = 1.6
+
+
+def _breathing_body(pack):
+    """Her body, breathing slowly: a looping idle clip for the stages where she sits (dressed
+    and standing on the wardrobe stages, she keeps still, so that her clothes stay on her)."""
+    return pack.symbol("idle_breath", BREATH_LOOP, [layer("body", span(
+        (1, BREATH_LOOP), picture="pictures/char_body.svg", y=0,
+        keys=[{"frame": 40, "y": -BREATH_RISE}, {"frame": 52, "y": -BREATH_RISE},
+              {"frame": 96, "y": 0}]))])
+
+
+def _body_spans(fr, place):
+    """The body over the frames `fr` of the makeover screen: breathing before the wardrobe
+    stages, still from the first of them on."""
+    first, last = fr
+    if last < WARDROBE_FIRST_FRAME:
+        return [span(fr, symbol="idle_breath")]
+    if first >= WARDROBE_FIRST_FRAME:
+        return [span(fr, symbol="char_body", **place)]
+    return [span((first, WARDROBE_FIRST_FRAME - 1), symbol="idle_breath"),
+            span((WARDROBE_FIRST_FRAME, last), symbol="char_body", **WARDROBE_VIEW)]
+
+
 def _face(pack):
     defs = radial("char_face_skin", [(0, SKIN_LIGHT), (0.65, SKIN), (1, SKIN_SHADE)],
                   cx="50%", cy="45%", r="62%")
@@ -594,6 +620,7 @@ def character_layers(frames, x=None, y=None, scale=None, wardrobe_view=False):
         place = figure_place(fr)
     body = [layer("body", span(fr, symbol="char_body", **place))]
     if wardrobe_view:
+        body = [layer("body", *_body_spans(fr, place))]
         body.append(slot("on_body"))  # clothes, between the body and the head
     if wardrobe_view:
         hair = makeover_hair_layers()
@@ -624,6 +651,7 @@ def makeover_hair_layers():
 
 def build(pack):
     _body(pack)
+    _breathing_body(pack)
     _face(pack)
     _ochi(pack)
     _par(pack)

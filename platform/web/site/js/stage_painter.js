@@ -50,7 +50,7 @@ export class StagePainter {
     this.owed = null;   // the box of frames held, drawn by the next frame shown
     this.box = null;    // the box the frame being drawn draws
     this.text = new TextDecoder();
-    this.stats = { frames: 0, held: 0, rasterised: 0, decoded: 0, segments: 0 };
+    this.stats = { frames: 0, held: 0, rasterised: 0, decoded: 0, segments: 0, drawnPixels: 0 };
   }
 
   // Whether every picture the commands draw can be drawn now; starts decoding those that cannot.
@@ -194,6 +194,7 @@ export class StagePainter {
     const b = this.owed || [0, 0, 0, 0];
     this.owed = null;
     this.box = b;
+    this.stats.drawnPixels += (b[2] - b[0]) * (b[3] - b[1]);
     const ctx = this.main;
     ctx.save();
     ctx.setTransform(1, 0, 0, 1, 0, 0);
