@@ -6,7 +6,8 @@ and the little "Ad" mark are all there is to read.
 import math
 
 from character import (GREEN, HOT_PINK, MINT, ORANGE, PINK, PURPLE, TURQUOISE, WHITE, YELLOW,
-                       heart_path, ink, linear, radial, sparkle_path, star_path)
+                       heart_path, ink, linear, radial, rays_path, sparkle_path,
+                       star_path)
 from pack import PLUM, layer, span
 from screens import button_disc, disc_box, star_face
 
@@ -178,11 +179,7 @@ def puppy(pid):
 def draw_interstitial(pack, close, play):
     pid = "house_poster"
     cx, cy = 400, 214
-    rays = ""
-    for i in range(16):
-        a0, a1 = math.radians(i * 22.5), math.radians(i * 22.5 + 11)
-        rays += (f"M {cx} {cy} L {cx + 600 * math.cos(a0):.0f} {cy + 600 * math.sin(a0):.0f} "
-                 f"L {cx + 600 * math.cos(a1):.0f} {cy + 600 * math.sin(a1):.0f} Z ")
+    rays = rays_path(cx, cy, 16, 22.5, 11, 600)
     paws = "".join(
         f'<g transform="translate({x} {y}) rotate({r})" opacity="0.35">'
         f'<ellipse cx="0" cy="4" rx="7" ry="5.5" fill="{PLUM}"/>'
