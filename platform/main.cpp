@@ -12,6 +12,7 @@
 #include "engine/art_needs.h"
 #include "engine/picture_index.h"
 #include "platform/cairo/photo_saver.h"
+#include "platform/desktop/file_album.h"
 #include "platform/common/svg_decoder.h"
 #include "platform/common/attach_ads.h"
 #include "platform/headless/driver.h"
@@ -144,8 +145,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   platform::PhotoSaver photos(art, opt.dataDir + "/photos", [&out](const std::string& path) { out.line("photo: " + path); });
+  platform::FileAlbum album(art, opt.dataDir + "/album", [&out](const std::string& path) { out.line("album: " + path); });
   eng::Services view = services.view();
   view.photos = &photos;
+  view.album = &album;
   // Scripts play on a fixed run of the parental gate's numbers, so they know what it will ask.
   if (opt.settings.gateSeed == 0) opt.settings.gateSeed = 1;
   MakeoverGame game(art, view, opt.settings);

@@ -77,8 +77,8 @@ void RemotePictures::load(const std::string& url, std::function<void(std::unique
     return;
   }
   auto img = std::make_unique<eng::Image>();
-  img->width = 110;
-  img->height = 110;
+  img->width = width_;
+  img->height = height_;
   img->rgba.assign(static_cast<std::size_t>(img->width) * img->height * 4, 0);
   for (std::size_t i = 0; i < img->rgba.size(); i += 4) {
     img->rgba[i] = 0xF6;

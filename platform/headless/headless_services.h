@@ -130,9 +130,15 @@ class RemotePictures : public eng::RemotePictureLoader {
  public:
   explicit RemotePictures(Output& out) : out_(out) {}
   void load(const std::string& url, std::function<void(std::unique_ptr<eng::Image>)> done) override;
+  // The size of the plain pink pictures it answers with (110 x 110 unless a script says).
+  void setSize(int width, int height) {
+    width_ = width;
+    height_ = height;
+  }
 
  private:
   Output& out_;
+  int width_ = 110, height_ = 110;
 };
 
 }  // namespace headless

@@ -323,9 +323,8 @@ def _figure_markup(p):
     vest = ("M 328 320 C 332 352 368 352 372 320 L 372 304 "
             + smooth_run([(372, 304)] + right)
             + " Q 350 558 266 546 " + smooth_run(mirror_x(right)[::-1]) + " L 328 304 Z")
-    vest_svg = (f'<path d="{vest}" fill="url(#{p}_vest)" {ink()}/>'
-                f'<path d="M 333 322 C 337 346 363 346 367 322" fill="none" stroke="#FFD0E2" '
-                f'stroke-width="3" stroke-linecap="round"/>')
+    # no trim round the neckline: it read as a necklace of her own under the ones she wears
+    vest_svg = f'<path d="{vest}" fill="url(#{p}_vest)" {ink()}/>'
     # arms along her sides, in front of her torso, with their hands
     arms = ""
     for k in (1, -1):
@@ -637,10 +636,14 @@ def character_layers(frames, x=None, y=None, scale=None, wardrobe_view=False):
     else:
         hair = [layer("par", span(fr, symbol="char_par", name="par", **place)),
                 layer("anim_par", span(fr, symbol="char_anim_par", name="anim_par", **place))]
-    return body + [
-        layer("face", span(fr, symbol="char_face", **place)),
-        layer("ochi", span(fr, symbol="ochi", name="ochi", **place)),
-    ] + hair
+    face = [layer("face", span(fr, symbol="char_face", **place))]
+    if wardrobe_view:
+        # the makeup lies on her face and under her eyes, so that shut eyes show it on the lids
+        face.append(slot("on_face"))
+        eyes = layer("ochi", span(fr, symbol="ochi", name="ochi", pointer=False, **place))
+    else:
+        eyes = layer("ochi", span(fr, symbol="ochi", name="ochi", **place))
+    return body + face + [eyes] + hair
 
 
 # The makeover screen's stages that show `par` and `anim_par`: the wash works on her messy hair
