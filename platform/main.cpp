@@ -1,5 +1,6 @@
 // makeover: the game. With no arguments it opens the game's window; --headless plays it from a
 // script; --check-art checks an art pack; --index-art writes the index of its pictures' measures.
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -67,6 +68,9 @@ void noteIndex(const std::string& dir, const std::string& file, const eng::LoadR
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Past a file size limit a write fails with EFBIG, and the store's flush fails like any other,
+  // instead of the signal ending the game.
+  std::signal(SIGXFSZ, SIG_IGN);
   platform::LaunchOptions opt;
   opt.artDir = MAKEOVER_ART_DIR;
   std::string checkDir, indexDir, indexFile;
