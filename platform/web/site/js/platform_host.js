@@ -78,27 +78,43 @@ function isPngOrJpeg(type, bytes) {
 // Fetches a remote picture and hands its straight RGBA pixels to the module, or nothing when
 // the address gives no PNG or JPEG: a failure shows nothing.
 export async function fetchPicture(module, id, url) {
-  let rgba = null, w = 0, h = 0;
+  let picture = null;
   try {
     const response = await fetch(url, { mode: 'cors', credentials: 'omit' });
     if (response.ok) {
       const bytes = new Uint8Array(await response.arrayBuffer());
-      if (isPngOrJpeg(response.headers.get('content-type'), bytes)) {
-        const bitmap = await createImageBitmap(new Blob([bytes]), { premultiplyAlpha: 'none' });
-        if (bitmap.width > 0 && bitmap.height > 0 && bitmap.width <= MAX_PICTURE_SIDE && bitmap.height <= MAX_PICTURE_SIDE) {
-          const canvas = document.createElement('canvas');
-          canvas.width = w = bitmap.width;
-          canvas.height = h = bitmap.height;
-          const ctx = canvas.getContext('2d', { willReadFrequently: true });
-          ctx.drawImage(bitmap, 0, 0);
-          rgba = ctx.getImageData(0, 0, w, h).data;
-        }
-        bitmap.close();
-      }
+      if (isPngOrJpeg(response.headers.get('content-type'), bytes)) picture = await decodePicture(bytes);
     }
   } catch (e) {
-    rgba = null;
+    picture = null;
   }
+  if (picture) handPicture(module, id, picture.w, picture.h, picture.rgba);
+  else handPicture(module, id, 0, 0, null);
+}
+
+// The straight RGBA pixels of a PNG or JPEG, { w, h, rgba }, or null when it does not decode
+// or is larger than the module takes.
+export async function decodePicture(bytes) {
+  try {
+    const bitmap = await createImageBitmap(new Blob([bytes]), { premultiplyAlpha: 'none' });
+    let picture = null;
+    if (bitmap.width > 0 && bitmap.height > 0 && bitmap.width <= MAX_PICTURE_SIDE && bitmap.height <= MAX_PICTURE_SIDE) {
+      const canvas = document.createElement('canvas');
+      canvas.width = bitmap.width;
+      canvas.height = bitmap.height;
+      const ctx = canvas.getContext('2d', { willReadFrequently: true });
+      ctx.drawImage(bitmap, 0, 0);
+      picture = { w: bitmap.width, h: bitmap.height, rgba: ctx.getImageData(0, 0, bitmap.width, bitmap.height).data };
+    }
+    bitmap.close();
+    return picture;
+  } catch (e) {
+    return null;
+  }
+}
+
+// Hands the module the answer to its picture request `id`: straight RGBA of w x h, or nothing.
+export function handPicture(module, id, w, h, rgba) {
   if (!rgba) {
     module._mk_remote_picture(id, 0, 0, 0);
     return;
