@@ -21,8 +21,6 @@ class GameWindow {
  public:
   explicit GameWindow(const eng::ArtPack& art);
   ~GameWindow();
-  GameWindow(const GameWindow&) = delete;
-  GameWindow& operator=(const GameWindow&) = delete;
 
   // False when SDL could not make the window; the reason is on stderr.
   bool ok() const { return renderer_ != nullptr; }

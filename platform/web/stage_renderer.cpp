@@ -252,25 +252,24 @@ bool StageRenderer::groupBox(const eng::Clip& c, double box[4]) const {
   return box[2] > box[0] && box[3] > box[1];
 }
 
+// The page forgets what this frame did not draw: each entry of `drawn` not used now goes, with
+// the command that tells the page.
+template <class Map>
+void StageRenderer::forgetUnused(Map& drawn, double forget) {
+  for (auto it = drawn.begin(); it != drawn.end();) {
+    if (it->second.lastUsed == frame_) {
+      ++it;
+      continue;
+    }
+    put(forget);
+    put(it->second.key);
+    it = drawn.erase(it);
+  }
+}
+
 void StageRenderer::forgetUnused() {
-  for (auto it = strokes_.begin(); it != strokes_.end();) {
-    if (it->second.lastUsed == frame_) {
-      ++it;
-      continue;
-    }
-    put(cmd::kForgetStrokes);
-    put(it->second.key);
-    it = strokes_.erase(it);
-  }
-  for (auto it = images_.begin(); it != images_.end();) {
-    if (it->second.lastUsed == frame_) {
-      ++it;
-      continue;
-    }
-    put(cmd::kForgetImage);
-    put(it->second.key);
-    it = images_.erase(it);
-  }
+  forgetUnused(strokes_, cmd::kForgetStrokes);
+  forgetUnused(images_, cmd::kForgetImage);
 }
 
 }  // namespace web

@@ -51,6 +51,8 @@ class StageRenderer {
   // The device pixel box a group for `c` needs; false if it is off the canvas.
   bool groupBox(const eng::Clip& c, double box[4]) const;
   void forgetUnused();
+  template <class Map>
+  void forgetUnused(Map& drawn, double forget);
 
   void put(double v) { buf_.push_back(v); }
   void putMatrix(const eng::Matrix& m);
