@@ -9,7 +9,7 @@
 
 #include "engine/art_pack.h"
 #include "engine/scene.h"
-#include "platform/cairo/damage.h"
+#include "platform/common/damage.h"
 #include "platform/cairo/renderer.h"
 #include "tests/pack_loader.h"
 
