@@ -33,4 +33,6 @@ eng::ArtNeeds artNeeds() {
   return n;
 }
 
+const GameModule kModule = {&registerClasses, &artNeeds};
+
 }  // namespace app

@@ -3,12 +3,10 @@
 
 namespace Config {
 
-inline constexpr const char* SPLASH_SCREEN = "SplashScreen";
-inline constexpr const char* LEVEL_SCREEN = "LevelSelection";
-inline constexpr const char* LEVEL_1 = "Level_1";
-inline constexpr const char* BGMUSIC1 = "BgMusic";
-inline constexpr const char* MUTESOUND = "MuteSound";
-inline constexpr const char* RESUMESOUND = "ResumeSound";
-inline constexpr const char* INCARCABANNER = "IncarcaBanner";
+// The screens, each made from the art symbol of its name.
+inline constexpr const char *SPLASH_SCREEN = "SplashScreen", *LEVEL_SCREEN = "LevelSelection", *LEVEL_1 = "Level_1";
+// The music, and the arguments the shell's calls have always been given (they ignore them).
+inline constexpr const char *BGMUSIC1 = "BgMusic", *MUTESOUND = "MuteSound", *RESUMESOUND = "ResumeSound",
+                            *INCARCABANNER = "IncarcaBanner";
 
 }  // namespace Config

@@ -11,18 +11,10 @@
 #include "engine/services/sound.h"
 
 namespace sfx {
-inline constexpr const char* kTap = "sfx_tap";
-inline constexpr const char* kTool = "sfx_tool";
-inline constexpr const char* kSqueeze = "sfx_squeeze";
-inline constexpr const char* kWater = "sfx_water";
-inline constexpr const char* kDryer = "sfx_dryer";
-inline constexpr const char* kBrush = "sfx_brush";
-inline constexpr const char* kSwatch = "sfx_swatch";
-inline constexpr const char* kSparkle = "sfx_sparkle";
-inline constexpr const char* kGarment = "sfx_garment";
-inline constexpr const char* kLock = "sfx_lock";
-inline constexpr const char* kShutter = "sfx_shutter";
-inline constexpr const char* kTowel = "sfx_towel";
+inline constexpr const char *kTap = "sfx_tap", *kTool = "sfx_tool", *kSqueeze = "sfx_squeeze", *kWater = "sfx_water",
+                            *kDryer = "sfx_dryer", *kBrush = "sfx_brush", *kSwatch = "sfx_swatch",
+                            *kSparkle = "sfx_sparkle", *kGarment = "sfx_garment", *kLock = "sfx_lock",
+                            *kShutter = "sfx_shutter", *kTowel = "sfx_towel";
 }  // namespace sfx
 
 class Sfx {

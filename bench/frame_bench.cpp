@@ -1,7 +1,8 @@
 // The cost of one frame of the busiest screens, at stage scale 1 and 2: a full repaint of an
 // unchanged stage, and the typical frame where only the tool that follows the finger moved,
 // repainted whole ("full") and repainted only where the damage tracker finds a change ("dirty",
-// as the window does).
+// as the window does), and a frame where nothing but the screen's idle motion moved (her
+// blinking and breathing, the mirror's lights, the title's logo) repainted where it changed.
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
@@ -34,7 +35,7 @@ void writeShot(const bench::BusyScreen& s, bench::HeadlessGame& g, platform::Ren
   r.screenshot(g.scene(), std::string(dir) + "/" + s.name + "@" + std::to_string(int(scale)) + "x.png", scale);
 }
 
-enum class Mode { Still, ToolFull, ToolDirty };
+enum class Mode { Still, ToolFull, ToolDirty, IdleDirty };
 
 void Frame(benchmark::State& state, const bench::BusyScreen& screen, double scale, Mode mode) {
   bench::HeadlessGame& g = bench::gameOn(screen);
@@ -44,7 +45,7 @@ void Frame(benchmark::State& state, const bench::BusyScreen& screen, double scal
   renderer.render(t.cr, scene, scale);  // pictures rasterised at this scale once
   writeShot(screen, g, renderer, scale);
   eng::Clip* tool = screen.tool.empty() ? nullptr : g.game().currentScreen()->findPath(screen.tool);
-  if (mode != Mode::Still && !tool) {
+  if ((mode == Mode::ToolFull || mode == Mode::ToolDirty) && !tool) {
     state.SkipWithError("no tool on this screen");
     return;
   }
@@ -57,6 +58,12 @@ void Frame(benchmark::State& state, const bench::BusyScreen& screen, double scal
   for (auto _ : state) {
     if (mode == Mode::Still) {
       renderer.render(t.cr, scene, scale);
+    } else if (mode == Mode::IdleDirty) {
+      // One display frame on: the idle loops step, nothing else happens.
+      scene.runFrames(1);
+      const eng::Rect d = damage.update(scene);
+      dirtyArea = {0, 0, dirtyArea.x1 + d.width() * d.height() * scale * scale, 0};
+      if (!d.empty()) renderer.render(t.cr, scene, scale, d);
     } else {
       // A small move of the finger, as between two display frames.
       scene.pointerMove({base.x + double(frames & 7), base.y + double(frames & 3)});
@@ -77,7 +84,7 @@ void Frame(benchmark::State& state, const bench::BusyScreen& screen, double scal
       benchmark::Counter(double(after.picturesRasterised - before.picturesRasterised) / double(frames));
   state.counters["segments_per_frame"] =
       benchmark::Counter(double(after.segmentsDrawn - before.segmentsDrawn) / double(frames));
-  if (mode == Mode::ToolDirty) {
+  if (mode == Mode::ToolDirty || mode == Mode::IdleDirty) {
     const double stagePixels = 800 * 480 * scale * scale;
     state.counters["dirty_share"] = benchmark::Counter(dirtyArea.x1 / double(frames) / stagePixels);
   }
@@ -89,6 +96,8 @@ int registerAll() {
     for (double scale : {1.0, 2.0}) {
       const std::string at = "/" + s.name + "/" + std::to_string(int(scale)) + "x";
       benchmark::RegisterBenchmark(("BM_FrameFull" + at).c_str(), Frame, s, scale, Mode::Still)
+          ->Unit(benchmark::kMicrosecond);
+      benchmark::RegisterBenchmark(("BM_FrameIdleDirty" + at).c_str(), Frame, s, scale, Mode::IdleDirty)
           ->Unit(benchmark::kMicrosecond);
       if (s.tool.empty()) continue;
       benchmark::RegisterBenchmark(("BM_FrameToolMovedFull" + at).c_str(), Frame, s, scale, Mode::ToolFull)

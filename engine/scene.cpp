@@ -6,6 +6,18 @@
 
 namespace eng {
 
+namespace {
+
+// An event of the pointer at stage point p.
+Event pointerEvent(EventType type, Point p) {
+  Event e;
+  e.type = type;
+  e.stage = p;
+  return e;
+}
+
+}  // namespace
+
 Scene::Scene(const ArtPack& art) : art_(art) { nextFrameAt_ = frameInterval(); }
 
 Scene::~Scene() {
@@ -224,9 +236,7 @@ void Scene::pointerMove(Point p) {
     follower_->owned_ |= Clip::OwnX | Clip::OwnY;
   }
   updateHover();
-  Event e;
-  e.type = EventType::Move;
-  e.stage = p;
+  Event e = pointerEvent(EventType::Move, p);
   bubble(e, targetAt(p));
 }
 
@@ -235,9 +245,7 @@ void Scene::pointerDown(Point p) {
   if (p.x != pointer_.x || p.y != pointer_.y) pointerMove(p);
   down_ = true;
   downTarget_ = targetAt(p);
-  Event e;
-  e.type = EventType::Down;
-  e.stage = p;
+  Event e = pointerEvent(EventType::Down, p);
   bubble(e, downTarget_);
 }
 
@@ -265,18 +273,12 @@ void Scene::release(bool click) {
   }
   Clip* pressed = downTarget_;
   downTarget_ = nullptr;
-  Event e;
-  e.type = EventType::Up;
-  e.stage = p;
+  Event e = pointerEvent(EventType::Up, p);
   bubble(e, target);
-  Event r;
-  r.type = EventType::Up;
-  r.stage = p;
+  Event r = pointerEvent(EventType::Up, p);
   releases_.dispatch(r);
   if (click && target && target == pressed && target->attached()) {
-    Event c;
-    c.type = EventType::Click;
-    c.stage = p;
+    Event c = pointerEvent(EventType::Click, p);
     bubble(c, target);
   }
 }
@@ -292,20 +294,15 @@ bool Scene::keyDown(Key k) {
   return e.defaultPrevented;
 }
 
-void Scene::activate() {
-  TurnGuard guard(*this);
-  if (!root_) return;
-  Event e;
-  e.type = EventType::Activate;
-  e.target = e.currentTarget = root_.get();
-  root_->events_.dispatch(e);
-}
+void Scene::activate() { toRoot(EventType::Activate); }
 
-void Scene::deactivate() {
+void Scene::deactivate() { toRoot(EventType::Deactivate); }
+
+void Scene::toRoot(EventType type) {
   TurnGuard guard(*this);
   if (!root_) return;
   Event e;
-  e.type = EventType::Deactivate;
+  e.type = type;
   e.target = e.currentTarget = root_.get();
   root_->events_.dispatch(e);
 }

@@ -100,6 +100,8 @@ class Scene final : public ClipHost {
   }
 
  private:
+  // An activation notice, given to the root alone.
+  void toRoot(EventType type);
   struct Retired {
     virtual ~Retired() = default;
   };

@@ -6,20 +6,21 @@
 #include "screens/ScreensModule.h"
 #include "unlocks/UnlocksModule.h"
 
+namespace {
+
+// Every module of the game, in the order their classes and art needs are added.
+const GameModule* const kModules[] = {&app::kModule, &screens::kModule, &makeover::kModule, &paint::kModule,
+                                      &unlocks::kModule};
+
+}  // namespace
+
 MakeoverGame::MakeoverGame(const eng::ArtPack& art, eng::Services services, Settings settings)
     : Game(art, services, std::move(settings)) {
-  app::registerClasses(scene(), *this);
-  screens::registerClasses(scene(), *this);
-  makeover::registerClasses(scene(), *this);
-  paint::registerClasses(scene(), *this);
-  unlocks::registerClasses(scene());
+  for (const GameModule* m : kModules) m->registerClasses(scene(), *this);
 }
 
 eng::ArtNeeds MakeoverGame::artNeeds() {
-  eng::ArtNeeds n = app::artNeeds();
-  n.add(screens::artNeeds());
-  n.add(makeover::artNeeds());
-  n.add(paint::artNeeds());
-  n.add(unlocks::artNeeds());
+  eng::ArtNeeds n;
+  for (const GameModule* m : kModules) n.add(m->artNeeds());
   return n;
 }

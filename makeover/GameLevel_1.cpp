@@ -46,7 +46,7 @@ const std::vector<Row> GameLevel_1::kSteps = {
 };
 
 GameLevel_1::GameLevel_1(MakeoverScreen& s)
-    : Stage(s),
+    : StepStage(s),
       spuma_par(el("spuma_par")),
       balsam_par(el("balsam_par")),
       spuma_anim(el("spuma_anim")),
@@ -62,8 +62,7 @@ GameLevel_1::GameLevel_1(MakeoverScreen& s)
       hit_area(el("hit_area")),
       hint_spuma(el("hint_spuma")),
       hint_mc(el("hint_mc")),
-      anim_par(el("anim_par")),
-      steps_(*this, kSteps) {}
+      anim_par(el("anim_par")) {}
 
 void GameLevel_1::declareArt(eng::ArtNeeds& n) {
   makeover::declareCompletionClips(n, 1);

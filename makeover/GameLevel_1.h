@@ -2,19 +2,17 @@
 // are rows of a step sequence; the stage adds what its tools and its hair do.
 #pragma once
 
-#include <vector>
-
-#include "Stage.h"
 #include "StepSequence.h"
 #include "engine/art_needs.h"
 
-class GameLevel_1 : public Stage {
+class GameLevel_1 : public StepStage<GameLevel_1> {
  public:
   explicit GameLevel_1(MakeoverScreen& screen);
   void setUp() override;
   static void declareArt(eng::ArtNeeds& needs);
 
  private:
+  friend class StepStage<GameLevel_1>;
   static const std::vector<StepRow<GameLevel_1>> kSteps;
 
   // The bottles: the foam or the conditioner goes on the hair.
@@ -43,6 +41,5 @@ class GameLevel_1 : public Stage {
   eng::Clip &spuma_par, &balsam_par, &spuma_anim, &balsam_anim, &uscat_par;
   eng::Clip &varf, &dush_btn, &cursor_dush, &apa_dush, &feon_btn, &cursor_feon, &varf_feon;
   eng::Clip &hit_area, &hint_spuma, &hint_mc, &anim_par;
-  StepSequence<GameLevel_1> steps_;
   bool waterGone_ = false;  // "dispare_apa" has arrived
 };

@@ -3,20 +3,21 @@
 // advert break that leads to stage 3. The steps are rows of a step sequence.
 #pragma once
 
-#include <vector>
-
-#include "Stage.h"
 #include "StepSequence.h"
 #include "engine/art_needs.h"
 
-class GameLevel_2 : public Stage {
+class GameLevel_2 : public StepStage<GameLevel_2> {
  public:
-  explicit GameLevel_2(MakeoverScreen& screen);
+  using StepStage::StepStage;
   void setUp() override;
   static void declareArt(eng::ArtNeeds& needs);
 
  private:
+  friend class StepStage<GameLevel_2>;
   static const std::vector<StepRow<GameLevel_2>> kSteps;
+  static std::vector<StepRow<GameLevel_2>> creamThenRinse(const char* cream, const char* control,
+                                                          StepRow<GameLevel_2>::Hook takeCream, const char* points,
+                                                          const char* rinse, int rinseHint);
 
   // The stage's own parts of its steps.
   void crema1_btn_fun();
@@ -37,11 +38,6 @@ class GameLevel_2 : public Stage {
   void prosop_cap_fun();
   void gata_prosop_cap_fun();
 
-  eng::Clip &hint_mc, &cursor_pensula, &vopsea_pensula, &cursor_dush, &dush_btn;
-  eng::Clip &prosop_btn, &crema_cearcane, &produs1, &produs2, &produs1_cos, &produs2_cos, &timer_anim;
-  eng::Clip &crema1_btn, &crema2_btn, &prosop_btn2;
-
-  StepSequence<GameLevel_2> steps_;
   int castraveti_pusi = 0;
   double produs1_origX = 0, produs1_origY = 0, produs2_origX = 0, produs2_origY = 0;
 };

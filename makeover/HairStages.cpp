@@ -3,6 +3,7 @@
 #include <string>
 
 #include "MakeoverScreen.h"
+#include "StageTable.h"
 #include "app/Sfx.h"
 #include "paint/PaintPanel.h"
 
@@ -22,24 +23,16 @@ void GameLevel_7::hairstyle_fun(eng::Event& e) {
   next_btn_visible();
 }
 
-void GameLevel_7::hairstyle_efect() {
-  sound(sfx::kSparkle);
-  for (const char* star : {"stea1", "stea2", "stea3", "stea4"}) el(star).play();
-}
+void GameLevel_7::hairstyle_efect() { sparkleChoice(); }
 
 void GameLevel_7::next_btn_visible() {
-  eng::Clip& next1 = el("next1");
-  next1.show();
-  next1.showFrame(2);
-  listen(next1, EventType::Click, HANDLER(next1_fun));
+  offer("next1", HANDLER(next1_fun));
+  el("next1").showFrame(2);
 }
 
 void GameLevel_7::next1_fun() {
-  sound(sfx::kTap);
-  eng::Clip& next1 = el("next1");
-  unlisten(next1, EventType::Click, HANDLER(next1_fun));
-  next1.hide();
-  level.showFrame(8);
+  pressed("next1", HANDLER(next1_fun));
+  level.showFrame(makeover::stageNamed("hairstyle").next);
   panel("hairstyle_holder").openControls();
 }
 
@@ -52,11 +45,11 @@ void GameLevel_8::setUp() {
 void GameLevel_8::next_vopsea_fun() {
   sound(sfx::kTap);
   panel("hairstyle_holder").closeControls();
-  level.showFrame(9);
+  level.showFrame(makeover::stageNamed("hair colour").next);
 }
 
 void GameLevel_8::mana_mc_fun() {
   sound(sfx::kTap);
   panel("hairstyle_holder").closeControls();
-  level.showFrame(7);
+  level.showFrame(makeover::stageNamed("hair colour").back);
 }

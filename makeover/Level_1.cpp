@@ -1,5 +1,6 @@
 #include "Level_1.h"
 
+#include "PromoSlot.h"
 #include "StageTable.h"
 #include "StaleHint.h"
 #include "app/Config.h"
@@ -64,8 +65,12 @@ void Level_1::arata_baner() {
   std::weak_ptr<int> alive = life_;
   game.services().pictures.load(game.settings().promoBannerUrl, [this, alive](std::unique_ptr<eng::Image> img) {
     // A picture that arrives after the screen has gone, or none at all, shows nothing.
-    if (alive.expired() || !img) return;
+    if (alive.expired() || !img || img->width <= 0 || img->height <= 0) return;
+    const makeover::PromoPlacement place = makeover::placeInPromoSlot(img->width, img->height);
     eng::Clip& banner = self.addChild(game.scene().createImage("promo_banner", std::move(img)));
-    banner.setPosition({680, 0});
+    banner.setScale(place.scale, place.scale);
+    banner.setPosition(place.at);
+    // It has no action: a press on it goes to what lies under it.
+    banner.setTakesPointer(false);
   });
 }

@@ -57,4 +57,6 @@ eng::ArtNeeds artNeeds() {
   return n;
 }
 
+const GameModule kModule = {&registerClasses, &artNeeds};
+
 }  // namespace makeover

@@ -3,6 +3,7 @@
 #include "MakeoverScreen.h"
 #include "StageTable.h"
 #include "app/Game.h"
+#include "app/Sfx.h"
 #include "app/Shell.h"
 #include "paint/PaintPanel.h"
 #include "unlocks/Lock.h"
@@ -43,3 +44,21 @@ void Stage::log(std::string_view line) const { screen.game.log(line); }
 void Stage::sound(const char* name) const { screen.game.sfx().play(name); }
 
 PaintPanel& Stage::panel(std::string_view name) const { return *level.at(name).behaviour<PaintPanel>(); }
+
+void Stage::sparkleChoice() const {
+  sound(sfx::kSparkle);
+  for (const char* star : {"stea1", "stea2", "stea3", "stea4"}) el(star).play();
+}
+
+void Stage::offer(const char* button, eng::Handler h) {
+  eng::Clip& b = el(button);
+  b.show();
+  listen(b, eng::EventType::Click, h);
+}
+
+void Stage::pressed(const char* button, eng::Handler h) {
+  sound(sfx::kTap);
+  eng::Clip& b = el(button);
+  unlisten(b, eng::EventType::Click, h);
+  b.hide();
+}

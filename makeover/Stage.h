@@ -40,6 +40,12 @@ class Stage {
   void log(std::string_view line) const;
   void sound(const char* name) const;  // one of the sfx:: sounds
   PaintPanel& panel(std::string_view name) const;  // a paint panel of the screen
+  // The four sparkles of a choice, and their sound.
+  void sparkleChoice() const;
+  // A button of the screen offered, or pressed: the press sounds, the button stops listening and
+  // goes away.
+  void offer(const char* button, eng::Handler h);
+  void pressed(const char* button, eng::Handler h);
   // The lock set-up of a stage with a lock over its premium items; its handlers are the stage's.
   void setUpLock(int stage);
 

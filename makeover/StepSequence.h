@@ -155,3 +155,14 @@ class StepSequence {
   std::size_t current_ = 0;
   std::vector<bool> treated_ = std::vector<bool>(kPoints, false);
 };
+
+// A stage whose steps run as a sequence of rows.
+template <class Owner>
+class StepStage : public Stage {
+ public:
+  // The owner's steps are its table kSteps.
+  explicit StepStage(MakeoverScreen& screen) : Stage(screen), steps_(static_cast<Owner&>(*this), Owner::kSteps) {}
+
+ protected:
+  StepSequence<Owner> steps_;
+};

@@ -42,26 +42,16 @@ void WardrobeStage::choice_fun(eng::Event& e) {
   choice_efect();
 }
 
-void WardrobeStage::choice_efect() {
-  sound(sfx::kSparkle);
-  for (const char* star : {"stea1", "stea2", "stea3", "stea4"}) el(star).play();
-}
+void WardrobeStage::choice_efect() { sparkleChoice(); }
 
 void WardrobeStage::next_btn_visible() {
-  eng::Clip& next1 = el("next1");
-  next1.show();
-  listen(next1, EventType::Click, HANDLER(next1_fun));
+  offer("next1", HANDLER(next1_fun));
   if (category_.back == 0) return;  // the wardrobe offers no way back to the hair colour
-  eng::Clip& back1 = el("back1");
-  back1.show();
-  listen(back1, EventType::Click, HANDLER(back1_fun));
+  offer("back1", HANDLER(back1_fun));
 }
 
 void WardrobeStage::next1_fun() {
-  sound(sfx::kTap);
-  eng::Clip& next1 = el("next1");
-  unlisten(next1, EventType::Click, HANDLER(next1_fun));
-  next1.hide();
+  pressed("next1", HANDLER(next1_fun));
   if (&category_ == makeover::wardrobeRows().front()) gata_bluze();
   else if (category_.advertBreak) screen.startBreak(*category_.advertBreak);
   else level.play();  // the next frame's action stops it on the next stage
@@ -73,9 +63,6 @@ void WardrobeStage::gata_bluze() {
 }
 
 void WardrobeStage::back1_fun() {
-  sound(sfx::kTap);
-  eng::Clip& back1 = el("back1");
-  unlisten(back1, EventType::Click, HANDLER(back1_fun));
-  back1.hide();
+  pressed("back1", HANDLER(back1_fun));
   level.showFrame(category_.back);
 }

@@ -106,4 +106,6 @@ eng::ArtNeeds artNeeds() {
   return n;
 }
 
+const GameModule kModule = {&registerClasses, &artNeeds};
+
 }  // namespace paint

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "PaintPanel.h"
+#include "app/Module.h"
 #include "engine/art_needs.h"
 #include "engine/scene.h"
 
@@ -54,5 +55,6 @@ namespace paint {
 
 void registerClasses(eng::Scene& scene, Game& game);
 eng::ArtNeeds artNeeds();
+extern const GameModule kModule;
 
 }  // namespace paint

@@ -26,4 +26,6 @@ eng::ArtNeeds artNeeds() {
   return n;
 }
 
+const GameModule kModule = {&registerClasses, &artNeeds};
+
 }  // namespace screens

@@ -1,12 +1,8 @@
 // The menu screens' classes and what they need of the art.
 #pragma once
 
-#include "engine/art_needs.h"
-#include "engine/scene.h"
-
-class Game;
+#include "app/Module.h"
 
 namespace screens {
-void registerClasses(eng::Scene& scene, Game& game);
-eng::ArtNeeds artNeeds();
+extern const GameModule kModule;
 }  // namespace screens

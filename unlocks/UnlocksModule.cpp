@@ -4,7 +4,7 @@
 
 namespace unlocks {
 
-void registerClasses(eng::Scene& scene) {
+void registerClasses(eng::Scene& scene, Game&) {
   scene.registerClass(RewardPopup::kSymbol, [](eng::Clip& c) { return std::make_unique<RewardPopup>(c); });
 }
 
@@ -14,5 +14,7 @@ eng::ArtNeeds artNeeds() {
   n.elements(RewardPopup::kSymbol, {"watchVideo", "close"}, 1, 1);
   return n;
 }
+
+const GameModule kModule = {&registerClasses, &artNeeds};
 
 }  // namespace unlocks

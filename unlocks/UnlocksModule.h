@@ -1,10 +1,8 @@
 // The locks' classes and what they need of the art.
 #pragma once
 
-#include "engine/art_needs.h"
-#include "engine/scene.h"
+#include "app/Module.h"
 
 namespace unlocks {
-void registerClasses(eng::Scene& scene);
-eng::ArtNeeds artNeeds();
+extern const GameModule kModule;
 }  // namespace unlocks

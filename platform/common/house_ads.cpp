@@ -1,11 +1,26 @@
 #include "house_ads.h"
 
+#include <iterator>
+
 namespace platform {
 
 using eng::EventType;
 
 namespace {
 constexpr double kStageWidth = 800, kStageHeight = 480, kBannerWidth = 320, kBannerHeight = 50;
+// The full-screen posters, in the order they are shown (each shows under the same name): the
+// puppy game, then the cake game that the banner shows too.
+constexpr HouseAds::Poster kPosters[] = {{"house_interstitial", &HouseAds::Links::interstitial},
+                                         {"house_interstitial_cake", &HouseAds::Links::banner}};
+}  // namespace
+
+// The next poster in turn that the art pack has (the first one if it has none of them).
+const HouseAds::Poster& HouseAds::nextPoster() {
+  for (std::size_t tried = 0; tried < std::size(kPosters); ++tried) {
+    const Poster& poster = kPosters[postersShown_++ % std::size(kPosters)];
+    if (scene_ && scene_->art().symbol(poster.symbol)) return poster;
+  }
+  return kPosters[0];
 }
 
 eng::Clip* HouseAds::addOverlay(const char* symbol, const std::string& name) {
@@ -44,7 +59,9 @@ void HouseAds::interstitialShow() {
     return;
   }
   interstitialLoaded_ = false;
-  overlay_ = addOverlay("house_interstitial", "house_interstitial");
+  const Poster& poster = nextPoster();
+  posterLink_ = poster.link;
+  overlay_ = addOverlay(poster.symbol, "house_interstitial");
   if (!overlay_) {
     later(0, EventType::AdFailed);
     return;
@@ -68,7 +85,8 @@ void HouseAds::onBannerTap() {
 }
 
 void HouseAds::onInterstitialPlay() {
-  if (links_.browser && !links_.interstitial.empty()) links_.browser->open(links_.interstitial);
+  const std::string& url = links_.*posterLink_;
+  if (links_.browser && !url.empty()) links_.browser->open(url);
 }
 
 void HouseAds::onInterstitialClose() {

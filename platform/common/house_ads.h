@@ -1,5 +1,6 @@
 // The studio's own adverts, drawn in the art pack and shown over the game: a banner strip at the
-// bottom, a full-screen advert with a close button that comes after a few seconds, and a rewarded
+// bottom, full-screen posters shown in turn (so the two breaks of a makeover show different ones),
+// each with a close button that comes after a few seconds, and a rewarded
 // "video" that counts down, then gives its reward and can be closed. It collects nothing. After
 // a request to show a full-screen advert it always answers: presented then dismissed, or failed
 // to receive when none was preloaded.
@@ -18,12 +19,17 @@ class HouseAds : public eng::AdClient {
   static constexpr double kCloseAfterMs = 3000;
   static constexpr int kVideoSeconds = 5;
 
-  // Where a tap on an advert leads: the banner to one of the studio's games, the full-screen
-  // advert's play button to another. They open through the game's own links, so that whatever
+  // Where a tap on an advert leads: the banner to one of the studio's games, each full-screen
+  // poster's "get the game" button to the game it shows. They open through the game's own links, so that whatever
   // stands in front of those (the parental gate) stands in front of the adverts too.
   struct Links {
     eng::Browser* browser = nullptr;
     std::string banner, interstitial;
+  };
+  // A full-screen poster of the art pack and the link of the game it shows.
+  struct Poster {
+    const char* symbol;
+    std::string Links::*link;
   };
   // The scene the adverts are shown in; until then requests are only remembered.
   void attach(eng::Scene& scene) { scene_ = &scene; }
@@ -47,6 +53,7 @@ class HouseAds : public eng::AdClient {
 
  private:
   eng::Clip* addOverlay(const char* symbol, const std::string& name);
+  const Poster& nextPoster();
   void removeOverlay();
   void later(double ms, eng::EventType event);
   void countdown(int secondsLeft);
@@ -60,6 +67,8 @@ class HouseAds : public eng::AdClient {
   eng::Clip* banner_ = nullptr;
   eng::Clip* overlay_ = nullptr;
   bool interstitialLoaded_ = false;
+  std::size_t postersShown_ = 0;
+  std::string Links::*posterLink_ = &Links::interstitial;  // that of the poster on the screen
   bool rewardedLoaded_ = false;
 };
 

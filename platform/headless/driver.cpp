@@ -278,6 +278,18 @@ int Driver::cancelCommand(const std::vector<std::string>& w, std::string& error)
   return kOk;
 }
 
+// picture W H: the size of the remote pictures the driver answers with from now on.
+int Driver::pictureCommand(const std::vector<std::string>& w, std::string& error) {
+  double a = 0, b = 0;
+  if (!arity(w, 2, error) || !number(w[1], a, error) || !number(w[2], b, error)) return kScriptError;
+  if (!(a >= 1 && b >= 1 && a <= 4096 && b <= 4096) || a != static_cast<int>(a) || b != static_cast<int>(b)) {
+    error = "picture takes a width and a height in whole pixels from 1 to 4096";
+    return kScriptError;
+  }
+  services_.pictures.setSize(static_cast<int>(a), static_cast<int>(b));
+  return kOk;
+}
+
 int Driver::tapCommand(const std::vector<std::string>& w, std::string& error) {
   eng::Scene& scene = app_.scene();
   eng::Point p;
@@ -462,6 +474,7 @@ const std::map<std::string, Driver::Builtin>& Driver::builtins() {
       {"up", &Driver::downCommand},
       {"touch", &Driver::touch},
       {"cancel", &Driver::cancelCommand},
+      {"picture", &Driver::pictureCommand},
       {"tap", &Driver::tapCommand},
       {"hover", &Driver::tapCommand},
       {"drag", &Driver::dragCommand},

@@ -64,6 +64,7 @@ class Driver {
   int framesCommand(const std::vector<std::string>& words, std::string& error);
   int downCommand(const std::vector<std::string>& words, std::string& error);
   int cancelCommand(const std::vector<std::string>& words, std::string& error);
+  int pictureCommand(const std::vector<std::string>& words, std::string& error);
   int tapCommand(const std::vector<std::string>& words, std::string& error);
   int dragCommand(const std::vector<std::string>& words, std::string& error);
   int keyCommand(const std::vector<std::string>& words, std::string& error);

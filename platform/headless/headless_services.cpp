@@ -4,12 +4,7 @@
 
 namespace headless {
 
-void Log::write(std::string_view line) {
-  lines_.emplace_back(line);
-  out_.line("log: " + std::string(line));
-}
-
-bool Log::writtenSinceLastCheck(const std::string& line, bool consume) {
+bool CheckedLines::sinceLastCheck(const std::string& line, bool consume) {
   for (std::size_t i = checkedUpTo_; i < lines_.size(); ++i) {
     if (lines_[i] == line) {
       if (consume) checkedUpTo_ = i + 1;
@@ -19,14 +14,9 @@ bool Log::writtenSinceLastCheck(const std::string& line, bool consume) {
   return false;
 }
 
-bool Output::printedSinceLastCheck(const std::string& s, bool consume) {
-  for (std::size_t i = checkedUpTo_; i < lines_.size(); ++i) {
-    if (lines_[i] == s) {
-      if (consume) checkedUpTo_ = i + 1;
-      return true;
-    }
-  }
-  return false;
+void Log::write(std::string_view line) {
+  written_.add(std::string(line));
+  out_.line("log: " + std::string(line));
 }
 
 Sound::SoundId Sound::create(const std::string& name) {
@@ -70,27 +60,15 @@ void System::exit() {
   out_.line("exit");
 }
 
-void ScriptedAds::bannerInit(const std::string& unitId) { out_.line("ad: banner init " + unitId); }
-
 void ScriptedAds::bannerShow() {
-  out_.line("ad: banner show");
+  say("banner show");
   if (supported_) bannerUp_ = bannerVisible_ = true;
 }
 
 void ScriptedAds::bannerSetVisible(bool visible) {
-  out_.line(std::string("ad: banner visible ") + (visible ? "1" : "0"));
+  say(std::string("banner visible ") + (visible ? "1" : "0"));
   if (bannerUp_) bannerVisible_ = visible;
 }
-
-void ScriptedAds::interstitialPreload(const std::string& unitId) {
-  out_.line("ad: interstitial preload " + unitId);
-}
-
-void ScriptedAds::interstitialShow() { out_.line("ad: interstitial show"); }
-
-void ScriptedAds::rewardedLoad(const std::string& unitId) { out_.line("ad: rewarded load " + unitId); }
-
-void ScriptedAds::rewardedShow() { out_.line("ad: rewarded show"); }
 
 const char* ScriptedAds::bannerState() const {
   if (!bannerUp_) return "none";
@@ -104,8 +82,8 @@ void RemotePictures::load(const std::string& url, std::function<void(std::unique
     return;
   }
   auto img = std::make_unique<eng::Image>();
-  img->width = 110;
-  img->height = 110;
+  img->width = width_;
+  img->height = height_;
   img->rgba.assign(static_cast<std::size_t>(img->width) * img->height * 4, 0);
   for (std::size_t i = 0; i < img->rgba.size(); i += 4) {
     img->rgba[i] = 0xF6;

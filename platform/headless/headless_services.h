@@ -12,21 +12,32 @@
 
 namespace headless {
 
+// Lines kept so that a script can check what came since its previous check.
+class CheckedLines {
+ public:
+  void add(std::string line) { lines_.push_back(std::move(line)); }
+  // Whether `line` came since the previous check; `consume` moves the next check past it.
+  bool sinceLastCheck(const std::string& line, bool consume);
+
+ private:
+  std::vector<std::string> lines_;
+  std::size_t checkedUpTo_ = 0;
+};
+
 // The driver's output, also kept so a script can check what was printed.
 class Output {
  public:
   explicit Output(std::ostream& out) : out_(out) {}
   void line(const std::string& s) {
     out_ << s << '\n' << std::flush;
-    lines_.push_back(s);
+    printed_.add(s);
   }
   // Whether `s` was printed since the previous check; the next check starts after it.
-  bool printedSinceLastCheck(const std::string& s, bool consume = true);
+  bool printedSinceLastCheck(const std::string& s, bool consume = true) { return printed_.sinceLastCheck(s, consume); }
 
  private:
   std::ostream& out_;
-  std::vector<std::string> lines_;
-  std::size_t checkedUpTo_ = 0;
+  CheckedLines printed_;
 };
 
 class Log : public eng::DevLog {
@@ -34,12 +45,11 @@ class Log : public eng::DevLog {
   explicit Log(Output& out) : out_(out) {}
   void write(std::string_view line) override;
   // Whether `line` was written since the previous check; `consume` moves the next check past it.
-  bool writtenSinceLastCheck(const std::string& line, bool consume = true);
+  bool writtenSinceLastCheck(const std::string& line, bool consume = true) { return written_.sinceLastCheck(line, consume); }
 
  private:
   Output& out_;
-  std::vector<std::string> lines_;
-  std::size_t checkedUpTo_ = 0;
+  CheckedLines written_;
 };
 
 class Sound : public eng::SoundService {
@@ -87,14 +97,14 @@ class ScriptedAds : public eng::AdClient {
  public:
   explicit ScriptedAds(Output& out) : out_(out) {}
   bool supported() override { return supported_; }
-  void bannerInit(const std::string& unitId) override;
+  void bannerInit(const std::string& unitId) override { say("banner init " + unitId); }
   void bannerShow() override;
   void bannerSetVisible(bool visible) override;
-  void interstitialPreload(const std::string& unitId) override;
-  void interstitialShow() override;
-  void rewardedLoad(const std::string& unitId) override;
+  void interstitialPreload(const std::string& unitId) override { say("interstitial preload " + unitId); }
+  void interstitialShow() override { say("interstitial show"); }
+  void rewardedLoad(const std::string& unitId) override { say("rewarded load " + unitId); }
   bool rewardedReady() override { return ready_; }
-  void rewardedShow() override;
+  void rewardedShow() override { say("rewarded show"); }
 
   void setSupported(bool on) { supported_ = on; }
   void setReady(bool on) { ready_ = on; }
@@ -102,6 +112,7 @@ class ScriptedAds : public eng::AdClient {
   const char* bannerState() const override;
 
  private:
+  void say(const std::string& request) { out_.line("ad: " + request); }
   Output& out_;
   bool supported_ = true;
   bool ready_ = false;
@@ -115,9 +126,15 @@ class RemotePictures : public eng::RemotePictureLoader {
  public:
   explicit RemotePictures(Output& out) : out_(out) {}
   void load(const std::string& url, std::function<void(std::unique_ptr<eng::Image>)> done) override;
+  // The size of the plain pink pictures it answers with (110 x 110 unless a script says).
+  void setSize(int width, int height) {
+    width_ = width;
+    height_ = height;
+  }
 
  private:
   Output& out_;
+  int width_ = 110, height_ = 110;
 };
 
 }  // namespace headless

@@ -28,40 +28,10 @@ RecordedAds::~RecordedAds() {
   for (eng::EventType t : kAdEvents) inner_->events().remove(t, HANDLER(relay));
 }
 
-void RecordedAds::bannerInit(const std::string& unitId) {
-  record_.bannerInit(unitId);
-  inner_->bannerInit(unitId);
-}
-
 void RecordedAds::bannerShow() {
   record_.setSupported(inner_->supported());
   record_.bannerShow();
   inner_->bannerShow();
-}
-
-void RecordedAds::bannerSetVisible(bool visible) {
-  record_.bannerSetVisible(visible);
-  inner_->bannerSetVisible(visible);
-}
-
-void RecordedAds::interstitialPreload(const std::string& unitId) {
-  record_.interstitialPreload(unitId);
-  inner_->interstitialPreload(unitId);
-}
-
-void RecordedAds::interstitialShow() {
-  record_.interstitialShow();
-  inner_->interstitialShow();
-}
-
-void RecordedAds::rewardedLoad(const std::string& unitId) {
-  record_.rewardedLoad(unitId);
-  inner_->rewardedLoad(unitId);
-}
-
-void RecordedAds::rewardedShow() {
-  record_.rewardedShow();
-  inner_->rewardedShow();
 }
 
 }  // namespace web

@@ -21,19 +21,25 @@ class RecordedAds : public eng::AdClient {
   RecordedAds(std::unique_ptr<eng::AdClient> inner, headless::ScriptedAds& record);
   ~RecordedAds() override;
   bool supported() override { return inner_->supported(); }
-  void bannerInit(const std::string& unitId) override;
+  void bannerInit(const std::string& unitId) override { both(&AdClient::bannerInit, unitId); }
   void bannerShow() override;
-  void bannerSetVisible(bool visible) override;
-  void interstitialPreload(const std::string& unitId) override;
-  void interstitialShow() override;
-  void rewardedLoad(const std::string& unitId) override;
+  void bannerSetVisible(bool visible) override { both(&AdClient::bannerSetVisible, visible); }
+  void interstitialPreload(const std::string& unitId) override { both(&AdClient::interstitialPreload, unitId); }
+  void interstitialShow() override { both(&AdClient::interstitialShow); }
+  void rewardedLoad(const std::string& unitId) override { both(&AdClient::rewardedLoad, unitId); }
   bool rewardedReady() override { return inner_->rewardedReady(); }
-  void rewardedShow() override;
+  void rewardedShow() override { both(&AdClient::rewardedShow); }
   const char* bannerState() const override { return inner_->bannerState(); }
   eng::AdClient& inner() { return *inner_; }
 
  private:
   void relay(eng::Event& e) { deliver(e.type); }
+  // The request goes to the record first, then to the page's client.
+  template <class... Args, class... Given>
+  void both(void (eng::AdClient::*request)(Args...), Given&&... args) {
+    (static_cast<eng::AdClient&>(record_).*request)(args...);
+    (inner_.get()->*request)(args...);
+  }
   std::unique_ptr<eng::AdClient> inner_;
   headless::ScriptedAds& record_;
 };

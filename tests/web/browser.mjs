@@ -43,6 +43,8 @@ export async function openGame(page, query = 'nosw') {
   // These tests play the page without adverts, as the headless driver they are compared with;
   // the page's own default is the studio's house adverts.
   if (!/(^|&)ads=/.test(query)) query = query ? query + '&ads=none' : 'ads=none';
+  // The driver's lines on the page's console, for a look at a failing test.
+  if (!/(^|&)debug(&|$)/.test(query)) query += '&debug';
   await page.goto(BASE_URL + (query ? '?' + query : ''));
   await page.waitForFunction(() => window.makeover !== undefined, null, { timeout: 90000 });
   return page.evaluate(() => window.makeover.ready);

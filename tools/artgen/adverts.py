@@ -1,7 +1,8 @@
 """The studio's own adverts, which the house advert client shows over the game where no other
-advert client serves: a banner for our cake-baking game, a full-screen poster for our puppy-care
-game, and a short rewarded "video" of our star. Pictures only, no words: the countdown's digits
-and the little "Ad" mark are all there is to read.
+advert client serves: a banner for our cake-baking game, two full-screen posters shown in turn
+(our puppy-care game, then our cake-baking game) and a short rewarded "video" of our star.
+Pictures only, no words: the countdown's digits and the little "Ad" mark are all there is to
+read; a poster's only buttons are its close button and a "get the game" tag.
 """
 import math
 
@@ -50,27 +51,26 @@ def close_button(pack):
     return pack.symbol("house_close", 1, [layer("look", span(1, picture=pic))])
 
 
-def play_button(pack):
-    """A fat green pill with a play triangle and a paw, centred on its reference point."""
-    pid = "house_play"
-    paw = (f'<ellipse cx="0" cy="5" rx="8" ry="6.5" fill="{WHITE}"/>'
-           + "".join(f'<circle cx="{x}" cy="{y}" r="3.4" fill="{WHITE}"/>'
-                     for x, y in ((-8, -4), (-3, -9), (3, -9), (8, -4))))
-    body = (
-        f'<defs>{linear(pid + "_g", [(0, "#9BF0A0"), (1, GREEN)])}'
-        f'<radialGradient id="{pid}_glow" cx="50%" cy="50%" r="50%">'
-        f'<stop offset="0.55" stop-color="{YELLOW}"/>'
-        f'<stop offset="1" stop-color="{YELLOW}" stop-opacity="0"/></radialGradient></defs>'
-        f'<ellipse rx="112" ry="54" fill="url(#{pid}_glow)"/>'
-        f'<rect x="-92" y="-32" width="184" height="72" rx="36" fill="{PLUM}" opacity="0.25"/>'
-        f'<rect x="-92" y="-38" width="184" height="72" rx="36" fill="url(#{pid}_g)" {ink(3.5)}/>'
-        f'<path d="M -66 -24 Q -20 -32 40 -28" fill="none" stroke="{WHITE}" stroke-width="6" '
-        f'stroke-linecap="round" opacity="0.55"/>'
-        f'<path d="M -16 -22 L 22 -2 L -16 18 Z" fill="{WHITE}" {ink(3.5)}/>'
-        f'<g transform="translate(-56 -2) rotate(-15)">{paw}</g>'
-        f'<g transform="translate(58 -2) rotate(15)">{paw}</g>'
-        + sparkles(((84, -34, 10), (-88, 30, 7))))
-    pic = pack.picture(pid, (-114, -56, 228, 112), body)
+GET_AT = (668, 428)
+
+
+def get_game_button(pack):
+    """The poster's way to the game it shows: a white tag with a phone that has a heart on its
+    screen and an arrow pointing into it, "get it". Not a play button: it does not look like
+    any button of this game."""
+    pid = "house_get_game"
+    phone = (f'<rect x="-44" y="-20" width="26" height="42" rx="6" fill="{PURPLE}" {ink(2.8)}/>'
+             f'<rect x="-40" y="-14" width="18" height="28" rx="3" fill="#FFF0F7"/>'
+             f'<path d="{heart_path(-31, 1, 6)}" fill="{HOT_PINK}"/>')
+    arrow = (f'<path d="M 10 -22 L 22 -22 L 22 -2 L 32 -2 L 16 16 L 0 -2 L 10 -2 Z" '
+             f'fill="{YELLOW}" {ink(2.8)}/>'
+             f'<path d="M 0 22 L 32 22" stroke="{PLUM}" stroke-width="4" stroke-linecap="round"/>')
+    body = (f'<defs>{linear(pid + "_face", [(0, WHITE), (1, "#FFE7F1")])}</defs>'
+            f'<rect x="-62" y="-30" width="124" height="66" rx="24" fill="{PLUM}" opacity="0.22"/>'
+            f'<rect x="-62" y="-34" width="124" height="66" rx="24" fill="url(#{pid}_face)" '
+            f'{ink(3.2)}/>' + phone + arrow
+            + sparkles(((50, -28, 8),)))
+    pic = pack.picture(pid, (-66, -44, 132, 84), body)
     return pack.symbol(pid, 1, [layer("look", span(1, picture=pic))])
 
 
@@ -175,14 +175,20 @@ def puppy(pid):
         f'<circle cx="11" cy="-10" r="2.5" fill="{PLUM}"/></g>')
 
 
-def draw_interstitial(pack, close, play):
+def sun_rays(cx, cy, n, width, length=600):
+    """A path of `n` rays, `width` degrees wide, from (cx, cy) out past the poster's edges."""
+    out = ""
+    for i in range(n):
+        a0, a1 = math.radians(i * 360 / n), math.radians(i * 360 / n + width)
+        out += (f"M {cx} {cy} L {cx + length * math.cos(a0):.0f} {cy + length * math.sin(a0):.0f} "
+                f"L {cx + length * math.cos(a1):.0f} {cy + length * math.sin(a1):.0f} Z ")
+    return out
+
+
+def draw_interstitial(pack, close, get):
     pid = "house_poster"
     cx, cy = 400, 214
-    rays = ""
-    for i in range(16):
-        a0, a1 = math.radians(i * 22.5), math.radians(i * 22.5 + 11)
-        rays += (f"M {cx} {cy} L {cx + 600 * math.cos(a0):.0f} {cy + 600 * math.sin(a0):.0f} "
-                 f"L {cx + 600 * math.cos(a1):.0f} {cy + 600 * math.sin(a1):.0f} Z ")
+    rays = sun_rays(cx, cy, 16, 11)
     paws = "".join(
         f'<g transform="translate({x} {y}) rotate({r})" opacity="0.35">'
         f'<ellipse cx="0" cy="4" rx="7" ry="5.5" fill="{PLUM}"/>'
@@ -210,8 +216,84 @@ def draw_interstitial(pack, close, play):
         + ad_mark(24, 22))
     pic = pack.picture(pid, (0, 0, W, H), body)
     pack.symbol("house_interstitial", 1, [
-        layer("poster", span(1, picture=pic)),
-        layer("play", span(1, symbol=play, name="play_btn", x=400, y=400)),
+        layer("poster", span(1, picture=pic, name="puppy_poster")),
+        layer("get", span(1, symbol=get, name="play_btn", x=GET_AT[0], y=GET_AT[1])),
+        layer("close", span(1, symbol=close, name="close_btn", x=CLOSE_AT[0], y=CLOSE_AT[1])),
+    ])
+
+
+def big_cake(pid):
+    """A three-tier birthday cake on a stand, candles lit, its middle on (0, 0), about 300 x 300."""
+    tiers = ((-110, 40, 220, 70, "#FFB3D4"), (-80, -20, 160, 62, "#FFF1C9"),
+             (-52, -72, 104, 54, "#C9F2FF"))
+    out = (f'<defs>{linear(pid + "_stand", [(0, "#FFFFFF"), (1, "#D9C6F0")])}</defs>'
+           f'<ellipse cx="0" cy="118" rx="150" ry="22" fill="{PLUM}" opacity="0.2"/>'
+           f'<path d="M -140 110 L 140 110 L 120 124 L -120 124 Z" fill="url(#{pid}_stand)" '
+           f'{ink(3.5)}/>'
+           f'<path d="M -20 124 L -30 150 L 30 150 L 20 124 Z" fill="url(#{pid}_stand)" '
+           f'{ink(3.5)}/>')
+    for x, y, w, h, c in tiers:
+        drips = " ".join(f"Q {x + i * w / 8 + w / 16:.1f} {y + 30} {x + (i + 1) * w / 8:.1f} {y + 14}"
+                         for i in range(8))
+        out += (f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="14" fill="{c}" {ink(3.5)}/>'
+                f'<path d="M {x} {y + 14} {drips} L {x + w} {y + 8} Q {x + w} {y} {x + w - 14} {y} '
+                f'L {x + 14} {y} Q {x} {y} {x} {y + 8} Z" fill="{WHITE}" {ink(3)}/>'
+                + "".join(f'<circle cx="{x + w * (i + 0.5) / 5:.1f}" cy="{y + h - 14}" r="5" '
+                          f'fill="{[HOT_PINK, YELLOW, TURQUOISE, PURPLE, ORANGE][i]}" {ink(1.8)}/>'
+                          for i in range(5)))
+    for k, x in enumerate((-30, 0, 30)):
+        out += (f'<rect x="{x - 5}" y="-110" width="10" height="40" rx="4" '
+                f'fill="{[HOT_PINK, TURQUOISE, YELLOW][k]}" {ink(2.4)}/>'
+                f'<path d="M {x} -114 C {x - 9} -124 {x - 4} -136 {x} -144 C {x + 4} -136 {x + 9} '
+                f'-124 {x} -114 Z" fill="{ORANGE}" {ink(2.2)}/>'
+                f'<path d="M {x} -118 C {x - 3} -124 {x - 1} -130 {x} -133" fill="none" '
+                f'stroke="{YELLOW}" stroke-width="3" stroke-linecap="round"/>')
+    # a strawberry on top and the shine of the icing
+    out += (f'<path d="M -40 -64 L -40 -30" stroke="{WHITE}" stroke-width="6" '
+            f'stroke-linecap="round" opacity="0.7"/>'
+            f'<path d="M -96 56 L -96 92" stroke="{WHITE}" stroke-width="7" '
+            f'stroke-linecap="round" opacity="0.6"/>'
+            f'<path d="{heart_path(0, 72, 16)}" fill="{HOT_PINK}" {ink(2.6)}/>')
+    return out
+
+
+def draw_cake_interstitial(pack, close, get):
+    """The second full-screen poster, for our cake-baking game: a birthday cake in a bakery
+    full of cupcakes, stars and sprinkles."""
+    pid = "house_poster_cake"
+    cx, cy = 400, 250
+    rays = sun_rays(cx, cy, 18, 10)
+    sprinkles = "".join(
+        f'<rect x="{x}" y="{y}" width="14" height="5" rx="2.5" fill="{c}" '
+        f'transform="rotate({r} {x + 7} {y + 2.5})" {ink(1.4)}/>'
+        for x, y, c, r in ((90, 90, TURQUOISE, 30), (200, 60, YELLOW, -20), (600, 70, PURPLE, 40),
+                           (700, 120, HOT_PINK, -35), (120, 330, YELLOW, 15), (680, 300, MINT, -10),
+                           (260, 150, HOT_PINK, 60), (540, 150, TURQUOISE, -50)))
+    shelf = (f'<rect x="40" y="386" width="720" height="18" rx="8" fill="#F7C99B" {ink(3)}/>'
+             f'<rect x="40" y="404" width="720" height="76" fill="#FFE3C4" {ink(3)}/>')
+    cupcakes = "".join(f'<g transform="translate({x} {y})">{cupcake(s)}</g>'
+                       for x, y, s in ((130, 350, 2.0), (230, 362, 1.5), (570, 362, 1.5),
+                                       (670, 350, 2.0)))
+    body = (
+        f'<defs>{linear(pid + "_wall", [(0, "#FFE0EE"), (1, "#FFF4D6")])}</defs>'
+        f'<rect width="{W}" height="{H}" fill="url(#{pid}_wall)"/>'
+        f'<path d="{rays}" fill="{WHITE}" opacity="0.45"/>'
+        + "".join(f'<circle cx="{x}" cy="{y}" r="5" fill="{c}" opacity="0.35"/>'
+                  for x, y, c in ((60, 200, HOT_PINK), (740, 220, TURQUOISE), (160, 250, PURPLE),
+                                  (640, 240, ORANGE), (300, 40, YELLOW), (500, 30, HOT_PINK)))
+        + shelf + sprinkles
+        + f'<circle cx="{cx}" cy="{cy - 20}" r="180" fill="{WHITE}" opacity="0.4"/>'
+        + f'<g transform="translate({cx} {cy})">{big_cake(pid + "_cake")}</g>'
+        + cupcakes
+        + stars(((110, 150, 22), (690, 180, 20), (220, 250, 14), (590, 90, 14)))
+        + sparkles(((300, 100, 16), (520, 110, 14), (80, 300, 10), (730, 320, 12)))
+        + f'<rect x="8" y="8" width="{W - 16}" height="{H - 16}" rx="30" fill="none" '
+          f'stroke="{WHITE}" stroke-width="6" opacity="0.8"/>'
+        + ad_mark(24, 22))
+    pic = pack.picture(pid, (0, 0, W, H), body)
+    pack.symbol("house_interstitial_cake", 1, [
+        layer("poster", span(1, picture=pic, name="cake_poster")),
+        layer("get", span(1, symbol=get, name="play_btn", x=GET_AT[0], y=GET_AT[1])),
         layer("close", span(1, symbol=close, name="close_btn", x=CLOSE_AT[0], y=CLOSE_AT[1])),
     ])
 
@@ -325,7 +407,8 @@ def draw_rewarded(pack, close):
 
 def build(pack):
     close = close_button(pack)
-    play = play_button(pack)
     draw_banner(pack)
-    draw_interstitial(pack, close, play)
+    get = get_game_button(pack)
+    draw_interstitial(pack, close, get)
+    draw_cake_interstitial(pack, close, get)
     draw_rewarded(pack, close)

@@ -27,6 +27,7 @@ MODULES = [
     "locks",       # the padlocks over premium items and the rewarded-video pop-up
     "gate",        # the parental gate in front of links
     "photo",       # the camera of the finished look
+    "page",        # the browser page's own picture: turn the phone on its side
 ]
 
 

@@ -313,9 +313,8 @@ def _figure_markup(p):
     vest = ("M 328 320 C 332 352 368 352 372 320 L 372 304 "
             + smooth_run([(372, 304)] + right)
             + " Q 350 558 266 546 " + smooth_run(mirror_x(right)[::-1]) + " L 328 304 Z")
-    vest_svg = (f'<path d="{vest}" fill="url(#{p}_vest)" {ink()}/>'
-                f'<path d="M 333 322 C 337 346 363 346 367 322" fill="none" stroke="#FFD0E2" '
-                f'stroke-width="3" stroke-linecap="round"/>')
+    # no trim round the neckline: it read as a necklace of her own under the ones she wears
+    vest_svg = f'<path d="{vest}" fill="url(#{p}_vest)" {ink()}/>'
     # arms along her sides, in front of her torso, with their hands
     arms = ""
     for k in (1, -1):
@@ -348,6 +347,32 @@ def _body(pack):
             f'<g clip-path="url(#char_bust_cut)">{_figure_markup("char_bust")}</g>')
     pic = pack.picture("char_bust", (x, y, w, BUST_BOTTOM - y), bust)
     pack.symbol("char_bust", 1, [layer("body", span(1, picture=pic))])
+
+
+# She breathes while she sits for the treatments: her shoulders rise a little, hold and settle.
+BREATH_LOOP = 120
+BREATH_RISE = 1.6
+
+
+def _breathing_body(pack):
+    """Her body, breathing slowly: a looping idle clip for the stages where she sits (dressed
+    and standing on the wardrobe stages, she keeps still, so that her clothes stay on her)."""
+    return pack.symbol("idle_breath", BREATH_LOOP, [layer("body", span(
+        (1, BREATH_LOOP), picture="pictures/char_body.svg", y=0,
+        keys=[{"frame": 40, "y": -BREATH_RISE}, {"frame": 52, "y": -BREATH_RISE},
+              {"frame": 96, "y": 0}]))])
+
+
+def _body_spans(fr, place):
+    """The body over the frames `fr` of the makeover screen: breathing before the wardrobe
+    stages, still from the first of them on."""
+    first, last = fr
+    if last < WARDROBE_FIRST_FRAME:
+        return [span(fr, symbol="idle_breath")]
+    if first >= WARDROBE_FIRST_FRAME:
+        return [span(fr, symbol="char_body", **place)]
+    return [span((first, WARDROBE_FIRST_FRAME - 1), symbol="idle_breath"),
+            span((WARDROBE_FIRST_FRAME, last), symbol="char_body", **WARDROBE_VIEW)]
 
 
 def _face(pack):
@@ -594,16 +619,21 @@ def character_layers(frames, x=None, y=None, scale=None, wardrobe_view=False):
         place = figure_place(fr)
     body = [layer("body", span(fr, symbol="char_body", **place))]
     if wardrobe_view:
+        body = [layer("body", *_body_spans(fr, place))]
         body.append(slot("on_body"))  # clothes, between the body and the head
     if wardrobe_view:
         hair = makeover_hair_layers()
     else:
         hair = [layer("par", span(fr, symbol="char_par", name="par", **place)),
                 layer("anim_par", span(fr, symbol="char_anim_par", name="anim_par", **place))]
-    return body + [
-        layer("face", span(fr, symbol="char_face", **place)),
-        layer("ochi", span(fr, symbol="ochi", name="ochi", **place)),
-    ] + hair
+    face = [layer("face", span(fr, symbol="char_face", **place))]
+    if wardrobe_view:
+        # the makeup lies on her face and under her eyes, so that shut eyes show it on the lids
+        face.append(slot("on_face"))
+        eyes = layer("ochi", span(fr, symbol="ochi", name="ochi", pointer=False, **place))
+    else:
+        eyes = layer("ochi", span(fr, symbol="ochi", name="ochi", **place))
+    return body + face + [eyes] + hair
 
 
 # The makeover screen's stages that show `par` and `anim_par`: the wash works on her messy hair
@@ -624,6 +654,7 @@ def makeover_hair_layers():
 
 def build(pack):
     _body(pack)
+    _breathing_body(pack)
     _face(pack)
     _ochi(pack)
     _par(pack)

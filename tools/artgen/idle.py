@@ -64,15 +64,24 @@ def twinkle_loop(pack, name, loop, places, colour=WHITE):
 
 # --- the title screen ---------------------------------------------------------------------------
 def _title(pack):
-    # the logo floats up and down and rocks a little
+    # The logo floats up and down. (Moves only: a picture that turns or grows is drawn anew.)
     pack.symbol("idle_title_logo", 90, [layer("logo", span(
-        (1, 90), picture="pictures/title_logo.svg", y=0, rotation=0,
-        keys=[{"frame": 23, "y": -5, "rotation": -1.5}, {"frame": 45, "y": -8, "rotation": 0},
-              {"frame": 68, "y": -5, "rotation": 1.5}, {"frame": 90, "y": 0, "rotation": 0}]))])
-    # the play button breathes in and out, asking to be pressed
-    pack.symbol("idle_play", 40, [layer("look", span(
-        (1, 40), picture="pictures/btn_play_1.svg", scale=1,
-        keys=[{"frame": 20, "scale": 1.08}, {"frame": 40, "scale": 1}]))])
+        (1, 90), picture="pictures/title_logo.svg", y=0,
+        keys=[{"frame": 45, "y": -8}, {"frame": 90, "y": 0}]))])
+    # the play button hops now and then, a glow swelling round it, asking to be pressed
+    glow = pack.picture("idle_play_glow", (-70, -70, 140, 140),
+                        '<defs><radialGradient id="idle_play_glow_g" cx="50%" cy="50%" r="50%">'
+                        '<stop offset="0.7" stop-color="#FFFFFF" stop-opacity="0.95"/>'
+                        '<stop offset="1" stop-color="#C8FFB8" stop-opacity="0"/>'
+                        '</radialGradient></defs>'
+                        '<circle r="68" fill="url(#idle_play_glow_g)"/>')
+    pack.symbol("idle_play", 50, [
+        layer("glow", span((1, 50), picture=glow, alpha=0,
+                           keys=[{"frame": 25, "alpha": 0.9}, {"frame": 50, "alpha": 0}])),
+        layer("look", span((1, 50), picture="pictures/btn_play_1.svg", y=0,
+                           keys=[{"frame": 30, "y": 0}, {"frame": 36, "y": -9},
+                                 {"frame": 42, "y": 0}, {"frame": 45, "y": -3},
+                                 {"frame": 48, "y": 0}]))])
     twinkle_loop(pack, "idle_title_twinkles", 80,
                  [(492, 104, 0.9, 1), (700, 90, 1.1, 21), (470, 260, 0.7, 41), (660, 272, 0.8, 61)])
 

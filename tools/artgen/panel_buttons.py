@@ -4,9 +4,9 @@ import panel_common as pc
 import panel_hairstyles as hs
 import panel_lipstick
 import screens
-from character import (EYE_CENTRES, FACE_OUTLINE_PATH, HOT_PINK, LIPS_OUTLINE_PATH, PLUM,
-                       PURPLE, SKIN, SKIN_LIGHT, SKIN_SHADE, WHITE, YELLOW, ink, radial,
-                       sparkle_path)
+from character import (EYE_CENTRES, FACE_OUTLINE_PATH, HOT_PINK, LIPS_CENTRE,
+                       LIPS_OUTLINE_PATH, PLUM, PURPLE, SKIN, SKIN_LIGHT, SKIN_SHADE, WHITE,
+                       YELLOW, heart_path, ink, radial, sparkle_path, star_path)
 
 HUB_R = 45
 HUB_PLACES = {"machiaj_btn": (640, 140), "ruj_btn": (640, 245), "ruj_texturi": (640, 350)}
@@ -36,24 +36,32 @@ def lipstick_icon():
             f'<path d="{sparkle_path(24, -22, 7)}" fill="{WHITE}" {ink(1.5)}/>')
 
 
-def gloss_icon():
-    """A wand of lip gloss with sparkles round it."""
-    return ('<g transform="rotate(18)">'
-            f'<rect x="-11" y="-4" width="22" height="36" rx="9" fill="#FFD6E8" {ink(2.6)}/>'
-            f'<rect x="-7" y="6" width="14" height="22" rx="6" fill="#FF6FA8"/>'
-            f'<path d="M -4 9 L -4 24" stroke="{WHITE}" stroke-width="3" stroke-linecap="round" '
-            f'opacity="0.8"/>'
-            f'<rect x="-9" y="-26" width="18" height="23" rx="4" fill="{PURPLE}" {ink(2.6)}/>'
-            f'<path d="M -5 -22 L -5 -8" stroke="{WHITE}" stroke-width="2.5" stroke-linecap="round" '
-            f'opacity="0.6"/></g>'
-            + pc.sparkles([(-22, -18, 9), (24, -10, 7), (-20, 20, 6), (20, 26, 5)], YELLOW))
+def lip_texture_icon(pid):
+    """Big smiling lips sparkling with glitter, little hearts and stars: the lips' textures."""
+    cx, cy = LIPS_CENTRE
+    k = 1.3
+    place = f"scale({k}) translate({-cx} {-cy + 2})"
+    glitter = "".join(f'<circle cx="{cx + dx}" cy="{cy + dy}" r="{r}" fill="{WHITE}"/>'
+                      for dx, dy, r in ((-16, -3, 1.6), (-8, 6, 1.3), (2, -5, 1.2), (10, 7, 1.5),
+                                        (17, -2, 1.2), (-2, 9, 1.1), (6, 1, 1.0)))
+    charms = (f'<path d="{heart_path(cx - 10, cy + 1, 3.2)}" fill="#FFE3EF"/>'
+              f'<path d="{star_path(cx + 9, cy - 2, 3.6, 1.6)}" fill="{YELLOW}"/>')
+    return (f'<defs><clipPath id="{pid}_lips"><path d="{LIPS_OUTLINE_PATH}"/></clipPath></defs>'
+            f'<g transform="{place}">'
+            f'<path d="{LIPS_OUTLINE_PATH}" fill="#FF4F9A" {ink(1.6)}/>'
+            f'<g clip-path="url(#{pid}_lips)">{glitter}{charms}'
+            f'<path d="M {cx - 8} {cy + 7} Q {cx} {cy + 10} {cx + 8} {cy + 7}" fill="none" '
+            f'stroke="{WHITE}" stroke-width="2" stroke-linecap="round" opacity="0.8"/></g>'
+            f'<path d="M {cx - 20} {cy - 4.5} Q {cx} {cy + 2} {cx + 20} {cy - 4.5}" fill="none" '
+            f'{ink(1.4)}/></g>'
+            + pc.sparkles([(-26, -20, 9), (27, -16, 7), (24, 22, 6)], YELLOW))
 
 
 def hub_buttons(pack):
     """[(name, symbol, (x, y))] of the three buttons that lead to the painting stages."""
     looks = {"machiaj_btn": ("hub_makeup", "#FFC2DE", HOT_PINK, makeup_icon()),
              "ruj_btn": ("hub_lipstick", "#FFC9B8", "#F0506E", lipstick_icon()),
-             "ruj_texturi": ("hub_gloss", "#E9D8FF", PURPLE, gloss_icon())}
+             "ruj_texturi": ("hub_gloss", "#E9D8FF", PURPLE, lip_texture_icon("hub_gloss_icon"))}
     out = []
     for name, (pid, light, dark, icon) in looks.items():
         pic = pack.picture(pid, screens.disc_box(HUB_R, True),

@@ -2,7 +2,8 @@
 on a palette, the reset sponge and the makeup brush.
 
 Children, bottom to top (the game puts its paint layer right above `hit_area`):
-hit_area, masca, face form (shading and highlights), face lines, suport, machiaj1..24, reset_machiaj, cp, pensula.
+hit_area, masca, face form (shading and highlights), face lines, suport, machiaj1..24,
+reset_machiaj, cp, pensula. The panel lies under her eyes (see `character_layers`).
 """
 from pack import layer, span
 import panel_common as pc
@@ -18,16 +19,10 @@ BRUSH_REST = (706, 196)     # where the brush waits, hidden, away from the face
 FACE_BOX = (262, 79, 176, 217)
 
 
-def _ellipse_path(cx, cy, rx, ry):
-    return (f"M {cx - rx} {cy} A {rx} {ry} 0 1 0 {cx + rx} {cy} "
-            f"A {rx} {ry} 0 1 0 {cx - rx} {cy} Z")
-
-
 def mask_path():
-    """Her face skin with holes where the eyes and the mouth are (even-odd)."""
-    (lx, ly), (rx, ry) = EYE_CENTRES
-    return (FACE_OUTLINE_PATH + " " + _ellipse_path(lx, ly - 1, 21.5, 26) + " "
-            + _ellipse_path(rx, ry - 1, 21.5, 26) + " " + LIPS_OUTLINE_PATH)
+    """Her face skin with a hole where the mouth is (even-odd). Her eyes lie over the makeup,
+    so paint round them shows on her lids when she shuts them."""
+    return FACE_OUTLINE_PATH + " " + LIPS_OUTLINE_PATH
 
 
 def face_lines_markup():
@@ -52,8 +47,8 @@ def face_form_markup(pid):
             f'<stop offset="0.86" stop-color="#5A2438" stop-opacity="0.14"/>'
             f'<stop offset="1" stop-color="#5A2438" stop-opacity="0.32"/></radialGradient>'
             f'<radialGradient id="{pid}_glow" cx="50%" cy="50%" r="50%">'
-            f'<stop offset="0" stop-color="{WHITE}" stop-opacity="0.5"/>'
-            f'<stop offset="1" stop-color="{WHITE}" stop-opacity="0"/></radialGradient>'
+            f'<stop offset="0" stop-color="#FFF4E6" stop-opacity="0.3"/>'
+            f'<stop offset="1" stop-color="#FFF4E6" stop-opacity="0"/></radialGradient>'
             f'<radialGradient id="{pid}_blush" cx="50%" cy="50%" r="50%">'
             f'<stop offset="0" stop-color="#FF6F8E" stop-opacity="0.3"/>'
             f'<stop offset="1" stop-color="#FF6F8E" stop-opacity="0"/></radialGradient>'
@@ -74,9 +69,9 @@ def face_form_markup(pid):
             f'<ellipse cx="{lx - 12}" cy="{ey + 40}" rx="22" ry="14" fill="url(#{pid}_blush)"/>'
             f'<ellipse cx="{rx + 12}" cy="{ey + 40}" rx="22" ry="14" fill="url(#{pid}_blush)"/>'
             # the nose's light and the soft shade beside it
-            f'<path d="M 348 200 Q 346 212 347 222" fill="none" stroke="{WHITE}" '
-            f'stroke-width="4" stroke-linecap="round" opacity="0.35"/>'
-            f'<ellipse cx="348" cy="222" rx="3" ry="2" fill="{WHITE}" opacity="0.5"/>'
+            f'<path d="M 348 200 Q 346 212 347 222" fill="none" stroke="#FFF4E6" '
+            f'stroke-width="4" stroke-linecap="round" opacity="0.25"/>'
+            f'<ellipse cx="348" cy="222" rx="3" ry="2" fill="{WHITE}" opacity="0.45"/>'
             f'</g>'
             f'<path d="{FACE_OUTLINE_PATH}" fill="none" {ink(2.8)}/></g>')
 

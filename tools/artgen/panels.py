@@ -30,7 +30,7 @@ def build(pack):
     def on_her(name, symbol, frames):
         return layer(name, span(frames, symbol=symbol, name=name, **ch.figure_place(frames)))
 
-    pack.contribute("Level_1", "on_character", on_her("machiaj", makeup, (1, FRAMES)))
+    pack.contribute("Level_1", "on_face", on_her("machiaj", makeup, (1, FRAMES)))
     pack.contribute("Level_1", "on_character", on_her("ruj_holder", lipstick, (1, FRAMES)))
     # the washed hair `par` is hidden from the hub on, and this panel's hair takes its place
     pack.contribute("Level_1", "on_character",

@@ -254,8 +254,32 @@ def _title_character_extras(pack):
              f'<path d="M 356 100 C 376 78 400 74 414 90 M 290 84 C 304 64 330 54 352 54" '
              f'fill="none" stroke="{WHITE}" stroke-width="5" stroke-linecap="round" opacity="0.35"/>'
              + bows)
-    pic = pack.picture("deco_hairstyle", (214, 36, 272, 268), style)
+    pic = pack.picture("deco_hairstyle", (190, 36, 320, 272), style)   # room for both bunches
     pack.symbol("deco_hairstyle", 1, [layer("hairstyle", span(1, picture=pic))])
+
+
+def little_head(x, y, r, skin, hair, bunches=False):
+    """A small round head with big eyes, a smile and a cap of hair."""
+    cap = (f"M {x - r * 1.08:.1f} {y + r * 0.2:.1f} C {x - r * 1.2:.1f} {y - r * 1.3:.1f} "
+           f"{x + r * 1.2:.1f} {y - r * 1.3:.1f} {x + r * 1.08:.1f} {y + r * 0.2:.1f} "
+           f"C {x + r * 0.6:.1f} {y - r * 0.45:.1f} {x - r * 0.2:.1f} {y - r * 0.55:.1f} "
+           f"{x - r * 1.08:.1f} {y + r * 0.2:.1f} Z")
+    tails = "".join(f'<circle cx="{x + k * r * 1.15:.1f}" cy="{y - r * 0.1:.1f}" r="{r * 0.42:.1f}" '
+                    f'fill="{hair}" {ink(1.6)}/>' for k in (-1, 1)) if bunches else ""
+    return (tails + f'<circle cx="{x}" cy="{y}" r="{r}" fill="{skin}" {ink(2)}/>'
+            + "".join(f'<circle cx="{x + k * r * 0.38:.1f}" cy="{y + r * 0.12:.1f}" '
+                      f'r="{r * 0.14:.1f}" fill="{PLUM}"/>' for k in (-1, 1))
+            + f'<path d="M {x - r * 0.3:.1f} {y + r * 0.45:.1f} Q {x} {y + r * 0.7:.1f} '
+              f'{x + r * 0.3:.1f} {y + r * 0.45:.1f}" fill="none" {ink(1.5)}/>'
+            + f'<path d="{cap}" fill="{hair}" {ink(2)}/>')
+
+
+def friends_icon():
+    """Three friends side by side, the one in front a little bigger: whom to make over."""
+    return (little_head(-15, -6, 11, "#C98A62", "#3A2418")
+            + little_head(15, -6, 11, "#FAD7BE", "#F2B33D")
+            + little_head(0, 10, 13, ch.SKIN, ch.HAIR, bunches=True)
+            + f'<path d="{sparkle_path(22, 16, 6)}" fill="{YELLOW}" {ink(1.4)}/>')
 
 
 def _splash_buttons(pack):
@@ -271,10 +295,7 @@ def _splash_buttons(pack):
                 stops=[1, 2])
 
     s = 34
-    tiles = "".join(
-        f'<rect x="{-19 + i * 14}" y="{-19 + j * 14}" width="11" height="11" rx="3" '
-        f'fill="{[WHITE, YELLOW, WHITE][(i + j) % 3]}" {ink(2)}/>'
-        for i in range(3) for j in range(3))
+    tiles = friends_icon()
     levels = (f'<defs>{radial("btn_levels_face", [(0, "#C9A3FF"), (1, PURPLE)], cx="40%", cy="30%")}</defs>'
               f'<rect x="{-s}" y="{-s + 4}" width="{2 * s}" height="{2 * s}" rx="18" fill="{PLUM}" '
               f'opacity="0.22"/>'

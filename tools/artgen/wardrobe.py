@@ -51,7 +51,7 @@ CATEGORIES = [
     ("bluze", "on_body", _stage("bluze"), lambda p, i: tops.top_markup(p, tops.BLOUSES[i]),
      lambda i: tops.top_box(tops.BLOUSES[i]), (170, 270, 360, 330)),
     ("lanturi", "on_body", _stage("lanturi"), jewels.necklace_markup, jewels.necklace_box,
-     (270, 270, 160, 170)),
+     (250, 270, 200, 200)),
     ("geci", "on_body", _stage("geci"), lambda p, i: jackets.jacket_markup(p, jackets.JACKETS[i]),
      lambda i: jackets.jacket_box(jackets.JACKETS[i]), (160, 270, 380, 440)),
     ("genti", "on_body", _stage("genti"), bags.bag_markup, bags.bag_box, (400, 540, 180, 200)),
@@ -103,39 +103,34 @@ def _category(pack, name, slot_name, frame, draw, box, holder_box):
                                pointer=False, **ch.figure_place((FIRST, LAST)))))
 
 
-def _crossed(icon):
-    """An item's picture with a red no-entry stripe over it."""
-    return (icon + f'<circle r="19" fill="none" stroke="{PLUM}" stroke-width="7.5"/>'
-            f'<circle r="19" fill="none" stroke="#FF4D5E" stroke-width="4.5"/>'
-            f'<path d="M -13 -13 L 13 13" stroke="{PLUM}" stroke-width="7.5" '
-            f'stroke-linecap="round"/>'
-            f'<path d="M -13 -13 L 13 13" stroke="#FF4D5E" stroke-width="4.5" '
-            f'stroke-linecap="round"/>')
+def remove_markup(pid):
+    """The one picture of every remove control: an empty hanger on a soft red disc, with a
+    white cross on a red badge: "take it off"."""
+    hook = "M 0 -15 C 0 -22 8 -22 8 -16 C 8 -12 1 -12 0 -8"
+    hanger = "M 0 -8 L -20 6 C -23 8 -22 11 -18 11 L 18 11 C 22 11 23 8 20 6 Z"
+    cross = "M -5 -5 L 5 5 M 5 -5 L -5 5"
+    return (screens.button_disc(pid, BUTTON_R + 1, "#FFF4F4", "#FFB3B3")
+            + f'<g transform="translate(-3 2)">'
+              f'<path d="{hook}" fill="none" {ink(3.4)}/>'
+              f'<path d="{hanger}" fill="{WHITE}" {ink(3)}/>'
+              f'<path d="M -12 7 L 12 7" stroke="#F0E6EE" stroke-width="2.5" '
+              f'stroke-linecap="round"/></g>'
+            + f'<g transform="translate(13 -12)"><circle r="10" fill="#FF4D5E" {ink(2.4)}/>'
+              f'<path d="{cross}" stroke="{WHITE}" stroke-width="3.4" stroke-linecap="round"/>'
+              f'</g>')
 
 
 def _side_controls(pack):
-    """The remove buttons of the jacket and flower stages, and the skirt stage's sixteenth
-    control (a hanger sign that takes no part in the game)."""
-    out = {}
-    for name, draw, box in (
-            ("x_btn_sacou", lambda p: jackets.jacket_markup(p, jackets.JACKETS[0]),
-             jackets.jacket_box(jackets.JACKETS[0])),
-            ("x_btn_flori", lambda p: flowers.flower_markup(p, 0), flowers.flower_box(0))):
-        pid = f"wardrobe_{name}"
-        art = (screens.button_disc(pid, BUTTON_R + 1, "#FFF4F4", "#FFB3B3")
-               + _crossed(_icon(pid + "_icon", draw(pid + "_icon"), box, 34)))
-        pic = pack.picture(pid, screens.disc_box(BUTTON_R + 1), art)
-        pack.symbol(f"btn_{name}", 1, [layer("look", span(1, picture=pic))])
-        out[name] = f"btn_{name}"
+    """The remove buttons of the jacket and flower stages, which share one picture, and the
+    skirt stage's sixteenth control, which takes no part in the game and so is kept unseen."""
+    pid = "wardrobe_remove"
+    pic = pack.picture(pid, screens.disc_box(BUTTON_R + 1), remove_markup(pid))
+    pack.symbol("btn_remove", 1, [layer("look", span(1, picture=pic))])
+    out = {"x_btn_sacou": "btn_remove", "x_btn_flori": "btn_remove"}
     pid = "wardrobe_fuste16"
     skirt = _icon(pid + "_icon", skirts.skirt_markup(pid + "_icon", skirts.SKIRTS[0]),
                   skirts.skirt_box(skirts.SKIRTS[0]), 34)
-    hanger = (f'<path d="M 0 -24 C 0 -30 7 -30 7 -25 C 7 -21 0 -21 0 -17 L -24 -6 L 24 -6 Z" '
-              f'fill="none" {ink(3.5, "#B5744A")}/>'
-              f'<path d="M -24 -6 L 24 -6" fill="none" {ink(4, "#B5744A")}/>')
-    art = (f'<rect x="-27" y="-30" width="54" height="60" rx="14" fill="{WHITE}" opacity="0.7"/>'
-           + hanger + f'<g transform="translate(0 10)">{skirt}</g>')
-    pic = pack.picture(pid, (-30, -33, 60, 66), art)
+    pic = pack.picture(pid, (-30, -33, 60, 66), skirt)
     pack.symbol("btn_fuste16", 1, [layer("look", span(1, picture=pic))])
     out["fuste16"] = "btn_fuste16"
     return out
@@ -152,7 +147,8 @@ def _controls(pack, side):
     sx, sy = SIDE_SPOT
     pack.contribute("Level_1", "stage_tools", layer(
         "wardrobe_side",
-        span(frames["fuste"], symbol=side["fuste16"], name="fuste16", x=sx, y=sy),
+        span(frames["fuste"], symbol=side["fuste16"], name="fuste16", x=sx, y=sy,
+             visible=False),
         span(frames["geci"], symbol=side["x_btn_sacou"], name="x_btn_sacou", x=sx, y=sy),
         span(frames["flori"], symbol=side["x_btn_flori"], name="x_btn_flori", x=sx, y=sy)))
 

@@ -14,14 +14,20 @@ GOLD, GOLD_DARK = "#FFD23F", "#E0A100"
 SILVER = "#E3E6F0"
 
 
+# Necklaces are drawn at her full size and worn in the wardrobe view at about half of it, so
+# strings, beads and charms are drawn bold enough to read there.
+CHARM_SCALE = 1.6
+NECK_Y = 296          # where a string leaves the sides of her neck
+
+
 def hang_points(drop, spread=20, n=24):
     """Points along the necklace from the left side of her neck to the right: out over her
     collarbones (`spread` wide) and down to `drop` in front."""
     pts = []
     for i in range(n + 1):
         a = math.pi * i / n
-        x = 350 - math.cos(a) * (16 + spread * 1.6 * math.sin(a))
-        y = 294 + (drop - 294) * math.sin(a) ** 1.5
+        x = 350 - math.cos(a) * (17 + spread * 2.6 * math.sin(a))
+        y = NECK_Y + (drop - NECK_Y) * math.sin(a) ** 1.3
         pts.append((x, y))
     return pts
 
@@ -31,28 +37,29 @@ def string_markup(kind, drop, colours, spread=20, size=6.0):
     d = fit.pts_path(pts)
     if kind == "chain":
         c, = colours
-        return fit.line(d, PLUM, 5) + fit.line(d, c, 2.6) + fit.line(d, WHITE, 1, 0.7, "2 5")
+        return fit.line(d, PLUM, 8) + fit.line(d, c, 4.6) + fit.line(d, WHITE, 1.6, 0.7, "3 7")
     if kind == "cord":
         c, = colours
-        return fit.line(d, PLUM, 6.5) + fit.line(d, c, 4)
+        return fit.line(d, PLUM, 9.5) + fit.line(d, c, 6)
     if kind == "band":   # a choker
         c, = colours
-        return fit.line(d, PLUM, 11) + fit.line(d, c, 7.5)
+        return fit.line(d, PLUM, 16) + fit.line(d, c, 11.5)
     if kind == "beads":
-        out = fit.line(d, PLUM, 2)
+        size *= 1.45
+        out = fit.line(d, PLUM, 3)
         dense = hang_points(drop, spread, 90)
         step = max(1, int(round(1.9 * size * 90 / _length(dense))))
         for j, (x, y) in enumerate(dense[::step]):
             c = colours[j % len(colours)]
-            out += (f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{size:.1f}" fill="{c}" {ink(1.6)}/>'
+            out += (f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{size:.1f}" fill="{c}" {ink(2.2)}/>'
                     f'<circle cx="{x - size * 0.35:.1f}" cy="{y - size * 0.35:.1f}" '
                     f'r="{size * 0.3:.1f}" fill="{WHITE}" opacity="0.8"/>')
         return out
     if kind == "daisies":
-        out = fit.line(d, "#3E9E52", 3.2)
+        out = fit.line(d, "#3E9E52", 5)
         for j, (x, y) in enumerate(hang_points(drop, spread, 9)):
-            out += bl.bloom(x, y, 8, 6, "round", (colours[j % len(colours)],), YELLOW,
-                            centre_r=2.6, stroke=1.5)
+            out += bl.bloom(x, y, 12, 6, "round", (colours[j % len(colours)],), YELLOW,
+                            centre_r=4, stroke=2)
         return out
     raise ValueError(kind)
 
@@ -139,38 +146,38 @@ def pendant(kind, x, y, colours):
 
 NECKLACES = [
     # pearls
-    dict(string=("beads", 334, (WHITE, "#FFF3F8")), size=5.2),
+    dict(string=("beads", 358, (WHITE, "#FFF3F8")), size=5.2),
     # a gold chain with a heart locket
-    dict(string=("chain", 336, (GOLD,)), charm=("locket", ("#FF4D6D",))),
+    dict(string=("chain", 360, (GOLD,)), charm=("locket", ("#FF4D6D",))),
     # a silver chain with a yellow star
-    dict(string=("chain", 340, (SILVER,)), charm=("star", (YELLOW,))),
+    dict(string=("chain", 364, (SILVER,)), charm=("star", (YELLOW,))),
     # big rainbow beads
-    dict(string=("beads", 340, ("#FF5C8A", "#FFA94D", "#FFD23F", "#5CD68A", "#5BB8F8",
+    dict(string=("beads", 364, ("#FF5C8A", "#FFA94D", "#FFD23F", "#5CD68A", "#5BB8F8",
                                "#B18CF2")), size=7.5),
     # a daisy chain
-    dict(string=("daisies", 338, (WHITE, "#FFD6E8"))),
+    dict(string=("daisies", 362, (WHITE, "#FFD6E8"))),
     # a pink choker with a jewel
-    dict(string=("band", 306, ("#FF8FC0",)), spread=16, charm=("gem", ("#9EE7FF",)), at=306),
+    dict(string=("band", 308, ("#FF8FC0",)), spread=3, charm=("gem", ("#9EE7FF",)), at=312),
     # a moon and a star on a gold chain
-    dict(string=("chain", 344, (GOLD,)), charm=("moon", (GOLD,))),
+    dict(string=("chain", 368, (GOLD,)), charm=("moon", (GOLD,))),
     # sweet candy beads with a lollipop
-    dict(string=("beads", 336, ("#FFB3D6", "#BDF5DE", "#FFF3A0", "#D3B8FF")), size=5.5,
+    dict(string=("beads", 360, ("#FFB3D6", "#BDF5DE", "#FFF3A0", "#D3B8FF")), size=5.5,
          charm=("candy", ("#FF6FAE",))),
     # a butterfly on a lilac cord
-    dict(string=("cord", 338, ("#C9A2FF",)), charm=("butterfly", ("#7FB8FF", "#FFD23F"))),
+    dict(string=("cord", 362, ("#C9A2FF",)), charm=("butterfly", ("#7FB8FF", "#FFD23F"))),
     # a little gold crown
-    dict(string=("chain", 340, (GOLD,)), charm=("crown", ("#FF4D6D", "#7FE7E0"))),
+    dict(string=("chain", 364, (GOLD,)), charm=("crown", ("#FF4D6D", "#7FE7E0"))),
     # cherries on a green cord
-    dict(string=("cord", 332, ("#6BCB77",)), charm=("cherries", ("#FF3B5C",))),
+    dict(string=("cord", 356, ("#6BCB77",)), charm=("cherries", ("#FF3B5C",))),
     # long turquoise beads in two rows
-    dict(string=("beads", 330, ("#2EC4B6", "#7FE7E0")), size=5,
-         second=("beads", 382, ("#2EC4B6", "#FFFFFF")), spread2=28),
+    dict(string=("beads", 354, ("#2EC4B6", "#7FE7E0")), size=5,
+         second=("beads", 406, ("#2EC4B6", "#FFFFFF")), spread2=28),
     # a pink ribbon with a bow
-    dict(string=("cord", 330, ("#FF9EC7",)), charm=("bow", ("#FF6FAE",))),
+    dict(string=("cord", 354, ("#FF9EC7",)), charm=("bow", ("#FF6FAE",))),
     # a blue crystal drop on a silver chain
-    dict(string=("chain", 338, (SILVER,)), charm=("drop", ("#5BB8F8",))),
+    dict(string=("chain", 362, (SILVER,)), charm=("drop", ("#5BB8F8",))),
     # a shell and a starfish on a cord
-    dict(string=("cord", 336, ("#F7C99B",)), charm=("shell", ("#FFC2B3", "#FF9F43"))),
+    dict(string=("cord", 360, ("#F7C99B",)), charm=("shell", ("#FFC2B3", "#FF9F43"))),
 ]
 
 
@@ -185,12 +192,15 @@ def necklace_markup(pid, index):
     out += string_markup(kind, drop, colours, spread, n.get("size", 6))
     if "charm" in n:
         ck, cc = n["charm"]
-        out += pendant(ck, 350, n.get("at", drop), cc)
+        y = n.get("at", drop)
+        out += (f'<g transform="translate(350 {y}) scale({CHARM_SCALE}) translate(-350 {-y})">'
+                + pendant(ck, 350, y, cc) + "</g>")
     return out
 
 
 def necklace_box(index):
     n = NECKLACES[index]
-    low = max(n["string"][1], n.get("second", (0, 0))[1]) + (40 if "charm" in n else 12)
-    return (300, 284, 100, low - 284)
+    low = (max(n["string"][1], n.get("second", (0, 0))[1])
+           + (40 * CHARM_SCALE + 6 if "charm" in n else 18))
+    return (262, 280, 176, low - 280)
 

@@ -6,8 +6,8 @@ chosen, so the hairstyles build on a clean, smooth head. Drawn in stage units li
 the character.
 """
 from pack import layer, span
-from character import (HAIR, HAIR_DARK, HAIR_LIGHT, LOCK_PIVOTS, SWAY_FRAMES, WHITE, ink,
-                       radial)
+from character import (HAIR, HAIR_DARK, HAIR_LIGHT, LOCK_PIVOTS, SWAY_FRAMES, WHITE,
+                       hair_texture_markup, ink, radial)
 
 # The washed hair (the picture of `par` from stage 2 on): the crown and the side locks of the
 # messy hair, with a fringe swept in one smooth curve instead of jagged tips.
@@ -53,26 +53,27 @@ def form_gradient(gid, dx, dy):
 
 def washed_base_markup(pid):
     """The washed hair's colour alone, the part that paint covers."""
-    defs = radial(f"{pid}_fill", [(0, "#C98E5E"), (0.55, HAIR)], cx="50%", cy="22%", r="78%")
+    defs = radial(f"{pid}_fill", [(0, HAIR_LIGHT), (0.55, HAIR)], cx="50%", cy="22%", r="78%")
     return (f"<defs>{defs}</defs>"
             f'<path d="{WASHED_OUTLINE_PATH}" fill="url(#{pid}_fill)" {ink(2.8)}/>')
 
 
 def washed_form_markup(pid):
     """What lies over the colour, and over any paint: light on the crown and shade at the ends,
-    combed strands, a broad band of shine and the outline."""
+    the strands of her hair's texture, a broad band of shine and the outline."""
     defs = form_gradient(f"{pid}_form", 0, 0)
     strands = (
         "M 304 58 C 290 86 286 112 292 134 M 332 44 C 326 72 326 104 332 142 "
         "M 368 40 C 370 70 372 100 368 144 M 402 52 C 414 78 416 104 410 130 "
         "M 258 120 C 250 160 250 200 256 228 M 442 120 C 450 160 450 200 444 228")
+    # her hair's own texture (combed straight, wavy, curly or coily), inside the washed outline
+    texture = (f'<clipPath id="{pid}_washed"><path d="{WASHED_OUTLINE_PATH}"/></clipPath>'
+               f'<g clip-path="url(#{pid}_washed)">{hair_texture_markup(strands, pid)}</g>')
     return (f"<defs>{defs}</defs>"
-            f'<path d="{WASHED_OUTLINE_PATH}" fill="url(#{pid}_form)"/>'
-            f'<path d="{strands}" fill="none" stroke="{HAIR_DARK}" stroke-width="2.2" '
-            f'stroke-linecap="round" opacity="0.4"/>'
+            f'<path d="{WASHED_OUTLINE_PATH}" fill="url(#{pid}_form)"/>' + texture
             # the fringe's soft lower edge, combed to one side
-            f'<path d="M 292 128 C 318 140 360 142 398 128" fill="none" stroke="{WHITE}" '
-            f'stroke-width="4" stroke-linecap="round" opacity="0.22"/>'
+            + f'<path d="M 292 128 C 318 140 360 142 398 128" fill="none" stroke="{WHITE}" '
+              f'stroke-width="4" stroke-linecap="round" opacity="0.22"/>'
             # a broad band of shine over the crown, and a bright glint on it
             f'<path d="M 280 96 C 310 62 390 62 420 96" fill="none" stroke="{WHITE}" '
             f'stroke-width="11" stroke-linecap="round" opacity="0.4"/>'

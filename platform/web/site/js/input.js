@@ -10,7 +10,11 @@ export const STAGE_W = 800, STAGE_H = 480;
 export function fitStage(canvas, onResize) {
   let last = '';
   const fit = () => {
-    const vw = window.innerWidth, vh = window.innerHeight;
+    // The safe area: the page less the notch and home-bar insets the body is padded by.
+    const body = getComputedStyle(document.body);
+    const px = v => parseFloat(v) || 0;
+    const vw = window.innerWidth - px(body.paddingLeft) - px(body.paddingRight);
+    const vh = window.innerHeight - px(body.paddingTop) - px(body.paddingBottom);
     const dpr = window.devicePixelRatio || 1;
     const cssScale = Math.max(0.01, Math.min(vw / STAGE_W, vh / STAGE_H));
     const width = Math.max(1, Math.round(STAGE_W * cssScale * dpr));

@@ -8,8 +8,13 @@ import { takePhoto } from './photo.js';
 import { WebAudioSounds } from './audio.js';
 import { WakeLock, fetchPicture, openLink, storeLoad, storeSave } from './platform_host.js';
 import { BackKey, PointerInput, fitStage, toClient, watchVisibility } from './input.js';
+import { askLandscapeOnFirstTap, askPersistentStorage, watchUpright } from './phone.js';
 
 const params = new URLSearchParams(location.search);
+// ?debug: the driver's lines (sound:, ad:, log: ...) and the start-up times go to the console.
+// Without it the page writes nothing there.
+const debug = params.has('debug');
+const say = debug ? (...a) => console.log(...a) : () => {};
 const PACK_DIR = '/pack';
 
 const el = id => document.getElementById(id);
@@ -87,8 +92,11 @@ function registerServiceWorker() {
 
 async function boot() {
   registerServiceWorker();
+  askPersistentStorage();
+  askLandscapeOnFirstTap();
   const base = new URL(params.get('art') || 'art/', location.href).href.replace(/\/?$/, '/');
   const canvas = el('stage');
+  watchUpright(el('turn'), canvas);
   let module = null;
   let sound = null;
   const wake = new WakeLock();
@@ -97,7 +105,7 @@ async function boot() {
 
   // What the module calls (Module.host in the C++ services).
   const host = {
-    print: text => { for (const line of text.split('\n')) if (line) console.log(line); },
+    print: text => { if (debug) for (const line of text.split('\n')) if (line) console.log(line); },
     painter: null,
     sound: {
       create: (id, path) => sound.create(id, path),
@@ -124,7 +132,7 @@ async function boot() {
   const fonts = document.fonts
     ? Promise.all(['22px "DejaVu Sans"', 'bold 22px "DejaVu Sans"'].map(f => document.fonts.load(f))).catch(() => {})
     : Promise.resolve();
-  const modulePromise = window.createMakeover({ host, print: host.print, printErr: t => console.error(t) });
+  const modulePromise = window.createMakeover({ host, print: host.print, printErr: t => { if (debug) console.error(t); } });
   const t0 = performance.now();
   const pack = await loadPack(base, progress);
   const t1 = performance.now();
@@ -157,8 +165,8 @@ async function boot() {
     faults = load();
   }
   const t2 = performance.now();
-  console.log(`makeover: pack fetched in ${(t1 - t0).toFixed(0)} ms (${pack.bundled ? 'one bundle' : 'file by file'}), ` +
-              `${unindexed.length} pictures measured, checked in ${(t2 - t1).toFixed(0)} ms`);
+  say(`makeover: pack fetched in ${(t1 - t0).toFixed(0)} ms (${pack.bundled ? 'one bundle' : 'file by file'}), ` +
+      `${unindexed.length} pictures measured, checked in ${(t2 - t1).toFixed(0)} ms`);
   if (faults.length && module._mk_loaded()) {
     for (const line of faults) console.warn('makeover: ' + line);
   } else if (faults.length) {
