@@ -6,7 +6,7 @@
 
 namespace {
 eng::Services withBrowser(eng::Services s, eng::Browser& browser) {
-  return {s.log, s.sound, browser, s.stores, s.system, s.ads, s.pictures, s.photos};
+  return {s.log, s.sound, browser, s.stores, s.system, s.ads, s.pictures, s.photos, s.album};
 }
 }  // namespace
 
@@ -35,5 +35,6 @@ std::vector<std::pair<std::string, std::string>> Game::describe() {
   else out = {{"screen", "none"}, {"music", "on"}, {"dialog", "hidden"}, {"reclama_failed", "0"}};
   out.push_back({"gate", gate_.shown() ? "shown" : "hidden"});
   out.push_back({"customer", std::to_string(customers_.chosen())});
+  out.push_back({"album", std::to_string(services_.album ? services_.album->count() : 0)});
   return out;
 }

@@ -1,5 +1,6 @@
 #include "Main.h"
 
+#include "BackKey.h"
 #include "Config.h"
 #include "Game.h"
 
@@ -7,7 +8,8 @@ using eng::EventType;
 
 // The screens the game can show, by identifier; each is the art symbol of the same name.
 static bool isScreen(const std::string& id) {
-  return id == Config::SPLASH_SCREEN || id == Config::LEVEL_SCREEN || id == Config::LEVEL_1;
+  return id == Config::SPLASH_SCREEN || id == Config::LEVEL_SCREEN || id == Config::LEVEL_1 ||
+         id == Config::ALBUM_SCREEN;
 }
 
 Main::Main(eng::Clip& self, Game& game) : self_(self), game_(game) {
@@ -141,7 +143,9 @@ void Main::checkKeypress(eng::Event& e) {
   switch (e.key) {
     case eng::Key::Back:
       e.preventDefault();
-      if (!options_mc->visible()) {
+      if (!options_mc->visible() && screenTakesBackKey()) {
+        // the screen closed what it showed
+      } else if (!options_mc->visible()) {
         MuteSound(Config::MUTESOUND);
         deactivate();
         options_mc->show();
@@ -160,6 +164,12 @@ void Main::checkKeypress(eng::Event& e) {
     case eng::Key::Other:
       break;
   }
+}
+
+bool Main::screenTakesBackKey() {
+  eng::Clip* screen = currentScreen();
+  TakesBackKey* taker = screen ? screen->behaviour<TakesBackKey>() : nullptr;
+  return taker && taker->takeBackKey();
 }
 
 void Main::wireExitDialog() {

@@ -40,6 +40,7 @@ class Main : public eng::Behaviour, public Shell {
   void deactivate();
   void activate();
   void wireExitDialog();
+  bool screenTakesBackKey();  // the screen used the back key for itself
   void Yes_btn_fun();
   void No_btn_fun();
   void moreGame_fun(eng::Event& e);

@@ -72,11 +72,16 @@ eng::Rect GameLevel_16::photoArea() const {
 
 void GameLevel_16::photo_btn_fun() {
   sound(sfx::kShutter);
-  if (eng::PhotoService* photos = game().services().photos) {
+  eng::PhotoService* photos = game().services().photos;
+  eng::AlbumService* album = game().services().album;
+  if (photos || album) {
     const eng::Rect area = photoArea();
     const std::vector<eng::Clip*> hidden = notTheLook();
     for (eng::Clip* c : hidden) c->hide();
-    photos->save(game().scene(), kPhotoScale, area);  // a photo that cannot be kept is simply not kept
+    // a photo that cannot be kept is simply not kept
+    if (photos) photos->save(game().scene(), kPhotoScale, area);
+    // the same photo goes into the game's own album, where she can see it again
+    if (album) album->keep(game().scene(), kAlbumScale, area, kAlbumSize);
     for (eng::Clip* c : hidden) c->show();
   }
   // The screen blinks white, as a camera does, and the print flies into the corner.

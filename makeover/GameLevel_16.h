@@ -15,6 +15,8 @@ class GameLevel_16 : public Stage {
 
   static constexpr double kFlashMs = 250;
   static constexpr double kPhotoScale = 2;
+  static constexpr double kAlbumScale = 1;  // the album shows photos at most this large
+  static constexpr int kAlbumSize = 24;      // beyond that the oldest photo goes
 
  private:
   void click16_fun(eng::Event& e);  // Next_btn and Restart_btn share it; it acts on Restart

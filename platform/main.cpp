@@ -1,5 +1,6 @@
 // makeover: the game. With no arguments it opens the game's window; --headless plays it from a
 // script; --check-art checks an art pack; --index-art writes the index of its pictures' measures.
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "engine/art_needs.h"
 #include "engine/picture_index.h"
 #include "platform/cairo/photo_saver.h"
+#include "platform/desktop/file_album.h"
 #include "platform/common/svg_decoder.h"
 #include "platform/common/attach_ads.h"
 #include "platform/headless/driver.h"
@@ -66,6 +68,9 @@ void noteIndex(const std::string& dir, const std::string& file, const eng::LoadR
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Past a file size limit a write fails with EFBIG, and the store's flush fails like any other,
+  // instead of the signal ending the game.
+  std::signal(SIGXFSZ, SIG_IGN);
   platform::LaunchOptions opt;
   opt.artDir = MAKEOVER_ART_DIR;
   std::string checkDir, indexDir, indexFile;
@@ -144,8 +149,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   platform::PhotoSaver photos(art, opt.dataDir + "/photos", [&out](const std::string& path) { out.line("photo: " + path); });
+  platform::FileAlbum album(art, opt.dataDir + "/album", [&out](const std::string& path) { out.line("album: " + path); });
   eng::Services view = services.view();
   view.photos = &photos;
+  view.album = &album;
   // Scripts play on a fixed run of the parental gate's numbers, so they know what it will ask.
   if (opt.settings.gateSeed == 0) opt.settings.gateSeed = 1;
   MakeoverGame game(art, view, opt.settings);

@@ -14,6 +14,7 @@ LevelSelection::LevelSelection(eng::Clip& self, Game& game) : game_(game) {
   Hover::wire(self.at("Morebtn"));
   Hover::wire(self.at("yourLogoSmll"));
   self.at("title_btn").listen(EventType::Click, HANDLER(title_btn_fun));
+  Hover::wireButton(self.at("album_btn"), HANDLER(album_btn_fun));
   for (int n = 1; n <= Customers::kCount; ++n) {
     eng::Clip& tile = self.at("customer" + std::to_string(n));
     tile.listen(EventType::Click, HANDLER(customer_fun));
@@ -33,4 +34,9 @@ void LevelSelection::customer_fun(eng::Event& e) {
   game_.sfx().play(sfx::kTap);
   game_.customers().choose(name.back() - '0');
   Shell::getInstance()->loadScreen(Config::LEVEL_1);
+}
+
+void LevelSelection::album_btn_fun() {
+  game_.sfx().play(sfx::kTap);
+  Shell::getInstance()->loadScreen(Config::ALBUM_SCREEN);
 }

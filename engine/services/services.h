@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ads.h"
+#include "album.h"
 #include "browser.h"
 #include "dev_log.h"
 #include "photos.h"
@@ -22,6 +23,8 @@ struct Services {
   RemotePictureLoader& pictures;
   // Where the platform can keep photos; none where it cannot.
   PhotoService* photos = nullptr;
+  // The game's own album of photos; none where the platform has no place for it.
+  AlbumService* album = nullptr;
 };
 
 }  // namespace eng

@@ -11,6 +11,7 @@
 #include "input_recorder.h"
 #include "keep_libraries_loaded.h"
 #include "platform/cairo/photo_saver.h"
+#include "file_album.h"
 #include "platform/common/attach_ads.h"
 #include "platform/launch.h"
 
@@ -70,8 +71,11 @@ int runDesktop(const eng::ArtPack& art, const LaunchOptions& opt) {
   // Photos go to the user's pictures folder, or beside the game's own data.
   const std::string pictures = picturesFolder();
   PhotoSaver photos(art, pictures.empty() ? dataDir + "/photos" : pictures);
+  // The game's own album lives beside its other data.
+  FileAlbum album(art, dataDir + "/album");
   eng::Services view = services.view();
   view.photos = &photos;
+  view.album = &album;
   MakeoverGame game(art, view, opt.settings);
   attachAdClient(*services.ads, game);
   game.start();

@@ -4,7 +4,7 @@
 
 #include "http_fetch.h"
 #include "picture_decoding.h"
-#include "system_services.h"
+#include "platform/common/web_address.h"
 
 namespace platform {
 

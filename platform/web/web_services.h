@@ -14,6 +14,7 @@
 #include "engine/scene.h"
 #include "engine/services/services.h"
 #include "platform/common/store_fields.h"
+#include "platform/common/web_address.h"
 #include "platform/headless/driver.h"
 
 namespace web {
@@ -50,11 +51,15 @@ class WebBrowser : public eng::Browser {
 };
 
 // One store is one localStorage key, "makeover:" + its name, holding a JSON object of its
-// fields. A value that is not such an object reads as an empty store.
+// fields. A value that is not such an object reads as an empty store. A flush hands the page
+// only the fields this tab wrote, which it merges into what the key holds then, so two tabs
+// never undo each other.
 class LocalStore : public platform::StoreFields {
  public:
   explicit LocalStore(std::string name);
   bool flush() override;
+  // Reads the key again, keeping what this tab wrote and has not saved yet.
+  void refresh();
 
  private:
   std::string name_;
@@ -62,6 +67,7 @@ class LocalStore : public platform::StoreFields {
 
 class LocalStores : public eng::StoreService {
  public:
+  // The store of that name, read afresh from its key.
   eng::Store& open(const std::string& name) override;
 
  private:
@@ -97,6 +103,6 @@ class WebPictures : public eng::RemotePictureLoader {
 };
 
 // Only http and https addresses without spaces or control characters go to the page.
-bool isWebAddress(const std::string& url);
+using platform::isWebAddress;
 
 }  // namespace web

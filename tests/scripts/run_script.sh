@@ -32,6 +32,7 @@ while IFS= read -r line || [ -n "$line" ]; do
     "#restart") play ;;
     "#storefile "*)
       rest=${line#\#storefile }
+      mkdir -p "$(dirname "$data/${rest%% *}")"
       printf '%s' "${rest#* }" > "$data/${rest%% *}" ;;
     *) printf '%s\n' "$line" >> "$run" ;;
   esac

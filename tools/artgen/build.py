@@ -16,6 +16,7 @@ MODULES = [
     "character",   # the character's layers, shared by the title and makeover screens
     "washed_hair", # her hair after the wash
     "screens",     # the title screen and the level-selection screen
+    "album",       # the album of kept photos, and its button on the level-selection screen
     "makeover",    # Level_1: background, shared elements, persistent buttons, slots
     "idle",        # the looping idle motion of the screens: the mirror's lights, the title
     "hairwash",    # stage 1's tools and progress clips

@@ -21,6 +21,7 @@ LEVELS_PLACES = {
     "title_btn": (52, 52),
     "yourLogoSmll": (124, 52),
     "Morebtn": (672, 52),
+    "album_btn": (590, 52),
 }
 
 
@@ -451,7 +452,7 @@ def _levels(pack):
         name = f"customer{i + 1}"
         layers.append(layer(name, span(1, symbol="tile_customer", name=name, x=x, y=y,
                                        variant=name)))
-    for name, symbol in (("title_btn", "btn_home"),
+    for name, symbol in (("title_btn", "btn_home"), ("album_btn", "btn_album"),
                          ("yourLogoSmll", "logo_small"), ("Morebtn", "btn_more")):
         x, y = P[name]
         layers.append(layer(name, span(1, symbol=symbol, name=name, x=x, y=y)))

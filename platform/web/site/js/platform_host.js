@@ -2,21 +2,27 @@
 // localStorage, links, the idle mode through the Screen Wake Lock, the promotional picture,
 // and leaving the game.
 
+import { MAX_STORE_CHARS, mergedStoreText } from './store_text.js';
+
 const STORE_PREFIX = 'makeover:';
 const MAX_PICTURE_SIDE = 2048;
 
-// One store is one key; its value is the JSON object of the store's fields, written on flush.
+// One store is one key; its value is the JSON object of the store's fields. A flush hands over
+// only the fields that changed and merges them into what the key holds at that moment, so a
+// second tab's unlock is never written over by a tab that read the store earlier.
 export function storeLoad(name) {
   try {
-    return window.localStorage.getItem(STORE_PREFIX + name);
+    const text = window.localStorage.getItem(STORE_PREFIX + name);
+    return text !== null && text.length <= MAX_STORE_CHARS ? text : null;
   } catch (e) {
     return null;  // storage refused (private mode, a policy): the store reads as empty
   }
 }
 
-export function storeSave(name, json) {
+export function storeSave(name, changes) {
   try {
-    window.localStorage.setItem(STORE_PREFIX + name, json);
+    const next = mergedStoreText(window.localStorage.getItem(STORE_PREFIX + name), changes);
+    if (next !== null) window.localStorage.setItem(STORE_PREFIX + name, next);
     return true;
   } catch (e) {
     return false;
