@@ -8,6 +8,7 @@
 //
 //   node bench/web_start.mjs [SITE_DIR]     (default build/web/site)
 //
+// WEB_RATES=1,4 the CPU rates; WEB_LIST=1 lists each response of a first visit on stderr.
 // Debian's chromium through playwright-core from tests/web/node_modules.
 import { execFileSync, spawn } from 'node:child_process';
 import fs from 'node:fs';
@@ -100,6 +101,7 @@ async function run(server, rate) {
       });
       await new Promise(done => setTimeout(done, 1500));
       const first = server.sent.slice(before);
+      if (process.env.WEB_LIST) console.error(first.map(r => `${r.status} ${r.bytes} ${r.path}`).join("\n"));
       results.requests.push(first.length);
       results.bytes.push(first.reduce((n, r) => n + r.bytes, 0));
       results.memory.push(tabMemory(profile));
