@@ -4,10 +4,13 @@
 // (warm: service worker and caches filled). Each at normal CPU and slowed 4x (a mid-range phone).
 // The requests and bytes are counted by the server (tools' serve.py, gzip where it compresses):
 // everything a first visit fetches, the page's and its service worker's, until the worker is
-// ready. Prints rows `| name | value | unit |`, medians of WEB_RUNS runs (default 3).
+// ready. Prints one JSON object of medians of WEB_RUNS runs (default 3); bench/run --web prints
+// it as rows.
 //
-//   node bench/web_start.mjs [SITE_DIR]     (default build/web/site)
+//   node bench/web_start.mjs [URL | SITE_DIR]
 //
+// It serves the site itself (build/web/site, or SITE_DIR) to count what is sent: a URL given by
+// bench/run --web only says that the site there is the one built.
 // WEB_RATES=1,4 the CPU rates; WEB_LIST=1 lists each response of a first visit on stderr.
 // Debian's chromium through playwright-core from tests/web/node_modules.
 import { execFileSync, spawn } from 'node:child_process';
@@ -116,23 +119,23 @@ async function run(server, rate) {
       fs.rmSync(profile, { recursive: true, force: true });
     }
   }
-  const cpu = rate === 1 ? 'normal CPU' : `CPU slowed ${rate}x`;
-  return [
-    [`Web cold start to first frame (${cpu})`, median(results.cold), 'ms'],
-    [`Web warm start to first frame (${cpu})`, median(results.warm), 'ms'],
-    [`Web first visit requests, page and service worker (${cpu})`, median(results.requests), 'requests'],
-    [`Web first visit bytes sent, gzipped where it compresses (${cpu})`, median(results.bytes) / 1024, 'KiB'],
-    [`Web warm start requests to the server (${cpu})`, median(results.warmRequests), 'requests'],
-    [`Web tab memory after start (${cpu})`, median(results.memory), 'MiB'],
-  ];
+  return {
+    'cold start to first frame_ms': median(results.cold),
+    'warm start to first frame_ms': median(results.warm),
+    'first visit requests (page and service worker)': median(results.requests),
+    'first visit sent, gzipped where it compresses_bytes': median(results.bytes),
+    'warm start requests to the server': median(results.warmRequests),
+    'tab memory after start_mib': median(results.memory),
+  };
 }
 
-const site = process.argv[2] || path.join(root, 'build/web/site');
+const given = process.argv[2] || '';
+const site = given && !/^https?:/.test(given) ? given : path.join(root, 'build/web/site');
 const server = await serve(site);
 try {
-  const rows = [];
-  for (const rate of RATES) rows.push(...await run(server, rate));
-  for (const [name, value, unit] of rows) console.log(`| ${name} | ${value.toPrecision(4)} | ${unit} |`);
+  const result = {};
+  for (const rate of RATES) result[rate === 1 ? 'normal CPU' : `CPU slowed ${rate}x`] = await run(server, rate);
+  console.log(JSON.stringify(result));
 } finally {
   server.stop();
 }

@@ -11,7 +11,7 @@
 
 #include "game/MakeoverGame.h"
 #include "fuzz_temp_dir.h"
-#include "platform/common/svg_decoder.h"
+#include "tests/pack_loader.h"
 #include "platform/headless/driver.h"
 #include "platform/headless/script_numbers.h"
 
@@ -40,12 +40,7 @@ double frameCost(const std::vector<std::string>& w, double fps) {
 }
 
 const eng::ArtPack& art() {
-  static const eng::ArtPack pack = [] {
-    platform::SvgDecoder decoder;
-    eng::LoadResult r = eng::loadArtPack(FUZZ_ART_DIR, decoder);
-    if (!r.pack) std::abort();
-    return std::move(*r.pack);
-  }();
+  static const eng::ArtPack pack = loadPackOrAbort(FUZZ_ART_DIR);
   return pack;
 }
 

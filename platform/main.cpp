@@ -15,6 +15,7 @@
 #include "platform/cairo/photo_saver.h"
 #include "platform/desktop/file_album.h"
 #include "platform/common/svg_decoder.h"
+#include "platform/desktop/sound_check.h"
 #include "platform/common/attach_ads.h"
 #include "platform/headless/driver.h"
 #include "platform/launch.h"
@@ -114,6 +115,8 @@ int main(int argc, char** argv) {
     noteIndex(checkDir, indexOf(checkDir), r);
     std::vector<std::string> lines = r.errors;
     if (r.pack) lines = eng::checkArt(*r.pack, MakeoverGame::artNeeds());
+    if (r.pack)
+      for (const std::string& l : platform::undecodableSounds(r.pack->sounds)) lines.push_back(l);
     for (const std::string& l : lines) std::cout << l << "\n";
     if (lines.empty()) std::cout << checkDir << ": the art pack has everything the game needs\n";
     return lines.empty() ? 0 : 1;

@@ -257,13 +257,31 @@ int Driver::framesCommand(const std::vector<std::string>& w, std::string& error)
     error = w[0] + " cannot go back in time";
     return kScriptError;
   }
+  long long n = 0;
   if (w[0] == "frames") {
-    long long n = 0;
     if (!scriptWholeNumber(w[1], 0, kMaxFrames, n, error)) return kScriptError;
-    scene.runFrames(static_cast<int>(n));
-  } else {
-    if (!scriptNumberIn(w[1], 0, kMaxWaitMs, a, error)) return kScriptError;
-    scene.advance(a);
+  } else if (!scriptNumberIn(w[1], 0, kMaxWaitMs, a, error)) {
+    return kScriptError;
+  }
+  if (!frameHook_) {
+    if (w[0] == "frames") scene.runFrames(static_cast<int>(n));
+    else scene.advance(a);
+    return kOk;
+  }
+  if (w[0] == "frames") {
+    for (long long i = 0; i < n; ++i) {
+      scene.runFrames(1);
+      frameHook_();
+    }
+    return kOk;
+  }
+  // Steps no longer than a frame: at most one frame falls within each.
+  for (double left = a; left > 0;) {
+    const double step = std::min(left, scene.frameInterval());
+    const std::uint64_t before = scene.framesRun();
+    scene.advance(step);
+    left -= step;
+    if (scene.framesRun() != before) frameHook_();
   }
   return kOk;
 }

@@ -20,11 +20,6 @@ void Log::write(std::string_view line) {
   out_.line("log: " + std::string(line));
 }
 
-Sound::SoundId Sound::create(const std::string& name) {
-  names_.push_back(name);
-  return static_cast<SoundId>(names_.size());
-}
-
 Sound::PlaybackId Sound::play(SoundId sound, double positionMs, int loops) {
   const std::string name = sound > 0 && sound <= static_cast<int>(names_.size()) ? names_[sound - 1] : "?";
   out_.line("sound: play " + name + " from=" + eng::formatNumber(positionMs) + " loops=" + std::to_string(loops));

@@ -91,8 +91,10 @@ bool WebGame::frame(double elapsedMs) {
   if (remote_.deliver(scene)) dirty_ = true;
   checkExit();
   if (dirty_) {
-    renderer_->render(scene, scale_, width_, height_);
-    dirty_ = false;
+    // A still screen draws nothing at all.
+    const eng::Rect area = damage_.update(scene);
+    if (!area.empty() || repaintOwed_) renderer_->render(scene, scale_, width_, height_, area);
+    dirty_ = repaintOwed_ = false;
   }
   return scene.handCursorShown();
 }
@@ -101,6 +103,7 @@ void WebGame::resize(int width, int height, double scale) {
   width_ = std::max(1, width);
   height_ = std::max(1, height);
   scale_ = scale > 0 ? scale : 1;
+  damage_.forget();  // a canvas of a new size starts empty
   dirty_ = true;
 }
 

@@ -1,5 +1,8 @@
 // The headless driver against the small test pack: commands, output and exit codes.
+#include <cstdint>
+#include <functional>
 #include <sstream>
+#include <vector>
 
 #include "platform/headless/driver.h"
 #include "test_pack.h"
@@ -34,9 +37,11 @@ struct Counter {
 struct ScriptRun {
   int code;
   std::string out;
+  std::uint64_t frames;  // display frames run
 };
 
-ScriptRun play(const std::string& script) {
+// `hook`, if any, is called after every display frame with the frames run so far.
+ScriptRun play(const std::string& script, const std::function<void(std::uint64_t)>& hook = {}) {
   std::ostringstream out;
   headless::Output o(out);
   headless::HeadlessServices services(o, ::testing::TempDir());
@@ -45,9 +50,10 @@ ScriptRun play(const std::string& script) {
   Counter counter{app.scene().root()->findPath("count"), &services.log};
   app.scene().root()->at("box").listen(eng::EventType::Click, eng::Handler::of<&Counter::on>(&counter));
   headless::Driver driver(app, services, o);
+  if (hook) driver.setFrameHook([&] { hook(app.scene().framesRun()); });
   std::istringstream in(script);
   const int code = driver.run(in, "test");
-  return {code, out.str()};
+  return {code, out.str(), app.scene().framesRun()};
 }
 
 TEST(Driver, PlaysAScriptAndChecksWhatItExpects) {
@@ -140,6 +146,18 @@ TEST(ScriptLines, SplitIntoWords) {
   EXPECT_EQ(headless::splitScriptLine("expect nr_rec text=\"0\"", ok),
             (std::vector<std::string>{"expect", "nr_rec", "text=0"}));
   EXPECT_TRUE(headless::splitScriptLine("   # only a comment", ok).empty());
+}
+
+TEST(Driver, AFrameHookSeesEveryDisplayFrameOnceAndChangesNothing) {
+  const std::string script = "frames 3\nwait 100\nmove 10 10\nwait 10\nframes 1\nwait 1000\n";
+  const ScriptRun plain = play(script);
+  std::vector<std::uint64_t> seen;
+  const ScriptRun hooked = play(script, [&](std::uint64_t frames) { seen.push_back(frames); });
+  ASSERT_EQ(hooked.code, headless::kOk) << hooked.out;
+  EXPECT_EQ(hooked.frames, plain.frames) << "the same frames run";
+  EXPECT_EQ(hooked.out, plain.out);
+  ASSERT_EQ(seen.size(), plain.frames);
+  for (std::size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], i + 1) << "one call after each frame";
 }
 
 }  // namespace

@@ -212,6 +212,7 @@ async function boot() {
   // Paints until a whole frame is shown: the pictures it needs have been decoded.
   const paintWhole = async () => {
     for (;;) {
+      host.painter.oweAll();
       module._mk_repaint();
       module._mk_frame(0);
       if (host.painter.shown) return;

@@ -2,10 +2,10 @@
 // localStorage, links, the idle mode through the Screen Wake Lock, the promotional picture,
 // and leaving the game.
 
+import { acceptableHeader, fetchCapped, pictureHeader } from './picture_limits.js';
 import { MAX_STORE_CHARS, mergedStoreText } from './store_text.js';
 
 const STORE_PREFIX = 'makeover:';
-const MAX_PICTURE_SIDE = 2048;
 
 // One store is one key; its value is the JSON object of the store's fields. A flush hands over
 // only the fields that changed and merges them into what the key holds at that moment, so a
@@ -73,34 +73,27 @@ export class WakeLock {
   held() { return this.lock !== null; }
 }
 
-function isPngOrJpeg(type, bytes) {
-  const t = (type || '').split(';')[0].trim().toLowerCase();
-  if (t === 'image/png' || t === 'image/jpeg') return true;
-  const png = bytes.length > 8 && bytes[0] === 0x89 && bytes[1] === 0x50 && bytes[2] === 0x4e && bytes[3] === 0x47;
-  const jpeg = bytes.length > 3 && bytes[0] === 0xff && bytes[1] === 0xd8 && bytes[2] === 0xff;
-  return png || jpeg;
-}
-
-// Fetches a remote picture and hands its straight RGBA pixels to the module, or nothing when
-// the address gives no PNG or JPEG: a failure shows nothing.
+// Fetches a remote picture within the limits of js/picture_limits.js and hands its straight
+// RGBA pixels to the module, or nothing when the address gives no small PNG or JPEG: a failure
+// shows nothing. The size and the scans are read from the picture's header before any decoder
+// sees the bytes, and the decoded picture must be the size its header said.
 export async function fetchPicture(module, id, url) {
   let rgba = null, w = 0, h = 0;
   try {
-    const response = await fetch(url, { mode: 'cors', credentials: 'omit' });
-    if (response.ok) {
-      const bytes = new Uint8Array(await response.arrayBuffer());
-      if (isPngOrJpeg(response.headers.get('content-type'), bytes)) {
-        const bitmap = await createImageBitmap(new Blob([bytes]), { premultiplyAlpha: 'none' });
-        if (bitmap.width > 0 && bitmap.height > 0 && bitmap.width <= MAX_PICTURE_SIDE && bitmap.height <= MAX_PICTURE_SIDE) {
-          const canvas = document.createElement('canvas');
-          canvas.width = w = bitmap.width;
-          canvas.height = h = bitmap.height;
-          const ctx = canvas.getContext('2d', { willReadFrequently: true });
-          ctx.drawImage(bitmap, 0, 0);
-          rgba = ctx.getImageData(0, 0, w, h).data;
-        }
-        bitmap.close();
+    const bytes = await fetchCapped(url);
+    const header = bytes && pictureHeader(bytes);
+    if (header && acceptableHeader(header)) {
+      const type = header.kind === 'png' ? 'image/png' : 'image/jpeg';
+      const bitmap = await createImageBitmap(new Blob([bytes], { type }), { premultiplyAlpha: 'none' });
+      if (bitmap.width === header.width && bitmap.height === header.height) {
+        const canvas = document.createElement('canvas');
+        canvas.width = w = bitmap.width;
+        canvas.height = h = bitmap.height;
+        const ctx = canvas.getContext('2d', { willReadFrequently: true });
+        ctx.drawImage(bitmap, 0, 0);
+        rgba = ctx.getImageData(0, 0, w, h).data;
       }
+      bitmap.close();
     }
   } catch (e) {
     rgba = null;
