@@ -15,6 +15,7 @@
 #include "platform/headless/driver.h"
 #include "stage_renderer.h"
 #include "web_ads.h"
+#include "web_album.h"
 #include "web_photos.h"
 #include "web_services.h"
 
@@ -94,6 +95,7 @@ class WebGame {
   std::unique_ptr<eng::ArtPack> art_;
   platform::PointerArbiter contacts_;
   std::unique_ptr<WebPhotos> photos_;
+  std::unique_ptr<WebAlbum> album_;
   std::unique_ptr<Game> game_;
   std::unique_ptr<headless::Driver> driver_;
   std::unique_ptr<StageRenderer> renderer_;
