@@ -32,6 +32,7 @@ WebGame::~WebGame() {
 
 std::vector<std::string> WebGame::load(const std::string& dir, bool needsChecked) {
   eng::LoadResult r = eng::loadArtPack(dir, decoder_);
+  unindexed_ = r.unindexed;
   std::vector<std::string> faults = r.errors;
   if (r.pack) faults = eng::checkArt(*r.pack, MakeoverGame::artNeeds());
   if (r.pack && (faults.empty() || !needsChecked)) art_ = std::make_unique<eng::ArtPack>(std::move(*r.pack));
@@ -45,7 +46,8 @@ void WebGame::start() {
   ads_ = std::make_unique<RecordedAds>(makeWebAdClient(adChoice_), record_.ads);
   record_.chosenAds = ads_.get();  // the driver's banner state is the page's client's
   photos_ = std::make_unique<WebPhotos>(*art_, decoder_, out_, [this] { dirty_ = true; });
-  const eng::Services services{log_, *sound_, browser_, stores_, system_, *ads_, remote_, photos_.get()};
+  album_ = std::make_unique<WebAlbum>(*art_, decoder_, remote_, [this] { dirty_ = true; });
+  const eng::Services services{log_, *sound_, browser_, stores_, system_, *ads_, remote_, photos_.get(), album_.get()};
   game_ = std::make_unique<MakeoverGame>(*art_, services, settings_);
   platform::attachAdClient(ads_->inner(), *game_);
   driver_ = std::make_unique<headless::Driver>(*game_, record_, out_);

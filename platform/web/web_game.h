@@ -15,6 +15,7 @@
 #include "platform/headless/driver.h"
 #include "stage_renderer.h"
 #include "web_ads.h"
+#include "web_album.h"
 #include "web_photos.h"
 #include "web_services.h"
 
@@ -35,6 +36,10 @@ class WebGame {
   // lacks some of what the game needs, and those lines are returned all the same.
   std::vector<std::string> load(const std::string& dir, bool needsChecked = true);
   bool loaded() const { return art_ != nullptr; }
+  const eng::ArtPack* art() const { return art_.get(); }
+  // The pictures the last load() found no measures for in the pack's index: the page measures
+  // them and loads again.
+  const std::vector<std::string>& unindexed() const { return unindexed_; }
   void start();
   bool started() const { return game_ != nullptr; }
 
@@ -84,11 +89,13 @@ class WebGame {
   std::unique_ptr<RecordedAds> ads_;
   WebPictures remote_;
   TableDecoder decoder_;
+  std::vector<std::string> unindexed_;
   Settings settings_;
 
   std::unique_ptr<eng::ArtPack> art_;
   platform::PointerArbiter contacts_;
   std::unique_ptr<WebPhotos> photos_;
+  std::unique_ptr<WebAlbum> album_;
   std::unique_ptr<Game> game_;
   std::unique_ptr<headless::Driver> driver_;
   std::unique_ptr<StageRenderer> renderer_;

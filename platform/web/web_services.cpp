@@ -106,9 +106,13 @@ void WebPictures::load(const std::string& url, std::function<void(std::unique_pt
     done(nullptr);
     return;
   }
+  js_fetch_picture(expect(std::move(done)), url.c_str());
+}
+
+int WebPictures::expect(std::function<void(std::unique_ptr<eng::Image>)> done) {
   const int id = ++lastId_;
   waiting_[id] = std::move(done);
-  js_fetch_picture(id, url.c_str());
+  return id;
 }
 
 void WebPictures::arrived(int id, std::unique_ptr<eng::Image> img) { arrived_.emplace_back(id, std::move(img)); }

@@ -90,6 +90,8 @@ class WebPictures : public eng::RemotePictureLoader {
  public:
   explicit WebPictures(headless::Output& out) : out_(out) {}
   void load(const std::string& url, std::function<void(std::unique_ptr<eng::Image>)> done) override;
+  // A new request of the page's for a picture (the album's photos come back this way): its id.
+  int expect(std::function<void(std::unique_ptr<eng::Image>)> done);
   // The page's answer to request `id`: the picture, or null.
   void arrived(int id, std::unique_ptr<eng::Image> img);
   // Hands the pictures that arrived to the game; true if there were any.

@@ -29,6 +29,29 @@ describe('local stores', () => {
     assert.deepEqual(await command(page, 'store read progress stage'), ['store progress stage="7 of 16"']);
   });
 
+  // Two tabs of the game share the stores: the one that read a store before the other saved an
+  // unlock neither undoes it when its lock stage flushes the store again, nor when it saves a
+  // field of its own, and it sees the unlock on its next entry to the stage.
+  test('a second tab never undoes an unlock', async () => {
+    await page.evaluate(() => localStorage.removeItem('makeover:SaveData222'));
+    const other = await context.newPage();
+    try {
+      assert.equal(await openGame(other, 'nosw&paused' + QUERY), true);
+      for (const p of [page, other]) for (const line of ['frames 302', 'tap playBtn', 'show . 5']) await command(p, line);
+      assert.deepEqual(await command(page, 'expect lock222 visible=1'), []);
+      assert.deepEqual(await command(other, 'store write SaveData222 video222 2'), ['store SaveData222 flushed']);
+      await command(page, 'show . 6');
+      await command(page, 'show . 5');  // the lock set-up reads and flushes the store again
+      assert.deepEqual(await command(page, 'store write SaveData222 note 1'), ['store SaveData222 flushed']);
+      assert.deepEqual(JSON.parse(await page.evaluate(() => localStorage.getItem('makeover:SaveData222'))),
+                       { video222: '2', note: '1' });
+      assert.deepEqual(await command(page, 'expect lock222 visible=0'), []);
+    } finally {
+      await other.close();
+      await page.evaluate(() => localStorage.removeItem('makeover:SaveData222'));
+    }
+  });
+
   test('a damaged store reads as empty', async () => {
     for (const damaged of ['{"stage":', '[1,2]', '"text"']) {
       await page.evaluate(v => localStorage.setItem('makeover:damaged', v), damaged);
@@ -90,6 +113,25 @@ describe('installing the game', () => {
                                 sizes: ['192x192:192x192:image/png', '512x512:512x512:image/png', '512x512:512x512:image/png'] });
       await page.goto(BASE_URL + '?nosw&paused');
       assert.equal(await page.evaluate(() => document.querySelector('link[rel=manifest]').getAttribute('href')), 'app.webmanifest');
+    } finally {
+      await context.close();
+    }
+  });
+});
+
+describe('the download', () => {
+  test('the art comes as one bundle, and what compresses comes gzipped', async () => {
+    const { page, context } = await newTablet(browser);
+    try {
+      assert.equal(await openGame(page, 'nosw&paused' + QUERY), true);
+      const files = await page.evaluate(() => performance.getEntriesByType('resource').map(r => ({
+        path: new URL(r.name).pathname, encoded: r.encodedBodySize, decoded: r.decodedBodySize })));
+      assert.deepEqual(files.filter(f => f.path.startsWith('/art/')).map(f => f.path), ['/art/pack.bundle']);
+      for (const name of ['/art/pack.bundle', '/makeover.wasm', '/makeover.js', '/js/main.js', '/fonts/DejaVuSans.ttf']) {
+        const file = files.find(f => f.path === name);
+        assert.ok(file, name + ' was fetched');
+        assert.ok(file.encoded < file.decoded * 0.8, `${name}: ${file.encoded} bytes sent for ${file.decoded}`);
+      }
     } finally {
       await context.close();
     }

@@ -78,26 +78,39 @@ export class WakeLock {
 // shows nothing. The size and the scans are read from the picture's header before any decoder
 // sees the bytes, and the decoded picture must be the size its header said.
 export async function fetchPicture(module, id, url) {
-  let rgba = null, w = 0, h = 0;
+  let picture = null;
   try {
-    const bytes = await fetchCapped(url);
-    const header = bytes && pictureHeader(bytes);
-    if (header && acceptableHeader(header)) {
-      const type = header.kind === 'png' ? 'image/png' : 'image/jpeg';
-      const bitmap = await createImageBitmap(new Blob([bytes], { type }), { premultiplyAlpha: 'none' });
-      if (bitmap.width === header.width && bitmap.height === header.height) {
-        const canvas = document.createElement('canvas');
-        canvas.width = w = bitmap.width;
-        canvas.height = h = bitmap.height;
-        const ctx = canvas.getContext('2d', { willReadFrequently: true });
-        ctx.drawImage(bitmap, 0, 0);
-        rgba = ctx.getImageData(0, 0, w, h).data;
-      }
-      bitmap.close();
-    }
+    picture = await decodePicture(await fetchCapped(url));
   } catch (e) {
-    rgba = null;
+    picture = null;
   }
+  if (picture) handPicture(module, id, picture.w, picture.h, picture.rgba);
+  else handPicture(module, id, 0, 0, null);
+}
+
+// The straight RGBA pixels of a small PNG or JPEG, { w, h, rgba }, or null: the size and the
+// scans are read from its header before any decoder sees the bytes, and the decoded picture
+// must be the size its header said.
+export async function decodePicture(bytes) {
+  const header = bytes && pictureHeader(bytes);
+  if (!header || !acceptableHeader(header)) return null;
+  const type = header.kind === 'png' ? 'image/png' : 'image/jpeg';
+  const bitmap = await createImageBitmap(new Blob([bytes], { type }), { premultiplyAlpha: 'none' });
+  let picture = null;
+  if (bitmap.width === header.width && bitmap.height === header.height) {
+    const canvas = document.createElement('canvas');
+    canvas.width = bitmap.width;
+    canvas.height = bitmap.height;
+    const ctx = canvas.getContext('2d', { willReadFrequently: true });
+    ctx.drawImage(bitmap, 0, 0);
+    picture = { w: bitmap.width, h: bitmap.height, rgba: ctx.getImageData(0, 0, bitmap.width, bitmap.height).data };
+  }
+  bitmap.close();
+  return picture;
+}
+
+// Hands the module the answer to its picture request `id`: straight RGBA of w x h, or nothing.
+export function handPicture(module, id, w, h, rgba) {
   if (!rgba) {
     module._mk_remote_picture(id, 0, 0, 0);
     return;
