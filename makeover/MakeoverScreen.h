@@ -20,6 +20,8 @@ class MakeoverScreen {
   virtual void startBreak(BreakPlacement placement) = 0;
   // Fetches the promotional banner of the last stage.
   virtual void arata_baner() = 0;
+  // She is happy for a moment: happy eyes, a smile and a little bounce.
+  virtual void cheer() = 0;
 
   eng::Clip& self;
   Game& game;
