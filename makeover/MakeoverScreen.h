@@ -22,6 +22,8 @@ class MakeoverScreen {
   virtual void arata_baner() = 0;
   // She is happy for a moment: happy eyes, a smile and a little bounce.
   virtual void cheer() = 0;
+  // She poses for as long as the stage showing now stays.
+  virtual void pose() = 0;
 
   eng::Clip& self;
   Game& game;

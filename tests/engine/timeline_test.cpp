@@ -170,13 +170,13 @@ TEST_F(Timeline, ANudgeLiesOverTheTweenWithoutTakingThePlace) {
   pager.showFrame(2);
   eng::Clip& kid = pager.at("kid");
   const eng::Point before = kid.localToStage({0, 0});
-  kid.setNudge({0, -7});
+  kid.setNudge(eng::Matrix::of(0, -7, 1, 1, 0));
   pager.showFrame(3);
   EXPECT_EQ(kid.x(), 380) << "the timeline still tweens the place";
   const eng::Point moved = kid.localToStage({0, 0});
   EXPECT_DOUBLE_EQ(moved.x - before.x, 40);
   EXPECT_DOUBLE_EQ(moved.y - before.y, -7);
-  kid.setNudge({});
+  kid.setNudge(eng::Matrix{});
   EXPECT_DOUBLE_EQ(kid.localToStage({0, 0}).y, before.y);
 }
 
