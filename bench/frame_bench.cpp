@@ -2,16 +2,22 @@
 // unchanged stage, and the typical frame where only the tool that follows the finger moved,
 // repainted whole ("full") and repainted only where the damage tracker finds a change ("dirty",
 // as the window does), and a frame where nothing but the screen's idle motion moved (her
-// blinking and breathing, the mirror's lights, the title's logo) repainted where it changed.
+// blinking and breathing, the mirror's lights, the title's logo) repainted where it changed;
+// with the heap allocations of each (cairo's and librsvg's included). And the floor under a full
+// repaint: every picture of the screen as a plain cached sprite, painted at its place by cairo
+// with nothing else (no groups, tints or masks).
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "alloc_counter.h"
 #include "busy_screens.h"
-#include "platform/cairo/damage.h"
+#include "platform/common/draw_rules.h"
+#include "platform/common/damage.h"
 #include "platform/cairo/renderer.h"
 
 namespace {
@@ -41,6 +47,7 @@ void Frame(benchmark::State& state, const bench::BusyScreen& screen, double scal
   bench::HeadlessGame& g = bench::gameOn(screen);
   eng::Scene& scene = g.scene();
   platform::Renderer renderer(scene.art());
+  renderer.allowStandIns(mode == Mode::ToolDirty || mode == Mode::IdleDirty);  // as the window draws
   Target t(scale);
   renderer.render(t.cr, scene, scale);  // pictures rasterised at this scale once
   writeShot(screen, g, renderer, scale);
@@ -55,13 +62,14 @@ void Frame(benchmark::State& state, const bench::BusyScreen& screen, double scal
   eng::Rect dirtyArea;
   platform::DamageTracker damage;
   damage.update(scene);
+  const std::size_t allocsBefore = bench::allocations();
   for (auto _ : state) {
     if (mode == Mode::Still) {
       renderer.render(t.cr, scene, scale);
     } else if (mode == Mode::IdleDirty) {
       // One display frame on: the idle loops step, nothing else happens.
       scene.runFrames(1);
-      const eng::Rect d = damage.update(scene);
+      const eng::Rect d = damage.update(scene).united(renderer.unsettled());
       dirtyArea = {0, 0, dirtyArea.x1 + d.width() * d.height() * scale * scale, 0};
       if (!d.empty()) renderer.render(t.cr, scene, scale, d);
     } else {
@@ -71,7 +79,7 @@ void Frame(benchmark::State& state, const bench::BusyScreen& screen, double scal
         renderer.render(t.cr, scene, scale);
       } else {
         // What the window does: the damage tracker finds what changed, only that is drawn.
-        const eng::Rect d = damage.update(scene);
+        const eng::Rect d = damage.update(scene).united(renderer.unsettled());
         dirtyArea = {0, 0, dirtyArea.x1 + d.width() * d.height() * scale * scale, 0};
         if (!d.empty()) renderer.render(t.cr, scene, scale, d);
       }
@@ -79,7 +87,9 @@ void Frame(benchmark::State& state, const bench::BusyScreen& screen, double scal
     cairo_surface_flush(t.surface);
     ++frames;
   }
+  const std::size_t allocs = bench::allocations() - allocsBefore;
   const platform::Renderer::Stats after = renderer.stats();
+  state.counters["allocs_per_frame"] = benchmark::Counter(double(allocs) / double(frames));
   state.counters["rasterised_per_frame"] =
       benchmark::Counter(double(after.picturesRasterised - before.picturesRasterised) / double(frames));
   state.counters["segments_per_frame"] =
@@ -91,11 +101,57 @@ void Frame(benchmark::State& state, const bench::BusyScreen& screen, double scal
   state.SetItemsProcessed(frames);
 }
 
+// Where every picture of the screen lies on the device, as a whole-pixel box.
+void spriteBoxes(const eng::Clip& c, const eng::Matrix& parent, std::vector<eng::Rect>& out) {
+  if (!platform::drawn(c)) return;
+  const eng::Matrix world = parent * c.localMatrix();
+  if (c.kind() == eng::Clip::Kind::Picture && c.picture()) {
+    const eng::Rect r = world.apply(c.picture()->viewBox);
+    if (!r.empty()) out.push_back({std::floor(r.x0), std::floor(r.y0), std::ceil(r.x1), std::ceil(r.y1)});
+  }
+  for (std::size_t i = 0; i < c.numChildren(); ++i) spriteBoxes(*c.childAt(i), world, out);
+}
+
+// The floor: the stage colour, then one ready raster per picture of the screen painted over it.
+void CairoFloor(benchmark::State& state, const bench::BusyScreen& screen, double scale) {
+  bench::HeadlessGame& g = bench::gameOn(screen);
+  std::vector<eng::Rect> boxes;
+  if (const eng::Clip* root = g.scene().root()) spriteBoxes(*root, eng::Matrix{scale, 0, 0, scale, 0, 0}, boxes);
+  std::vector<cairo_surface_t*> sprites;
+  for (const eng::Rect& b : boxes) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(b.width()), int(b.height()));
+    cairo_t* cr = cairo_create(s);
+    cairo_arc(cr, b.width() / 2, b.height() / 2, std::min(b.width(), b.height()) / 2, 0, 2 * M_PI);
+    cairo_set_source_rgba(cr, 0.8, 0.4, 0.6, 0.9);  // partly clear, partly see-through, as art is
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    sprites.push_back(s);
+  }
+  Target t(scale);
+  for (auto _ : state) {
+    cairo_save(t.cr);
+    cairo_rectangle(t.cr, 0, 0, 800 * scale, 480 * scale);
+    cairo_clip(t.cr);
+    cairo_set_source_rgb(t.cr, 0.99, 0.91, 0.94);
+    cairo_paint(t.cr);
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+      cairo_set_source_surface(t.cr, sprites[i], boxes[i].x0, boxes[i].y0);
+      cairo_paint(t.cr);
+    }
+    cairo_restore(t.cr);
+    cairo_surface_flush(t.surface);
+  }
+  for (cairo_surface_t* s : sprites) cairo_surface_destroy(s);
+  state.counters["sprites"] = benchmark::Counter(double(sprites.size()));
+}
+
 int registerAll() {
   for (const bench::BusyScreen& s : bench::busyScreens()) {
     for (double scale : {1.0, 2.0}) {
       const std::string at = "/" + s.name + "/" + std::to_string(int(scale)) + "x";
       benchmark::RegisterBenchmark(("BM_FrameFull" + at).c_str(), Frame, s, scale, Mode::Still)
+          ->Unit(benchmark::kMicrosecond);
+      benchmark::RegisterBenchmark(("BM_CairoFloor" + at).c_str(), CairoFloor, s, scale)
           ->Unit(benchmark::kMicrosecond);
       benchmark::RegisterBenchmark(("BM_FrameIdleDirty" + at).c_str(), Frame, s, scale, Mode::IdleDirty)
           ->Unit(benchmark::kMicrosecond);

@@ -3,6 +3,8 @@
 #include "picture_index.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -57,6 +59,20 @@ const PictureAsset* VariantDef::resolve(const PictureAsset* p) const {
 
 namespace {
 
+namespace fs = std::filesystem;
+
+// What a pack may hold. Far beyond the game's own art, and small enough that no pack can make
+// loading slow or large: files are looked at before they are read, numbers before they are used.
+constexpr std::uintmax_t kMaxManifestBytes = 16 * 1024 * 1024;
+constexpr std::uintmax_t kMaxPictureBytes = 1024 * 1024;
+constexpr std::uintmax_t kMaxSoundBytes = 32 * 1024 * 1024;
+constexpr std::uintmax_t kMaxIndexBytes = 64 * 1024 * 1024;
+constexpr std::int64_t kMaxFrames = 100000;
+constexpr double kMaxPosition = 100000;  // x, y and text boxes, in stage pixels
+constexpr double kMaxScale = 1000;
+constexpr double kMaxRotation = 100000;  // degrees
+constexpr double kMaxTextSize = 1000;
+
 // Collects faults with the place they were found in.
 class Loader {
  public:
@@ -65,11 +81,19 @@ class Loader {
   // Takes the pack's index when it has one; a damaged index is set aside and the pictures are
   // measured instead.
   void readIndex(const std::string& file, LoadResult& result) {
-    std::ifstream in(file.empty() ? dir_ + "/" + kPictureIndexFile : file, std::ios::binary);
-    if (!in) return;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    index_ = PictureIndex::parse(ss.str(), result.indexError);
+    std::string text;
+    if (file.empty()) {
+      // The pack's own index is a file of the pack like any other: not a FIFO, not a device.
+      std::string why;
+      if (!readPackFile(kPictureIndexFile, kMaxIndexBytes, &text, why)) return;
+    } else {
+      std::ifstream in(file, std::ios::binary);
+      if (!in) return;
+      std::stringstream ss;
+      ss << in.rdbuf();
+      text = ss.str();
+    }
+    index_ = PictureIndex::parse(text, result.indexError);
   }
 
   LoadResult run(PackIndex useIndex, const std::string& indexFile) {
@@ -78,15 +102,15 @@ class Loader {
     ArtPack pack;
     pack.dir = dir_;
     const std::string manifestPath = dir_ + "/manifest.json";
-    std::ifstream in(manifestPath);
-    if (!in) {
-      errors_.push_back(manifestPath + ": cannot be read (missing file?)");
+    std::string why, text;
+    if (!readPackFile("manifest.json", kMaxManifestBytes, &text, why)) {
+      errors_.push_back(manifestPath + ": " + why);
       result.errors = errors_;
       return result;
     }
     json doc;
     try {
-      doc = json::parse(in);
+      doc = json::parse(text);
     } catch (const json::exception& e) {  // a syntax error, or a number too large to hold
       errors_.push_back(manifestPath + ": not valid JSON: " + e.what());
       result.errors = errors_;
@@ -136,6 +160,88 @@ class Loader {
     return true;
   }
   static bool isNum(const json& j) { return j.is_number(); }
+  // A whole number, of any size JSON can write.
+  static std::optional<std::int64_t> whole(const json& j) {
+    if (j.is_number_unsigned()) return j.get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX) ? INT64_MAX : j.get<std::int64_t>();
+    if (j.is_number_integer()) return j.get<std::int64_t>();
+    return std::nullopt;
+  }
+  // A number for `key` from lo to hi, or a fault naming both.
+  bool numberIn(const json& obj, const char* key, double lo, double hi, const std::string& place, double& out) {
+    if (!want(obj, key, isNum, "a number", place, false)) return false;
+    const double v = obj[key].get<double>();
+    if (!(v >= lo && v <= hi)) {
+      fail(place, std::string("\"") + key + "\" must lie between " + formatLimit(lo) + " and " + formatLimit(hi));
+      return false;
+    }
+    out = v;
+    return true;
+  }
+  static std::string formatLimit(double v) {
+    std::ostringstream ss;
+    ss << v;
+    return ss.str();
+  }
+
+  // A file of the pack, looked at before anything is read: a regular file (a link may point to
+  // one inside the pack), no larger than `cap`. Read into `text` when given.
+  bool readPackFile(const std::string& rel, std::uintmax_t cap, std::string* text, std::string& why) {
+    const fs::path full = fs::path(dir_) / rel;
+    std::error_code ec;
+    const fs::file_status link = fs::symlink_status(full, ec);
+    if (ec || !fs::exists(link)) {
+      why = "cannot be read (missing file?)";
+      return false;
+    }
+    // Through any link on the way, the file must lie inside the pack.
+    const std::string target = fs::weakly_canonical(full, ec).string();
+    const std::string& inside = packRoot();
+    if (ec || inside.empty() || target.compare(0, inside.size(), inside) != 0) {
+      why = "is a link out of the pack";
+      return false;
+    }
+    const fs::file_status st = fs::status(full, ec);
+    if (ec || !fs::exists(st)) {
+      why = "cannot be read (missing file?)";
+      return false;
+    }
+    if (fs::is_directory(st)) {
+      why = "is a folder, not a file";
+      return false;
+    }
+    if (!fs::is_regular_file(st)) {
+      why = "is not a regular file (a FIFO, a device or a socket)";
+      return false;
+    }
+    const std::uintmax_t size = fs::file_size(full, ec);
+    if (ec || size > cap) {
+      why = "is larger than " + std::to_string(cap) + " bytes";
+      return false;
+    }
+    if (!text) return true;
+    std::ifstream in(full, std::ios::binary);
+    if (!in) {
+      why = "cannot be read";
+      return false;
+    }
+    text->assign(static_cast<std::size_t>(size), '\0');
+    in.read(text->data(), static_cast<std::streamsize>(size));
+    text->resize(static_cast<std::size_t>(in.gcount()));
+    if (in.peek() != std::char_traits<char>::eof()) {
+      why = "grew while it was read";
+      return false;
+    }
+    return true;
+  }
+  // The pack's folder as links resolve, with a trailing '/'.
+  const std::string& packRoot() {
+    if (root_.empty()) {
+      std::error_code ec;
+      const fs::path r = fs::canonical(dir_, ec);
+      if (!ec) root_ = r.string() + "/";
+    }
+    return root_;
+  }
   static bool isInt(const json& j) { return j.is_number_integer(); }
   static bool isStr(const json& j) { return j.is_string(); }
   static bool isBool(const json& j) { return j.is_boolean(); }
@@ -171,6 +277,8 @@ class Loader {
       if (want(st, "width", isNum, "a number", "stage", true)) pack.width = st["width"];
       if (want(st, "height", isNum, "a number", "stage", true)) pack.height = st["height"];
       if (pack.width <= 0 || pack.height <= 0) fail("stage", "width and height must be positive");
+      else if (pack.width > kMaxPosition || pack.height > kMaxPosition)
+        fail("stage", "width and height must be at most " + formatLimit(kMaxPosition));
     }
     if (want(doc, "fps", isNum, "a number", "", true)) {
       pack.fps = doc["fps"];
@@ -187,7 +295,8 @@ class Loader {
           const std::string rel = js.get<std::string>();
           if (!safeRelative(rel)) { fail(place, "path \"" + rel + "\" must stay inside the pack"); continue; }
           const std::string full = dir_ + "/" + rel;
-          if (!std::ifstream(full)) { fail(place, "file " + full + " cannot be read"); continue; }
+          std::string why;
+          if (!readPackFile(rel, kMaxSoundBytes, nullptr, why)) { fail(place, "file " + full + " " + why); continue; }
           pack.sounds[name] = full;
         }
       }
@@ -236,18 +345,14 @@ class Loader {
       return nullptr;
     }
     const std::string full = dir_ + "/" + rel;
-    std::ifstream in(full, std::ios::binary);
-    if (!in) {
-      fail(place, "picture " + full + " cannot be read (missing file?)");
+    PictureAsset pic;
+    std::string why;
+    if (!readPackFile(rel, kMaxPictureBytes, &pic.svg, why)) {
+      fail(place, "picture " + full + " " + why);
       badPictures_.insert({rel, true});
       return nullptr;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    PictureAsset pic;
     pic.path = rel;
-    pic.svg = ss.str();
-    std::string why;
     const bool indexed = index_ && index_->fill(pic);
     if (!indexed) unindexed_.push_back(rel);
     if (!(indexed ? decoder_.accept(pic, why) : decoder_.decode(pic, why))) {
@@ -263,19 +368,22 @@ class Loader {
     const std::string place = "symbol " + name;
     if (!js.is_object()) { fail(place, "must be an object"); return; }
     if (want(js, "frames", isInt, "an integer", place, true)) {
-      sym.frames = js["frames"];
-      if (sym.frames < 1) { fail(place, "\"frames\" must be at least 1"); sym.frames = 1; }
+      const std::int64_t frames = *whole(js["frames"]);
+      if (frames < 1) fail(place, "\"frames\" must be at least 1");
+      else if (frames > kMaxFrames) fail(place, "\"frames\" must be at most " + std::to_string(kMaxFrames));
+      sym.frames = static_cast<int>(std::clamp<std::int64_t>(frames, 1, kMaxFrames));
     }
     if (js.contains("stops")) {
       if (!js["stops"].is_array()) {
         fail(place, "\"stops\" must be an array of frame numbers");
       } else {
         for (const json& f : js["stops"]) {
-          if (!f.is_number_integer() || f.get<int>() < 1 || f.get<int>() > sym.frames)
+          const std::optional<std::int64_t> stop = whole(f);
+          if (!stop || *stop < 1 || *stop > sym.frames)
             fail(place, "stop " + f.dump() + " is not a frame of this symbol (1.." +
                             std::to_string(sym.frames) + ")");
           else
-            sym.stops.push_back(f.get<int>());
+            sym.stops.push_back(static_cast<int>(*stop));
         }
       }
     }
@@ -320,12 +428,14 @@ class Loader {
     if (want(sj, "frames", [](const json& j) {
           return j.is_array() && j.size() == 2 && j[0].is_number_integer() && j[1].is_number_integer();
         }, "[first, last] frame numbers", place, true)) {
-      span.first = sj["frames"][0];
-      span.last = sj["frames"][1];
-      if (span.first < 1 || span.last > sym.frames || span.first > span.last) {
-        fail(place, "frame range [" + std::to_string(span.first) + ", " + std::to_string(span.last) +
+      const std::int64_t first = *whole(sj["frames"][0]), last = *whole(sj["frames"][1]);
+      if (first < 1 || last > sym.frames || first > last) {
+        fail(place, "frame range [" + std::to_string(first) + ", " + std::to_string(last) +
                         "] is out of bounds (the symbol has " + std::to_string(sym.frames) + " frames)");
         ok = false;
+      } else {
+        span.first = static_cast<int>(first);
+        span.last = static_cast<int>(last);
       }
     } else {
       ok = false;
@@ -353,19 +463,15 @@ class Loader {
       span.kind = SpanDef::Kind::Text;
       ok = readText(sj["text"], place, span.text) && ok;
     }
-    auto num = [&](const char* key, double& out) {
-      if (want(sj, key, isNum, "a number", place, false)) out = sj[key];
-    };
-    num("x", span.props.x);
-    num("y", span.props.y);
+    numberIn(sj, "x", -kMaxPosition, kMaxPosition, place, span.props.x);
+    numberIn(sj, "y", -kMaxPosition, kMaxPosition, place, span.props.y);
     double scale = 1;
-    if (want(sj, "scale", isNum, "a number", place, false)) scale = sj["scale"];
+    numberIn(sj, "scale", -kMaxScale, kMaxScale, place, scale);
     span.props.scaleX = span.props.scaleY = scale;
-    num("scaleX", span.props.scaleX);
-    num("scaleY", span.props.scaleY);
-    num("rotation", span.props.rotation);
-    num("alpha", span.props.alpha);
-    if (span.props.alpha < 0 || span.props.alpha > 1) fail(place, "\"alpha\" must lie between 0 and 1");
+    numberIn(sj, "scaleX", -kMaxScale, kMaxScale, place, span.props.scaleX);
+    numberIn(sj, "scaleY", -kMaxScale, kMaxScale, place, span.props.scaleY);
+    numberIn(sj, "rotation", -kMaxRotation, kMaxRotation, place, span.props.rotation);
+    numberIn(sj, "alpha", 0, 1, place, span.props.alpha);
     if (want(sj, "visible", isBool, "true or false", place, false)) span.visible = sj["visible"];
     if (want(sj, "pointer", isBool, "true or false", place, false)) span.pointer = sj["pointer"];
     if (sj.contains("tint")) span.tint = colour(sj["tint"], place, "tint");
@@ -384,29 +490,39 @@ class Loader {
             fail(place, "each tween key needs an integer \"frame\"");
             continue;
           }
-          k.frame = kj["frame"];
-          if (k.frame <= prev || k.frame > span.last) {
-            fail(place, "tween key frame " + std::to_string(k.frame) +
+          const std::int64_t frame = *whole(kj["frame"]);
+          if (frame <= prev || frame > span.last) {
+            fail(place, "tween key frame " + std::to_string(frame) +
                             " must come after frame " + std::to_string(prev) + " and within the span");
             continue;
           }
+          k.frame = static_cast<int>(frame);
           prev = k.frame;
-          auto opt = [&](const char* key, std::optional<double>& out) {
+          auto opt = [&](const char* key, double limit, std::optional<double>& out) {
             if (!kj.contains(key)) return;
-            if (!kj[key].is_number()) fail(place, std::string("tween key \"") + key + "\" must be a number");
-            else out = kj[key].get<double>();
+            if (!kj[key].is_number()) {
+              fail(place, std::string("tween key \"") + key + "\" must be a number");
+              return;
+            }
+            const double v = kj[key].get<double>();
+            const double lo = std::string(key) == "alpha" ? 0 : -limit;
+            if (!(v >= lo && v <= limit))
+              fail(place, std::string("tween key \"") + key + "\" must lie between " + formatLimit(lo) + " and " +
+                              formatLimit(limit));
+            else
+              out = v;
           };
-          opt("x", k.x);
-          opt("y", k.y);
-          opt("scaleX", k.scaleX);
-          opt("scaleY", k.scaleY);
+          opt("x", kMaxPosition, k.x);
+          opt("y", kMaxPosition, k.y);
+          opt("scaleX", kMaxScale, k.scaleX);
+          opt("scaleY", kMaxScale, k.scaleY);
           if (kj.contains("scale")) {
             std::optional<double> s;
-            opt("scale", s);
+            opt("scale", kMaxScale, s);
             k.scaleX = k.scaleY = s;
           }
-          opt("rotation", k.rotation);
-          opt("alpha", k.alpha);
+          opt("rotation", kMaxRotation, k.rotation);
+          opt("alpha", 1, k.alpha);
           span.keys.push_back(k);
         }
       }
@@ -449,9 +565,9 @@ class Loader {
     if (!tj.is_object()) { fail(place, "\"text\" must be an object"); return false; }
     const std::string tp = place + ", text";
     if (want(tj, "text", isStr, "a string", tp, false)) t.text = tj["text"];
-    if (want(tj, "size", isNum, "a number", tp, false)) t.size = tj["size"];
-    if (want(tj, "width", isNum, "a number", tp, false)) t.width = tj["width"];
-    if (want(tj, "height", isNum, "a number", tp, false)) t.height = tj["height"];
+    numberIn(tj, "size", 1e-3, kMaxTextSize, tp, t.size);
+    numberIn(tj, "width", 0, kMaxPosition, tp, t.width);
+    numberIn(tj, "height", 0, kMaxPosition, tp, t.height);
     if (want(tj, "bold", isBool, "true or false", tp, false)) t.bold = tj["bold"];
     if (tj.contains("colour")) {
       if (auto c = colour(tj["colour"], tp, "colour")) t.colour = *c;
@@ -467,6 +583,7 @@ class Loader {
   }
 
   std::string dir_;
+  std::string root_;
   PictureDecoder& decoder_;
   std::string where_;
   std::vector<std::string> errors_;

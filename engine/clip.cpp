@@ -184,7 +184,7 @@ Clip* Clip::find(std::string_view name) const {
 Clip& Clip::at(std::string_view name) const {
   if (Clip* c = find(name)) return *c;
   // The art checker guarantees the game's elements before start-up; this is a bug.
-  std::fprintf(stderr, "makeover: %s has no child %.*s on frame %d\n", path().c_str(),
+  std::fprintf(stderr, "engine: %s has no child %.*s on frame %d\n", path().c_str(),
                static_cast<int>(name.size()), name.data(), frame_);
   std::abort();
 }

@@ -48,7 +48,7 @@ std::unique_ptr<Clip> Scene::makeSymbolClip(const SymbolDef& sym, const std::str
 std::unique_ptr<Clip> Scene::instantiate(const std::string& symbol, const std::string& name) {
   const SymbolDef* sym = art_.symbol(symbol);
   if (!sym) {
-    std::fprintf(stderr, "makeover: the art has no symbol %s\n", symbol.c_str());
+    std::fprintf(stderr, "engine: the art has no symbol %s\n", symbol.c_str());
     std::abort();
   }
   return makeSymbolClip(*sym, name, variant_);

@@ -1,6 +1,7 @@
 // Fuzz target: the headless driver's script lines, split and run against a whole game on the
 // default art, a new game for each input. Inputs that ask for more than a few thousand frames
-// in all are skipped: they are slow, not wrong.
+// in all are skipped: they are slow, not wrong. Waits and counts beyond what the driver holds
+// are tried: the driver must refuse them at once.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -10,8 +11,9 @@
 
 #include "game/MakeoverGame.h"
 #include "fuzz_temp_dir.h"
-#include "platform/common/svg_decoder.h"
+#include "tests/pack_loader.h"
 #include "platform/headless/driver.h"
+#include "platform/headless/script_numbers.h"
 
 namespace {
 
@@ -24,7 +26,12 @@ double frameCost(const std::vector<std::string>& w, double fps) {
     const bool timed = w[i] == "frames" || w[i] == "wait" || w[i] == "repeat";
     if (!timed || i + 1 >= w.size()) continue;
     const double v = std::fabs(std::strtod(w[i + 1].c_str(), nullptr));
-    if (!std::isfinite(v)) return INFINITY;
+    // A count or wait the driver cannot hold (inf, 1e300) ends the script at once with an
+    // error: it costs nothing, so the target tries it.
+    const double limit = w[i] == "wait" ? headless::kMaxWaitMs
+                         : w[i] == "frames" ? static_cast<double>(headless::kMaxFrames)
+                                            : static_cast<double>(headless::kMaxRepeat);
+    if (!(v <= limit)) return times * (cost + 1);
     if (w[i] == "repeat") times *= v + 1;
     else cost += w[i] == "frames" ? v : v * fps / 1000;
     cost += 1;
@@ -33,12 +40,7 @@ double frameCost(const std::vector<std::string>& w, double fps) {
 }
 
 const eng::ArtPack& art() {
-  static const eng::ArtPack pack = [] {
-    platform::SvgDecoder decoder;
-    eng::LoadResult r = eng::loadArtPack(FUZZ_ART_DIR, decoder);
-    if (!r.pack) std::abort();
-    return std::move(*r.pack);
-  }();
+  static const eng::ArtPack pack = loadPackOrAbort(FUZZ_ART_DIR);
   return pack;
 }
 

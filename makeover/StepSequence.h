@@ -53,7 +53,9 @@ class StepSequence {
   using Row = StepRow<Owner>;
   static constexpr int kPoints = 13;
 
-  StepSequence(Owner& owner, const std::vector<Row>& rows) : owner_(owner), stage_(owner), rows_(rows) {}
+  // `stage` is the owner itself, still being made when the sequence is: it is taken as its own
+  // class only when a step runs.
+  StepSequence(Stage& stage, const std::vector<Row>& rows) : stage_(stage), rows_(rows) {}
 
   // Offers the first step.
   void begin() { offer(0); }
@@ -94,7 +96,7 @@ class StepSequence {
     const Row& r = row();
     if (r.sound) stage_.sound(r.sound);
     if (r.hint) stage_.el("hint_mc").showFrame(r.hint);
-    if (r.start) (owner_.*r.start)();
+    if (r.start) (owner().*r.start)();
     if (r.clip) {
       eng::Clip& c = stage_.el(r.clip);
       if (r.playFrom) c.playFrom(r.playFrom);
@@ -108,7 +110,7 @@ class StepSequence {
 
   eng::Clip& point(const Row& r, int n) const { return stage_.el(std::string(r.points) + std::to_string(n)); }
 
-  void onMove() { (owner_.*row().move)(); }
+  void onMove() { (owner().*row().move)(); }
 
   // A point counts when the pointer enters it with the tool's tip over it; then it takes the
   // step's alpha and stops listening, so it counts once. The thirteenth ends the step.
@@ -145,12 +147,12 @@ class StepSequence {
       stage_.sound(sfx::kSparkle);
     }
     if (r.points) clearPoints();
-    if (r.done) (owner_.*r.done)();
+    if (r.done) (owner().*r.done)();
     offer(current_ + 1);
   }
 
-  Owner& owner_;
-  Stage& stage_;  // the same, as the stage whose listeners these are
+  Owner& owner() { return static_cast<Owner&>(stage_); }
+  Stage& stage_;  // the owner, as the stage whose listeners these are
   const std::vector<Row>& rows_;
   std::size_t current_ = 0;
   std::vector<bool> treated_ = std::vector<bool>(kPoints, false);
@@ -161,7 +163,7 @@ template <class Owner>
 class StepStage : public Stage {
  public:
   // The owner's steps are its table kSteps.
-  explicit StepStage(MakeoverScreen& screen) : Stage(screen), steps_(static_cast<Owner&>(*this), Owner::kSteps) {}
+  explicit StepStage(MakeoverScreen& screen) : Stage(screen), steps_(*this, Owner::kSteps) {}
 
  protected:
   StepSequence<Owner> steps_;

@@ -1,5 +1,6 @@
 // makeover: the game. With no arguments it opens the game's window; --headless plays it from a
 // script; --check-art checks an art pack; --index-art writes the index of its pictures' measures.
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "platform/cairo/photo_saver.h"
 #include "platform/desktop/file_album.h"
 #include "platform/common/svg_decoder.h"
+#include "platform/desktop/sound_check.h"
 #include "platform/common/attach_ads.h"
 #include "platform/headless/driver.h"
 #include "platform/launch.h"
@@ -67,6 +69,9 @@ void noteIndex(const std::string& dir, const std::string& file, const eng::LoadR
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Past a file size limit a write fails with EFBIG, and the store's flush fails like any other,
+  // instead of the signal ending the game.
+  std::signal(SIGXFSZ, SIG_IGN);
   platform::LaunchOptions opt;
   opt.artDir = MAKEOVER_ART_DIR;
   std::string checkDir, indexDir, indexFile;
@@ -110,6 +115,8 @@ int main(int argc, char** argv) {
     noteIndex(checkDir, indexOf(checkDir), r);
     std::vector<std::string> lines = r.errors;
     if (r.pack) lines = eng::checkArt(*r.pack, MakeoverGame::artNeeds());
+    if (r.pack)
+      for (const std::string& l : platform::undecodableSounds(r.pack->sounds)) lines.push_back(l);
     for (const std::string& l : lines) std::cout << l << "\n";
     if (lines.empty()) std::cout << checkDir << ": the art pack has everything the game needs\n";
     return lines.empty() ? 0 : 1;

@@ -1,6 +1,10 @@
 #include "Lock.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
 
 #include "app/Config.h"
 #include "app/Game.h"
@@ -16,12 +20,47 @@ Lock::Lock(eng::Clip& level, Game& game, eng::ListenerScope& listeners, const Lo
       lock_(level.at(record.clip)),
       popUnity_(level.at("popUnity")) {}
 
+namespace {
+
+// A number as JSON writes one: -?digits[.digits][(e|E)[+-]digits], nothing before or after.
+bool isJsonNumber(const std::string& s) {
+  std::size_t i = 0;
+  auto digits = [&] {
+    const std::size_t from = i;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
+    return i > from;
+  };
+  if (i < s.size() && s[i] == '-') ++i;
+  if (!digits()) return false;
+  if (i < s.size() && s[i] == '.' && (++i, !digits())) return false;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    if (!digits()) return false;
+  }
+  return i == s.size();
+}
+
+}  // namespace
+
 int Lock::parseValue(const std::optional<std::string>& stored) {
   if (!stored || stored->empty()) return 0;
-  int v = 0;
-  const char* end = stored->data() + stored->size();
-  const auto [ptr, ec] = std::from_chars(stored->data(), end, v);
-  return ec == std::errc() && ptr == end ? v : 0;
+  const char* begin = stored->data();
+  const char* end = begin + stored->size();
+  constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+  // A whole number of any length: one beyond an int is still above 2 (or below 0).
+  long long whole = 0;
+  const auto [wholeEnd, wholeEc] = std::from_chars(begin, end, whole);
+  if (wholeEnd == end && wholeEc == std::errc::result_out_of_range) return *begin == '-' ? kMin : kMax;
+  if (wholeEnd == end && wholeEc == std::errc()) return static_cast<int>(std::clamp<long long>(whole, kMin, kMax));
+  // A number written as 2.0 or 2e0 is the same whole number; 2.5 is none.
+  if (!isJsonNumber(*stored)) return 0;
+  const double number = std::strtod(stored->c_str(), nullptr);
+  if (std::isinf(number)) return number < 0 ? kMin : kMax;  // too large even for a double: still whole
+  if (number != std::trunc(number)) return 0;
+  if (number <= kMin) return kMin;
+  if (number >= kMax) return kMax;
+  return static_cast<int>(number);
 }
 
 void Lock::setUp() {

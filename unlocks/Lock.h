@@ -19,7 +19,8 @@ class Lock {
   int value() const { return reclama_; }
 
   static constexpr int kUnlocked = 2;
-  // The stored text as an unlock value: anything but a whole number counts as 0.
+  // The stored text as an unlock value: anything but a whole number counts as 0; a whole number
+  // beyond an int counts as the nearest int, so a huge one still shows the lock.
   static int parseValue(const std::optional<std::string>& stored);
 
  private:

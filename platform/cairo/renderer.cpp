@@ -25,11 +25,15 @@ struct Renderer::Impl {
   StrokeCache strokes;
   std::uint64_t frame = 0;
   eng::Matrix stage;   // stage units -> device pixels, for this frame
+  double scale = 1;
   eng::Rect limit;     // the stage in device pixels, with a margin
   bool inMask = false; // masks inside a mask's shape are ignored (and cannot loop)
 
   void drawClip(cairo_t* cr, const eng::Clip& c, double alphaIn);
   void drawBody(cairo_t* cr, const eng::Clip& c, double alpha);
+  void drawGroup(cairo_t* cr, const eng::Clip& c, double alpha, const eng::Clip* mask,
+                 const std::optional<eng::Colour>& tint);
+  void drawStage(cairo_t* cr, const eng::Scene& scene, const eng::Rect& area);
   void drawInner(cairo_t* cr, const eng::Clip& c, double alpha);
   void drawContent(cairo_t* cr, const eng::Clip& c, double alpha);
   const Raster* strokeRaster(cairo_t* cr, const eng::Clip& c);
@@ -53,15 +57,33 @@ void Renderer::Impl::drawClip(cairo_t* cr, const eng::Clip& c, double alphaIn) {
 void Renderer::Impl::drawBody(cairo_t* cr, const eng::Clip& c, double alpha) {
   const eng::Clip* mask = inMask ? nullptr : c.mask();
   const std::optional<eng::Colour>& tint = c.tint();
+  if (!tint && !mask && !(alpha < 1 && partsDrawn(c) > 1)) {
+    drawInner(cr, c, alpha);
+    return;
+  }
+  // A group is only as large as what the clip can paint, not the whole stage.
+  cairo_save(cr);
+  const eng::Rect b = stage.apply(c.bounds());
+  const double pad = 2 + 2 * scale + (c.kind() == eng::Clip::Kind::Text ? c.textStyle().size * scale : 0);
+  cairo_identity_matrix(cr);
+  cairo_rectangle(cr, std::floor(b.x0 - pad), std::floor(b.y0 - pad), std::ceil(b.x1 + pad) - std::floor(b.x0 - pad),
+                  std::ceil(b.y1 + pad) - std::floor(b.y0 - pad));
+  cairo_restore(cr);  // the path stays where it was built
+  cairo_save(cr);
+  cairo_clip(cr);
+  double x0, y0, x1, y1;
+  cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
+  if (x1 > x0 && y1 > y0) drawGroup(cr, c, alpha, mask, tint);
+  cairo_restore(cr);
+}
+
+void Renderer::Impl::drawGroup(cairo_t* cr, const eng::Clip& c, double alpha, const eng::Clip* mask,
+                               const std::optional<eng::Colour>& tint) {
   if (!tint && !mask) {
-    if (alpha < 1 && partsDrawn(c) > 1) {
-      cairo_push_group(cr);
-      drawInner(cr, c, 1);
-      cairo_pop_group_to_source(cr);
-      cairo_paint_with_alpha(cr, alpha);
-    } else {
-      drawInner(cr, c, alpha);
-    }
+    cairo_push_group(cr);
+    drawInner(cr, c, 1);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, alpha);
     return;
   }
   if (mask && !tint && c.kind() == eng::Clip::Kind::Strokes && partsDrawn(c) == 1) {
@@ -163,30 +185,46 @@ void Renderer::render(cairo_t* cr, const eng::Scene& scene, double scale, const 
   Impl& im = *impl_;
   if (!(scale > 0) || cairo_status(cr) != CAIRO_STATUS_SUCCESS) return;
   ++im.frame;
-  const double w = scene.art().width, h = scene.art().height;
+  im.scale = scale;
   cairo_save(cr);
   cairo_scale(cr, scale, scale);
   im.stage = currentMatrix(cr);
-  const eng::Rect onDevice = im.stage.apply(eng::Rect{0, 0, w, h});
-  im.limit = {onDevice.x0 - 8, onDevice.y0 - 8, onDevice.x1 + 8, onDevice.y1 + 8};
-  cairo_rectangle(cr, 0, 0, w, h);
-  cairo_clip(cr);
-  // Only the area asked for, widened to whole device pixels so no pixel is drawn in part.
-  const eng::Rect px = im.stage.apply(area);
-  cairo_identity_matrix(cr);
-  cairo_rectangle(cr, std::floor(px.x0), std::floor(px.y0), std::ceil(px.x1) - std::floor(px.x0),
-                  std::ceil(px.y1) - std::floor(px.y0));
-  cairo_clip(cr);
-  const cairo_matrix_t back = toCairo(im.stage);
-  cairo_set_matrix(cr, &back);
-  setColour(cr, kStageColour, 1);
-  cairo_paint(cr);
-  if (const eng::Clip* root = scene.root()) im.drawClip(cr, *root, 1);
   cairo_restore(cr);
+  const eng::Rect onDevice = im.stage.apply(eng::Rect{0, 0, scene.art().width, scene.art().height});
+  im.limit = {onDevice.x0 - 8, onDevice.y0 - 8, onDevice.x1 + 8, onDevice.y1 + 8};
+  // The pictures this frame shows for the first time are made together on several threads,
+  // then the frame is drawn again with them.
+  im.pictures.collect(true);
+  im.drawStage(cr, scene, area);
+  im.pictures.collect(false);
+  if (im.pictures.collected()) {
+    im.pictures.makeCollected();
+    im.drawStage(cr, scene, area);
+  }
   if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)
     std::fprintf(stderr, "renderer: cairo stopped drawing: %s\n", cairo_status_to_string(cairo_status(cr)));
   im.pictures.endFrame(im.frame);
   im.strokes.endFrame(im.frame);
+}
+
+void Renderer::Impl::drawStage(cairo_t* cr, const eng::Scene& scene, const eng::Rect& area) {
+  const double w = scene.art().width, h = scene.art().height;
+  cairo_save(cr);
+  const cairo_matrix_t toStage = toCairo(stage);
+  cairo_set_matrix(cr, &toStage);
+  cairo_rectangle(cr, 0, 0, w, h);
+  cairo_clip(cr);
+  // Only the area asked for, widened to whole device pixels so no pixel is drawn in part.
+  const eng::Rect px = stage.apply(area);
+  cairo_identity_matrix(cr);
+  cairo_rectangle(cr, std::floor(px.x0), std::floor(px.y0), std::ceil(px.x1) - std::floor(px.x0),
+                  std::ceil(px.y1) - std::floor(px.y0));
+  cairo_clip(cr);
+  cairo_set_matrix(cr, &toStage);
+  setColour(cr, kStageColour, 1);
+  cairo_paint(cr);
+  if (const eng::Clip* root = scene.root()) drawClip(cr, *root, 1);
+  cairo_restore(cr);
 }
 
 cairo_surface_t* Renderer::renderToSurface(const eng::Scene& scene, double scale) {
@@ -213,6 +251,20 @@ bool Renderer::screenshot(const eng::Scene& scene, const std::string& path, doub
   SurfacePtr surf(renderToSurface(scene, scale, area));
   return cairo_surface_write_to_png(surf.get(), path.c_str()) == CAIRO_STATUS_SUCCESS;
 }
+
+void Renderer::allowStandIns(bool allow) {
+  impl_->pictures.allowStandIns(allow);
+  impl_->strokes.allowStandIns(allow);
+}
+
+eng::Rect Renderer::unsettled() const {
+  const eng::Rect px = impl_->pictures.standInArea().united(impl_->strokes.unsettled());
+  if (px.empty()) return {};
+  const eng::Rect r = impl_->stage.inverted().apply(px);
+  return {r.x0 - 1, r.y0 - 1, r.x1 + 1, r.y1 + 1};
+}
+
+bool Renderer::settled() const { return impl_->pictures.standInArea().empty() && !impl_->strokes.redrawing(); }
 
 Renderer::Stats Renderer::stats() const {
   return {impl_->pictures.rasterised(), impl_->strokes.segmentsDrawn()};

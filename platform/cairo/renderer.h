@@ -27,6 +27,16 @@ class Renderer {
   // outside it in the target stays as it was.
   void render(cairo_t* cr, const eng::Scene& scene, double scale, const eng::Rect& area);
 
+  // A window may draw a picture whose scale changes from frame to frame (a tween), or a paint
+  // layer at a new scale, from a raster of another scale until the exact one is ready; what it
+  // drew so is in unsettled(). Off by default: every frame exact at once (screenshots).
+  void allowStandIns(bool allow);
+  // The part of the stage (stage units) that the last frame drew from such stand-ins, or whose
+  // exact rasters are ready now: the next frame is to draw it again, even when nothing changed.
+  eng::Rect unsettled() const;
+  // No stand-in was drawn in the last frame and none is waiting for its exact raster.
+  bool settled() const;
+
   // The stage at `scale` as a new image surface (the caller destroys it).
   cairo_surface_t* renderToSurface(const eng::Scene& scene, double scale);
   // Only `area` of the stage (stage units), its top-left corner at the image's.

@@ -1,8 +1,12 @@
 // The paint layers, each kept as an offscreen raster into which only the segments added since
 // the last frame are drawn, so a frame costs one paint however long the player has painted.
+// A raster outlives a frame in which its layer is hidden; at a new scale a window may draw the
+// raster of the old scale, resampled, while the exact one is drawn on another thread.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/stroke_layer.h"
@@ -12,17 +16,44 @@ namespace platform {
 
 class StrokeCache {
  public:
+  StrokeCache() = default;
+  ~StrokeCache();
+  StrokeCache(const StrokeCache&) = delete;
+  StrokeCache& operator=(const StrokeCache&) = delete;
+
+  // Whether a layer shown at a new scale may be drawn from its raster at another scale until
+  // the exact raster is ready (a window), rather than drawn whole at once (a screenshot).
+  void allowStandIns(bool allow) { standIns_ = allow; }
+
   // The raster of `layer` drawn through `device` (the layer's coordinates -> device pixels),
   // brought up to date; null when the layer has no segments. Only the part inside `limit`
   // (device pixels) is kept.
   const Raster* get(const eng::StrokeLayer& layer, const eng::Matrix& device, const eng::Rect& limit,
                     std::uint64_t frame);
-  // Drops the rasters of layers not drawn this frame: their clips may be gone.
+  // Lets go of the rasters of layers not drawn for a while, beyond a budget: their clips may
+  // be gone, or hidden only for now.
   void endFrame(std::uint64_t frame);
+  // Device pixels (where the last frame drew them) that show a stand-in whose exact raster is
+  // ready now: the next frame is to draw them again.
+  eng::Rect unsettled() const;
+  // Whether an exact raster is still being drawn (or waits to be taken) for a stand-in.
+  bool redrawing() const;
 
   std::uint64_t segmentsDrawn() const { return segmentsDrawn_; }
 
  private:
+  // An exact raster being drawn on another thread, for the segments up to `upTo`.
+  struct Redraw {
+    // What the thread shares with the cache; whichever lets go last frees it.
+    struct Job {
+      std::atomic<bool> cancel{false}, done{false};
+      SurfacePtr result;  // the thread's until done
+    };
+    ~Redraw();
+    std::shared_ptr<Job> job;
+    int x0 = 0, y0 = 0, width = 0, height = 0;
+    std::size_t upTo = 0;
+  };
   struct Entry {
     const eng::StrokeLayer* layer = nullptr;
     eng::Matrix made;  // the transform the raster was made for
@@ -33,14 +64,21 @@ class StrokeCache {
     int x0 = 0, y0 = 0;  // the raster's top-left corner in device pixels of `made`
     Raster raster;
     std::uint64_t lastUsed = 0;
+    eng::Matrix shownThrough;        // the transform it was last drawn through
+    std::unique_ptr<Redraw> redraw;  // while the raster is a stand-in
   };
 
   bool upToDate(const Entry& e, const eng::StrokeLayer& layer) const;
   bool cover(Entry& e, const eng::Rect& need, const eng::Rect& limit);
   void draw(Entry& e, const std::vector<eng::Segment>& segs, std::size_t from);
+  bool standIn(Entry& e, const Entry& old, const eng::StrokeLayer& layer, const eng::Rect& limit);
+  void finishRedraw(Entry& e);
+  eng::Rect devicePlace(const Entry& e) const;
+  std::size_t bytes(const Entry& e) const;
 
-  std::vector<Entry> entries_;
+  std::vector<std::unique_ptr<Entry>> entries_;
   std::uint64_t segmentsDrawn_ = 0;
+  bool standIns_ = false;
 };
 
 }  // namespace platform

@@ -1,7 +1,10 @@
 // Local stores as files: one JSON file per store in a data folder, replaced atomically on flush
-// so that a crash leaves either the old or the new contents, never a damaged file.
+// so that a crash leaves either the old or the new contents, never a damaged file. Two copies of
+// the game may share the folder: a flush saves only the fields this copy wrote, over what the
+// file holds at that moment, so neither copy undoes what the other saved.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,10 +18,17 @@ namespace platform {
 // is written as %XX, so no store name can reach outside the data folder.
 std::string storeFileName(const std::string& storeName);
 
+// A store file larger than this is not one the game wrote: it reads as empty.
+inline constexpr std::size_t kMaxStoreFileBytes = 64 * 1024;
+
 class FileStore : public StoreFields {
  public:
   explicit FileStore(std::string path);
+  // Saves the fields written since the last save; with none, it touches nothing and succeeds.
   bool flush() override;
+  // Reads the file again (another copy of the game may have saved since), keeping what this
+  // copy wrote and has not saved yet.
+  void refresh();
 
  private:
   std::string path_;
@@ -26,7 +36,9 @@ class FileStore : public StoreFields {
 
 class FileStoreService : public eng::StoreService {
  public:
+  // Makes the folder if needed and removes the temporary files of flushes that were killed.
   explicit FileStoreService(std::string dataDir);
+  // The store of that name, read afresh from its file.
   eng::Store& open(const std::string& name) override;
   const std::string& dataDir() const { return dir_; }
 

@@ -31,7 +31,7 @@ void GameLoop::handle(const SDL_Event& e) {
     case SDL_APP_WILLENTERBACKGROUND: setActive(false); break;
     case SDL_APP_DIDENTERFOREGROUND: setActive(true); break;
     case SDL_RENDER_DEVICE_RESET: window_.forgetTexture(); dirty_ = true; break;
-    case SDL_RENDER_TARGETS_RESET: dirty_ = true; break;
+    case SDL_RENDER_TARGETS_RESET: window_.showAgain(); dirty_ = true; break;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
@@ -40,6 +40,7 @@ void GameLoop::handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: setActive(true); break;
         default: break;
       }
+      window_.showAgain();
       dirty_ = true;
       break;
     case SDL_KEYDOWN:
@@ -108,10 +109,9 @@ void GameLoop::run() {
     if (services_.pictures.deliver(scene_)) dirty_ = true;
     window_.showHandCursor(scene_.handCursorShown());
 
-    if (dirty_ && !window_.minimized()) {
-      window_.paint(scene_);
-      dirty_ = false;
-    } else {
+    const bool shown = dirty_ && !window_.minimized() && window_.paint(scene_);
+    dirty_ = false;
+    if (!shown) {
       // Nothing to show: sleep until the next frame is due or an event comes.
       SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(std::ceil(clock_.untilNext()))));
     }

@@ -53,6 +53,7 @@ GameWindow::GameWindow(const eng::ArtPack& art) : art_(art) {
   arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
   hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
   stage_ = std::make_unique<Renderer>(art);
+  stage_->allowStandIns(true);
 }
 
 GameWindow::~GameWindow() {
@@ -105,6 +106,8 @@ void GameWindow::forgetTexture() {
   texture_ = nullptr;
 }
 
+void GameWindow::showAgain() { showOwed_ = true; }
+
 bool GameWindow::prepare(int width, int height) {
   if (surface_ && (width != surfaceWidth_ || height != surfaceHeight_)) {
     cairo_surface_destroy(surface_);
@@ -121,13 +124,14 @@ bool GameWindow::prepare(int width, int height) {
   return texture_ && cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS;
 }
 
-void GameWindow::paint(const eng::Scene& scene) {
+bool GameWindow::paint(const eng::Scene& scene) {
   const Letterbox box = layout();
   const bool fresh = !surface_ || !texture_ || box.width != surfaceWidth_ || box.height != surfaceHeight_;
-  if (!prepare(box.width, box.height)) return;
+  if (!prepare(box.width, box.height)) return false;
   if (fresh) damage_.forget();
-  // Only what changed since the last frame is drawn again; the rest of the picture is kept.
-  const eng::Rect area = damage_.update(scene);
+  // Only what changed since the last frame is drawn again and uploaded; the rest is kept.
+  const eng::Rect area = damage_.update(scene).united(stage_->unsettled());
+  if (area.empty() && !fresh && !showOwed_) return false;  // a still screen costs nothing
   if (!area.empty()) {
     cairo_t* cr = cairo_create(surface_);
     if (fresh) {
@@ -140,9 +144,22 @@ void GameWindow::paint(const eng::Scene& scene) {
     stage_->render(cr, scene, box.scale, area);
     cairo_destroy(cr);
     cairo_surface_flush(surface_);
-    SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(surface_),
-                      cairo_image_surface_get_stride(surface_));
+    const int stride = cairo_image_surface_get_stride(surface_);
+    unsigned char* pixels = cairo_image_surface_get_data(surface_);
+    if (fresh) {
+      SDL_UpdateTexture(texture_, nullptr, pixels, stride);
+    } else {
+      const int x0 = std::max(0, static_cast<int>(std::floor(box.left + area.x0 * box.scale)));
+      const int y0 = std::max(0, static_cast<int>(std::floor(box.top + area.y0 * box.scale)));
+      const int x1 = std::min(surfaceWidth_, static_cast<int>(std::ceil(box.left + area.x1 * box.scale)));
+      const int y1 = std::min(surfaceHeight_, static_cast<int>(std::ceil(box.top + area.y1 * box.scale)));
+      if (x1 > x0 && y1 > y0) {
+        const SDL_Rect changed{x0, y0, x1 - x0, y1 - y0};
+        SDL_UpdateTexture(texture_, &changed, pixels + static_cast<std::size_t>(y0) * stride + x0 * 4, stride);
+      }
+    }
   }
+  showOwed_ = false;
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);
@@ -152,6 +169,7 @@ void GameWindow::paint(const eng::Scene& scene) {
   const double sinceMs = (now - lastPresent_) * 1000.0 / SDL_GetPerformanceFrequency();
   if (lastPresent_ != 0 && sinceMs < refreshMs_ - 1) SDL_Delay(static_cast<Uint32>(refreshMs_ - sinceMs));
   lastPresent_ = SDL_GetPerformanceCounter();
+  return true;
 }
 
 }  // namespace platform

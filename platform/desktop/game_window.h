@@ -1,6 +1,7 @@
 // The game's window: a resizable SDL window whose drawable area shows the stage scaled to fit,
 // with soft plum bars where the shapes differ. Each picture is drawn by cairo at the drawable's
-// own pixel size (crisp on high-density screens) and handed to SDL as a streaming texture.
+// own pixel size (crisp on high-density screens) and handed to SDL as a streaming texture; only
+// what changed is drawn and uploaded, and a still screen is not drawn or shown again at all.
 #pragma once
 
 #include <SDL.h>
@@ -11,7 +12,7 @@
 #include "engine/art_pack.h"
 #include "engine/scene.h"
 #include "letterbox.h"
-#include "platform/cairo/damage.h"
+#include "platform/common/damage.h"
 
 namespace platform {
 
@@ -21,8 +22,6 @@ class GameWindow {
  public:
   explicit GameWindow(const eng::ArtPack& art);
   ~GameWindow();
-  GameWindow(const GameWindow&) = delete;
-  GameWindow& operator=(const GameWindow&) = delete;
 
   // False when SDL could not make the window; the reason is on stderr.
   bool ok() const { return renderer_ != nullptr; }
@@ -35,8 +34,11 @@ class GameWindow {
   void toggleFullscreen();
   void showHandCursor(bool hand);
   bool minimized() const;
-  // Draws the scene and shows it; waits for the display's refresh when the driver can.
-  void paint(const eng::Scene& scene);
+  // Draws what changed of the scene and shows it; waits for the display's refresh when the
+  // driver can. False when nothing changed and nothing was shown.
+  bool paint(const eng::Scene& scene);
+  // The window's picture is to be shown again though nothing changed (it was uncovered).
+  void showAgain();
   // The texture is gone after the graphics device was reset.
   void forgetTexture();
 
@@ -55,6 +57,7 @@ class GameWindow {
   bool handShown_ = false;
   double refreshMs_ = 1000.0 / 60;
   Uint64 lastPresent_ = 0;
+  bool showOwed_ = true;
   std::unique_ptr<Renderer> stage_;
   DamageTracker damage_;
 };

@@ -27,22 +27,38 @@ bool acceptableSize(long w, long h) { return w > 0 && h > 0 && w <= kMaxPictureS
 
 struct ByteReader {
   const std::string& bytes;
+  const std::atomic<bool>& cancel;
   std::size_t at = 0;
 };
 
+// Cairo reads the file a piece at a time as it decodes, so a read error here stops the decode.
 cairo_status_t readPng(void* closure, unsigned char* data, unsigned int length) {
   auto* r = static_cast<ByteReader*>(closure);
-  if (r->bytes.size() - r->at < length) return CAIRO_STATUS_READ_ERROR;
+  if (r->cancel || r->bytes.size() - r->at < length) return CAIRO_STATUS_READ_ERROR;
   std::memcpy(data, r->bytes.data() + r->at, length);
   r->at += length;
   return CAIRO_STATUS_SUCCESS;
 }
 
-std::unique_ptr<eng::Image> decodePng(const std::string& bytes) {
+// Whether every chunk fits in the file, up to IEND. libpng allocates a chunk's declared length
+// before reading it, so a chunk after the pixels that claims a gigabyte in a file of a few
+// hundred bytes would be a gigabyte of memory for nothing.
+bool chunksFit(const std::string& bytes) {
+  std::size_t at = 8;
+  while (at + 12 <= bytes.size()) {
+    const std::uint32_t length = bigEndian32(bytes, at);
+    if (length > bytes.size() - at - 12) return false;
+    if (bytes.compare(at + 4, 4, "IEND") == 0) return true;
+    at += 12 + length;
+  }
+  return false;  // no IEND: a cut file
+}
+
+std::unique_ptr<eng::Image> decodePng(const std::string& bytes, const std::atomic<bool>& cancel) {
   // The signature, then the IHDR chunk: length, type, width, height.
-  if (bytes.size() < 24 || bytes.compare(12, 4, "IHDR") != 0) return nullptr;
+  if (bytes.size() < 24 || bytes.compare(12, 4, "IHDR") != 0 || !chunksFit(bytes)) return nullptr;
   if (!acceptableSize(bigEndian32(bytes, 16), bigEndian32(bytes, 20))) return nullptr;
-  ByteReader reader{bytes};
+  ByteReader reader{bytes, cancel};
   cairo_surface_t* s = cairo_image_surface_create_from_png_stream(readPng, &reader);
   std::unique_ptr<eng::Image> img;
   const cairo_format_t format = cairo_image_surface_get_format(s);
@@ -84,14 +100,30 @@ struct JpegError {
 };
 
 [[noreturn]] void jpegFail(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1); }
+
+// libjpeg reports its progress many times in every scan: there the decode gives up when it is
+// cancelled or the file has more scans than any picture needs.
+struct JpegProgress {
+  jpeg_progress_mgr mgr;
+  const std::atomic<bool>* cancel;
+};
+
+void jpegProgress(j_common_ptr info) {
+  const auto* p = reinterpret_cast<const JpegProgress*>(info->progress);
+  const auto* d = reinterpret_cast<const jpeg_decompress_struct*>(info);
+  if (p->cancel->load() || d->input_scan_number > kMaxJpegScans) jpegFail(info);
+}
 void jpegQuiet(j_common_ptr, int) {}
 void jpegNoMessage(j_common_ptr) {}
 
 // Decodes into `out`, sized by the caller once the header is read; no object with a destructor
 // lives in this frame, as a decoding error leaves it by longjmp.
-bool decodeJpegInto(const std::string& bytes, eng::Image& out) {
+bool decodeJpegInto(const std::string& bytes, const std::atomic<bool>& cancel, eng::Image& out) {
   jpeg_decompress_struct info;
   JpegError err;
+  JpegProgress progress{};
+  progress.mgr.progress_monitor = jpegProgress;
+  progress.cancel = &cancel;
   info.err = jpeg_std_error(&err.mgr);
   err.mgr.error_exit = jpegFail;
   err.mgr.emit_message = jpegQuiet;
@@ -101,6 +133,7 @@ bool decodeJpegInto(const std::string& bytes, eng::Image& out) {
     return false;
   }
   jpeg_create_decompress(&info);
+  info.progress = &progress.mgr;
   jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
   if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK ||
       !acceptableSize(static_cast<long>(info.image_width), static_cast<long>(info.image_height))) {
@@ -123,13 +156,18 @@ bool decodeJpegInto(const std::string& bytes, eng::Image& out) {
 
 }  // namespace
 
-std::unique_ptr<eng::Image> decodePicture(const std::string& bytes) {
-  if (startsWith(bytes, "\x89PNG\r\n\x1a\n", 8)) return decodePng(bytes);
+std::unique_ptr<eng::Image> decodePicture(const std::string& bytes, const std::atomic<bool>& cancel) {
+  if (startsWith(bytes, "\x89PNG\r\n\x1a\n", 8)) return decodePng(bytes, cancel);
   if (startsWith(bytes, "\xff\xd8\xff", 3)) {
     auto img = std::make_unique<eng::Image>();
-    if (decodeJpegInto(bytes, *img)) return img;
+    if (decodeJpegInto(bytes, cancel, *img)) return img;
   }
   return nullptr;
+}
+
+std::unique_ptr<eng::Image> decodePicture(const std::string& bytes) {
+  const std::atomic<bool> never{false};
+  return decodePicture(bytes, never);
 }
 
 }  // namespace platform

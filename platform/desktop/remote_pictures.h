@@ -1,6 +1,6 @@
 // Remote pictures for the scene: fetched and decoded on a worker thread, handed back to the game
 // on its own thread by deliver(), which the window's loop calls every turn. The game never
-// waits for the network.
+// waits for the network, not even when it quits.
 #pragma once
 
 #include <atomic>
@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -21,7 +22,8 @@ namespace platform {
 class RemotePictures : public eng::RemotePictureLoader {
  public:
   RemotePictures();
-  // Cancels the transfer under way and waits for the worker; answers still owed are dropped.
+  // Tells the worker to stop and drops the answers still owed. Quitting never waits for a
+  // transfer or a decode: a worker that does not stop at once is left to end by itself.
   ~RemotePictures() override;
   RemotePictures(const RemotePictures&) = delete;
   RemotePictures& operator=(const RemotePictures&) = delete;
@@ -41,18 +43,22 @@ class RemotePictures : public eng::RemotePictureLoader {
     std::uint64_t id;
     std::unique_ptr<eng::Image> image;
   };
-  void work();
+  // What the worker shares with the game; the worker holds it too, so it may outlive the loader.
+  struct Shared {
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<Request> requests;
+    std::vector<Answer> answers;
+    std::atomic<bool> stopping{false};
+    bool finished = false;  // the worker has left its loop
+  };
+  static void work(const std::shared_ptr<Shared>& shared);
 
   // The game's thread only.
   std::map<std::uint64_t, Done> waiting_;
   std::uint64_t lastId_ = 0;
 
-  // Shared with the worker.
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::deque<Request> requests_;
-  std::vector<Answer> answers_;
-  std::atomic<bool> stopping_{false};
+  std::shared_ptr<Shared> shared_;
   std::thread worker_;
 };
 

@@ -32,8 +32,4 @@ class DesktopBrowser : public eng::Browser {
   bool open(const std::string& url) override;
 };
 
-// Whether the address is one the browser may be given: http:// or https:// and no control
-// characters.
-bool isWebAddress(const std::string& url);
-
 }  // namespace platform

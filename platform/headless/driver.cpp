@@ -7,7 +7,10 @@
 #include <istream>
 #include <sstream>
 
+#include <limits>
+
 #include "engine/format.h"
+#include "script_numbers.h"
 
 namespace headless {
 
@@ -151,10 +154,8 @@ bool Driver::point(const std::string& path, eng::Point& p, std::string& error) {
   return true;
 }
 
-static bool number(const std::string& s, double& v, std::string& error) {
-  if (parseNumber(s, v)) return true;
-  error = "\"" + s + "\" is not a number";
-  return false;
+static bool coordinate(const std::string& s, double& v, std::string& error) {
+  return scriptNumberIn(s, -kMaxCoordinate, kMaxCoordinate, v, error);
 }
 
 int Driver::expect(const std::vector<std::string>& w, std::string& error) {
@@ -219,7 +220,7 @@ int Driver::touch(const std::vector<std::string>& w, std::string& error) {
     error = "touch takes ID down|move|up X Y, or ID cancel";
     return kScriptError;
   }
-  if (!number(w[1], id, error)) return kScriptError;
+  if (!scriptNumber(w[1], id, error)) return kScriptError;
   if (id < 0 || id > 1e6 || id != static_cast<double>(static_cast<long>(id))) {
     error = "touch: the finger is a whole number from 0 to 1000000, not " + w[1];
     return kScriptError;
@@ -229,7 +230,7 @@ int Driver::touch(const std::vector<std::string>& w, std::string& error) {
   if (cancel) {
     actions = fingers_.cancel(finger);
   } else {
-    if (!number(w[3], x, error) || !number(w[4], y, error)) return kScriptError;
+    if (!coordinate(w[3], x, error) || !coordinate(w[4], y, error)) return kScriptError;
     if (w[2] == "down") actions = fingers_.down(finger, {x, y});
     else if (w[2] == "move") actions = fingers_.move(finger, {x, y});
     else if (w[2] == "up") actions = fingers_.up(finger, {x, y});
@@ -251,20 +252,44 @@ bool Driver::arity(const std::vector<std::string>& w, std::size_t n, std::string
 int Driver::framesCommand(const std::vector<std::string>& w, std::string& error) {
   eng::Scene& scene = app_.scene();
   double a = 0;
-  if (!arity(w, 1, error) || !number(w[1], a, error)) return kScriptError;
+  if (!arity(w, 1, error) || !scriptNumber(w[1], a, error)) return kScriptError;
   if (a < 0) {
     error = w[0] + " cannot go back in time";
     return kScriptError;
   }
-  if (w[0] == "frames") scene.runFrames(static_cast<int>(a));
-  else scene.advance(a);
+  long long n = 0;
+  if (w[0] == "frames") {
+    if (!scriptWholeNumber(w[1], 0, kMaxFrames, n, error)) return kScriptError;
+  } else if (!scriptNumberIn(w[1], 0, kMaxWaitMs, a, error)) {
+    return kScriptError;
+  }
+  if (!frameHook_) {
+    if (w[0] == "frames") scene.runFrames(static_cast<int>(n));
+    else scene.advance(a);
+    return kOk;
+  }
+  if (w[0] == "frames") {
+    for (long long i = 0; i < n; ++i) {
+      scene.runFrames(1);
+      frameHook_();
+    }
+    return kOk;
+  }
+  // Steps no longer than a frame: at most one frame falls within each.
+  for (double left = a; left > 0;) {
+    const double step = std::min(left, scene.frameInterval());
+    const std::uint64_t before = scene.framesRun();
+    scene.advance(step);
+    left -= step;
+    if (scene.framesRun() != before) frameHook_();
+  }
   return kOk;
 }
 
 int Driver::downCommand(const std::vector<std::string>& w, std::string& error) {
   eng::Scene& scene = app_.scene();
   double a = 0, b = 0;
-  if (!arity(w, 2, error) || !number(w[1], a, error) || !number(w[2], b, error)) return kScriptError;
+  if (!arity(w, 2, error) || !coordinate(w[1], a, error) || !coordinate(w[2], b, error)) return kScriptError;
   if (w[0] == "down") scene.pointerDown({a, b});
   else if (w[0] == "move") scene.pointerMove({a, b});
   else scene.pointerUp({a, b});
@@ -281,7 +306,7 @@ int Driver::cancelCommand(const std::vector<std::string>& w, std::string& error)
 // picture W H: the size of the remote pictures the driver answers with from now on.
 int Driver::pictureCommand(const std::vector<std::string>& w, std::string& error) {
   double a = 0, b = 0;
-  if (!arity(w, 2, error) || !number(w[1], a, error) || !number(w[2], b, error)) return kScriptError;
+  if (!arity(w, 2, error) || !scriptNumber(w[1], a, error) || !scriptNumber(w[2], b, error)) return kScriptError;
   if (!(a >= 1 && b >= 1 && a <= 4096 && b <= 4096) || a != static_cast<int>(a) || b != static_cast<int>(b)) {
     error = "picture takes a width and a height in whole pixels from 1 to 4096";
     return kScriptError;
@@ -387,21 +412,23 @@ int Driver::showCommand(const std::vector<std::string>& w, std::string& error) {
   // Shows a frame of any clip, as the game's code would: tests reach a stage or an art
   // frame directly with it.
   eng::Scene& scene = app_.scene();
-  double a = 0;
-  if (!arity(w, 2, error) || !number(w[2], a, error)) return kScriptError;
+  long long frame = 0;
+  if (!arity(w, 2, error) ||
+      !scriptWholeNumber(w[2], std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), frame, error))
+    return kScriptError;
   eng::Clip* c = resolve(w[1]);
   if (!c) {
     error = "no element " + w[1];
     return kScriptError;
   }
-  scene.turn([&] { c->showFrame(static_cast<int>(a)); });
+  scene.turn([&] { c->showFrame(static_cast<int>(frame)); });
   return kOk;
 }
 
 int Driver::placeCommand(const std::vector<std::string>& w, std::string& error) {
   // Moves a clip as the game's code would, for tests that need a tool away from the pointer.
   double a = 0, b = 0;
-  if (!arity(w, 3, error) || !number(w[2], a, error) || !number(w[3], b, error)) return kScriptError;
+  if (!arity(w, 3, error) || !coordinate(w[2], a, error) || !coordinate(w[3], b, error)) return kScriptError;
   eng::Clip* c = resolve(w[1]);
   if (!c) {
     error = "no element " + w[1];
@@ -429,7 +456,7 @@ int Driver::hitCommand(const std::vector<std::string>& w, std::string& error) {
   // Which clip a press at X Y would reach: for finding what covers a control.
   eng::Scene& scene = app_.scene();
   double a = 0, b = 0;
-  if (!arity(w, 2, error) || !number(w[1], a, error) || !number(w[2], b, error)) return kScriptError;
+  if (!arity(w, 2, error) || !coordinate(w[1], a, error) || !coordinate(w[2], b, error)) return kScriptError;
   eng::Clip* c = scene.targetAt({a, b});
   out_.line("hit " + w[1] + " " + w[2] + ": " + (c ? (c->path().empty() ? std::string("Main") : c->path()) : "nothing"));
   return kOk;
@@ -443,8 +470,8 @@ int Driver::stateCommand(const std::vector<std::string>& w, std::string& error) 
 
 int Driver::repeatCommand(const std::vector<std::string>& w, std::string& error) {
   // repeat N cmd args ; cmd args ; ...  runs the commands N times, in order.
-  double a = 0;
-  if (w.size() < 3 || !number(w[1], a, error)) {
+  long long times = 0;
+  if (w.size() < 3 || !scriptWholeNumber(w[1], 0, kMaxRepeat, times, error)) {
     if (error.empty()) error = "repeat takes a count and commands";
     return kScriptError;
   }
@@ -453,7 +480,7 @@ int Driver::repeatCommand(const std::vector<std::string>& w, std::string& error)
     if (w[i] == ";") cmds.emplace_back();
     else cmds.back().push_back(w[i]);
   }
-  for (int n = 0; n < static_cast<int>(a); ++n) {
+  for (long long n = 0; n < times; ++n) {
     for (const auto& c : cmds) {
       if (c.empty()) continue;
       const int rc = runLine(c, error);

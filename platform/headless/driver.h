@@ -47,6 +47,9 @@ class Driver {
   // arguments are wrong.
   using Command = std::function<bool(const std::vector<std::string>& args, std::string& error)>;
   void addCommand(const std::string& name, Command c);
+  // Called after every display frame the script runs (`frames`, `wait`), as a window would
+  // draw it; measurements draw the stage here.
+  void setFrameHook(std::function<void()> hook) { frameHook_ = std::move(hook); }
 
   // Runs every line of `in`; `source` names it in messages.
   int run(std::istream& in, const std::string& source);
@@ -86,6 +89,7 @@ class Driver {
   HeadlessServices& services_;
   Output& out_;
   std::map<std::string, Command> extra_;
+  std::function<void()> frameHook_;
   platform::PointerArbiter fingers_;  // the `touch` command's fingers, as a touch screen gives them
 };
 

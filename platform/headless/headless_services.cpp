@@ -1,6 +1,7 @@
 #include "headless_services.h"
 
 #include "engine/format.h"
+#include "platform/common/web_address.h"
 
 namespace headless {
 
@@ -17,11 +18,6 @@ bool CheckedLines::sinceLastCheck(const std::string& line, bool consume) {
 void Log::write(std::string_view line) {
   written_.add(std::string(line));
   out_.line("log: " + std::string(line));
-}
-
-Sound::SoundId Sound::create(const std::string& name) {
-  names_.push_back(name);
-  return static_cast<SoundId>(names_.size());
 }
 
 Sound::PlaybackId Sound::play(SoundId sound, double positionMs, int loops) {
@@ -42,7 +38,7 @@ void Sound::setVolume(double volume) {
 }
 
 bool Browser::open(const std::string& url) {
-  if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) {
+  if (!platform::isWebAddress(url)) {
     out_.line("open refused: " + url);
     return false;
   }
@@ -77,7 +73,7 @@ const char* ScriptedAds::bannerState() const {
 
 void RemotePictures::load(const std::string& url, std::function<void(std::unique_ptr<eng::Image>)> done) {
   out_.line("fetch: " + url);
-  if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
+  if (!platform::isWebAddress(url)) {
     done(nullptr);
     return;
   }

@@ -55,7 +55,11 @@ class Log : public eng::DevLog {
 class Sound : public eng::SoundService {
  public:
   explicit Sound(Output& out) : out_(out) {}
-  SoundId create(const std::string& name) override;
+  // Sounds and playbacks are numbered from 1 in the order they come.
+  SoundId create(const std::string& name) override {
+    names_.push_back(name);
+    return static_cast<SoundId>(names_.size());
+  }
   PlaybackId play(SoundId sound, double positionMs, int loops) override;
   void stop(PlaybackId playback) override;
   void setVolume(double volume) override;

@@ -6,7 +6,8 @@
 namespace web::cmd {
 
 enum Op : int {
-  // Every frame starts here: device width, height.
+  // Every frame starts here: device width, height, and the pixel box x0 y0 x1 y1 it draws
+  // (what changed; the rest of the canvas keeps the frame before).
   kBeginFrame = 1,
   // picture-id alpha matrix
   kPicture = 2,

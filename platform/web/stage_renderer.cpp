@@ -2,6 +2,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/common/draw_rules.h"
@@ -49,8 +50,8 @@ void StageRenderer::putMatrix(const eng::Matrix& m) {
   put(m.ty);
 }
 
-void StageRenderer::render(const eng::Scene& scene, double scale, int width, int height) {
-  walk(scene, scale, width, height);
+void StageRenderer::render(const eng::Scene& scene, double scale, int width, int height, const eng::Rect& area) {
+  walkArea(scene, scale, width, height, area, {0, 0});
   js_paint(buf_.data(), static_cast<int>(buf_.size()));
 }
 
@@ -60,6 +61,13 @@ const std::vector<double>& StageRenderer::walk(const eng::Scene& scene, double s
 
 const std::vector<double>& StageRenderer::walk(const eng::Scene& scene, double scale, int width, int height,
                                                eng::Point origin) {
+  walkArea(scene, scale, width, height, {origin.x, origin.y, origin.x + width / scale, origin.y + height / scale},
+           origin);
+  return buf_;
+}
+
+void StageRenderer::walkArea(const eng::Scene& scene, double scale, int width, int height, const eng::Rect& area,
+                             eng::Point origin) {
   ++frame_;
   buf_.clear();
   scale_ = scale;
@@ -69,11 +77,16 @@ const std::vector<double>& StageRenderer::walk(const eng::Scene& scene, double s
   put(cmd::kBeginFrame);
   put(width);
   put(height);
+  // Whole device pixels, so no pixel is drawn in part.
+  const eng::Rect px = stage_.apply(area);
+  put(std::clamp(std::floor(px.x0), 0.0, double(width)));
+  put(std::clamp(std::floor(px.y0), 0.0, double(height)));
+  put(std::clamp(std::ceil(px.x1), 0.0, double(width)));
+  put(std::clamp(std::ceil(px.y1), 0.0, double(height)));
   if (const eng::Clip* root = scene.root()) drawClip(*root, stage_, 1);
   forgetUnused();
   put(cmd::kEndFrame);
   used_ = buf_.size();
-  return buf_;
 }
 
 void StageRenderer::drawClip(const eng::Clip& c, const eng::Matrix& parent, double alphaIn) {
@@ -252,25 +265,24 @@ bool StageRenderer::groupBox(const eng::Clip& c, double box[4]) const {
   return box[2] > box[0] && box[3] > box[1];
 }
 
+// The page forgets what this frame did not draw: each entry of `drawn` not used now goes, with
+// the command that tells the page.
+template <class Map>
+void StageRenderer::forgetUnused(Map& drawn, double forget) {
+  for (auto it = drawn.begin(); it != drawn.end();) {
+    if (it->second.lastUsed == frame_) {
+      ++it;
+      continue;
+    }
+    put(forget);
+    put(it->second.key);
+    it = drawn.erase(it);
+  }
+}
+
 void StageRenderer::forgetUnused() {
-  for (auto it = strokes_.begin(); it != strokes_.end();) {
-    if (it->second.lastUsed == frame_) {
-      ++it;
-      continue;
-    }
-    put(cmd::kForgetStrokes);
-    put(it->second.key);
-    it = strokes_.erase(it);
-  }
-  for (auto it = images_.begin(); it != images_.end();) {
-    if (it->second.lastUsed == frame_) {
-      ++it;
-      continue;
-    }
-    put(cmd::kForgetImage);
-    put(it->second.key);
-    it = images_.erase(it);
-  }
+  forgetUnused(strokes_, cmd::kForgetStrokes);
+  forgetUnused(images_, cmd::kForgetImage);
 }
 
 }  // namespace web

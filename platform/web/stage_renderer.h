@@ -17,10 +17,10 @@ class StageRenderer {
   StageRenderer(const eng::ArtPack& art, const TableDecoder& pictures);
 
   // Draws the stage into the page's canvas of width x height device pixels, `scale` device
-  // pixels per stage unit.
-  void render(const eng::Scene& scene, double scale, int width, int height);
-  // The same walk, without painting: the commands, for another canvas than the page's (a
-  // photo). They stay valid until the next walk or render.
+  // pixels per stage unit; only `area` (stage units) is drawn again.
+  void render(const eng::Scene& scene, double scale, int width, int height, const eng::Rect& area);
+  // The same walk of the whole stage, without painting: the commands, for another canvas than
+  // the page's (a photo). They stay valid until the next walk or render.
   const std::vector<double>& walk(const eng::Scene& scene, double scale, int width, int height);
   // The same with the stage point `origin` at the canvas's top-left corner.
   const std::vector<double>& walk(const eng::Scene& scene, double scale, int width, int height, eng::Point origin);
@@ -42,6 +42,9 @@ class StageRenderer {
     std::uint64_t lastUsed = 0;
   };
 
+  // The walk of `area` (stage units), with the stage point `origin` at the canvas's corner.
+  void walkArea(const eng::Scene& scene, double scale, int width, int height, const eng::Rect& area,
+                eng::Point origin);
   void drawClip(const eng::Clip& c, const eng::Matrix& parent, double alphaIn);
   void drawBody(const eng::Clip& c, const eng::Matrix& m, double alpha);
   void drawInner(const eng::Clip& c, const eng::Matrix& m, double alpha);
@@ -51,6 +54,8 @@ class StageRenderer {
   // The device pixel box a group for `c` needs; false if it is off the canvas.
   bool groupBox(const eng::Clip& c, double box[4]) const;
   void forgetUnused();
+  template <class Map>
+  void forgetUnused(Map& drawn, double forget);
 
   void put(double v) { buf_.push_back(v); }
   void putMatrix(const eng::Matrix& m);

@@ -45,7 +45,8 @@ void WebGame::start() {
   ads_ = std::make_unique<RecordedAds>(makeWebAdClient(adChoice_), record_.ads);
   record_.chosenAds = ads_.get();  // the driver's banner state is the page's client's
   photos_ = std::make_unique<WebPhotos>(*art_, decoder_, out_, [this] { dirty_ = true; });
-  const eng::Services services{log_, *sound_, browser_, stores_, system_, *ads_, remote_, photos_.get()};
+  album_ = std::make_unique<WebAlbum>(*art_, decoder_, remote_, [this] { dirty_ = true; });
+  const eng::Services services{log_, *sound_, browser_, stores_, system_, *ads_, remote_, photos_.get(), album_.get()};
   game_ = std::make_unique<MakeoverGame>(*art_, services, settings_);
   platform::attachAdClient(ads_->inner(), *game_);
   driver_ = std::make_unique<headless::Driver>(*game_, record_, out_);
@@ -90,8 +91,10 @@ bool WebGame::frame(double elapsedMs) {
   if (remote_.deliver(scene)) dirty_ = true;
   checkExit();
   if (dirty_) {
-    renderer_->render(scene, scale_, width_, height_);
-    dirty_ = false;
+    // A still screen draws nothing at all.
+    const eng::Rect area = damage_.update(scene);
+    if (!area.empty() || repaintOwed_) renderer_->render(scene, scale_, width_, height_, area);
+    dirty_ = repaintOwed_ = false;
   }
   return scene.handCursorShown();
 }
@@ -100,6 +103,7 @@ void WebGame::resize(int width, int height, double scale) {
   width_ = std::max(1, width);
   height_ = std::max(1, height);
   scale_ = scale > 0 ? scale : 1;
+  damage_.forget();  // a canvas of a new size starts empty
   dirty_ = true;
 }
 

@@ -10,10 +10,12 @@
 
 #include "game/MakeoverGame.h"
 #include "picture_tables.h"
+#include "platform/common/damage.h"
 #include "platform/common/pointer_arbiter.h"
 #include "platform/headless/driver.h"
 #include "stage_renderer.h"
 #include "web_ads.h"
+#include "web_album.h"
 #include "web_photos.h"
 #include "web_services.h"
 
@@ -41,7 +43,9 @@ class WebGame {
   // when something changed. Returns whether the hand cursor shows.
   bool frame(double elapsedMs);
   void setPaused(bool paused) { paused_ = paused; }
-  void repaint() { dirty_ = true; }
+  // Draws again what the page's painter still owes (a frame it held for pictures), even when
+  // nothing changed.
+  void repaint() { dirty_ = repaintOwed_ = true; }
   void resize(int width, int height, double scale);
 
   // One contact of the page's Pointer Events (a finger, a pen or the mouse), given to the game
@@ -86,6 +90,7 @@ class WebGame {
   std::unique_ptr<eng::ArtPack> art_;
   platform::PointerArbiter contacts_;
   std::unique_ptr<WebPhotos> photos_;
+  std::unique_ptr<WebAlbum> album_;
   std::unique_ptr<Game> game_;
   std::unique_ptr<headless::Driver> driver_;
   std::unique_ptr<StageRenderer> renderer_;
@@ -94,6 +99,8 @@ class WebGame {
   bool paused_ = false;
   bool active_ = true;
   bool dirty_ = true;
+  bool repaintOwed_ = true;
+  platform::DamageTracker damage_;  // only what changed is drawn again
   bool exited_ = false;
   int width_ = 800, height_ = 480;
   double scale_ = 1;

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "platform/common/web_address.h"
+
 // The page's side of each service lives in Module.host (js/platform_host.js, js/audio.js).
 EM_JS(void, js_sound_create, (int id, const char* path), { Module.host.sound.create(id, UTF8ToString(path)); });
 EM_JS(void, js_sound_play, (int playback, int id, double positionMs, int loops),
@@ -19,19 +21,13 @@ EM_JS(char*, js_store_load, (const char* name), {
   stringToUTF8(text, ptr, size);
   return ptr;
 });
-EM_JS(int, js_store_save, (const char* name, const char* json),
-      { return Module.host.storeSave(UTF8ToString(name), UTF8ToString(json)) ? 1 : 0; });
+// The page merges the changed fields into what the store holds now (another tab may have saved).
+EM_JS(int, js_store_save, (const char* name, const char* changes),
+      { return Module.host.storeSave(UTF8ToString(name), UTF8ToString(changes)) ? 1 : 0; });
 EM_JS(void, js_set_awake, (int awake), { Module.host.setAwake(!!awake); });
 EM_JS(void, js_fetch_picture, (int id, const char* url), { Module.host.fetchPicture(id, UTF8ToString(url)); });
 
 namespace web {
-
-bool isWebAddress(const std::string& url) {
-  if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) return false;
-  for (unsigned char c : url)
-    if (c <= 0x20 || c == 0x7F) return false;
-  return true;
-}
 
 // Sounds ---------------------------------------------------------------------------------------
 
@@ -69,21 +65,26 @@ bool WebBrowser::open(const std::string& url) {
 
 // Stores ---------------------------------------------------------------------------------------
 
-LocalStore::LocalStore(std::string name) : name_(std::move(name)) {
+LocalStore::LocalStore(std::string name) : name_(std::move(name)) { refresh(); }
+
+void LocalStore::refresh() {
   char* text = js_store_load(name_.c_str());
-  if (!text) return;
-  decode(text);
+  decode(text ? text : "");
   std::free(text);
 }
 
 bool LocalStore::flush() {
+  if (!hasUnsaved()) return true;  // nothing of ours to save: the stored value stays as it is
   // Invalid UTF-8 in a value is replaced rather than refused, so a flush never fails on it.
-  return js_store_save(name_.c_str(), encode(BadText::Replace)->c_str()) != 0;
+  if (js_store_save(name_.c_str(), encodeUnsaved(BadText::Replace)->c_str()) == 0) return false;
+  saved();
+  return true;
 }
 
 eng::Store& LocalStores::open(const std::string& name) {
   auto it = stores_.find(name);
   if (it == stores_.end()) it = stores_.emplace(name, std::make_unique<LocalStore>(name)).first;
+  else it->second->refresh();
   return *it->second;
 }
 
@@ -105,9 +106,13 @@ void WebPictures::load(const std::string& url, std::function<void(std::unique_pt
     done(nullptr);
     return;
   }
+  js_fetch_picture(expect(std::move(done)), url.c_str());
+}
+
+int WebPictures::expect(std::function<void(std::unique_ptr<eng::Image>)> done) {
   const int id = ++lastId_;
   waiting_[id] = std::move(done);
-  js_fetch_picture(id, url.c_str());
+  return id;
 }
 
 void WebPictures::arrived(int id, std::unique_ptr<eng::Image> img) { arrived_.emplace_back(id, std::move(img)); }

@@ -14,6 +14,7 @@
 #include "engine/scene.h"
 #include "engine/services/services.h"
 #include "platform/common/store_fields.h"
+#include "platform/common/web_address.h"
 #include "platform/headless/driver.h"
 
 namespace web {
@@ -50,11 +51,15 @@ class WebBrowser : public eng::Browser {
 };
 
 // One store is one localStorage key, "makeover:" + its name, holding a JSON object of its
-// fields. A value that is not such an object reads as an empty store.
+// fields. A value that is not such an object reads as an empty store. A flush hands the page
+// only the fields this tab wrote, which it merges into what the key holds then, so two tabs
+// never undo each other.
 class LocalStore : public platform::StoreFields {
  public:
   explicit LocalStore(std::string name);
   bool flush() override;
+  // Reads the key again, keeping what this tab wrote and has not saved yet.
+  void refresh();
 
  private:
   std::string name_;
@@ -62,6 +67,7 @@ class LocalStore : public platform::StoreFields {
 
 class LocalStores : public eng::StoreService {
  public:
+  // The store of that name, read afresh from its key.
   eng::Store& open(const std::string& name) override;
 
  private:
@@ -84,6 +90,8 @@ class WebPictures : public eng::RemotePictureLoader {
  public:
   explicit WebPictures(headless::Output& out) : out_(out) {}
   void load(const std::string& url, std::function<void(std::unique_ptr<eng::Image>)> done) override;
+  // A new request of the page's for a picture (the album's photos come back this way): its id.
+  int expect(std::function<void(std::unique_ptr<eng::Image>)> done);
   // The page's answer to request `id`: the picture, or null.
   void arrived(int id, std::unique_ptr<eng::Image> img);
   // Hands the pictures that arrived to the game; true if there were any.
@@ -97,6 +105,6 @@ class WebPictures : public eng::RemotePictureLoader {
 };
 
 // Only http and https addresses without spaces or control characters go to the page.
-bool isWebAddress(const std::string& url);
+using platform::isWebAddress;
 
 }  // namespace web

@@ -5,6 +5,11 @@
 #include <gtest/gtest.h>
 #include <jpeglib.h>
 
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <map>
+#include <vector>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -15,6 +20,7 @@
 #include "platform/desktop/letterbox.h"
 #include "platform/desktop/mixer_sound.h"
 #include "platform/desktop/picture_decoding.h"
+#include "platform/desktop/sound_check.h"
 #include "platform/common/pointer_arbiter.h"
 
 using platform::InputAction;
@@ -271,6 +277,94 @@ TEST(PictureDecoding, RefusesWhatIsNotASmallPngOrJpeg) {
   // A cut JPEG decodes with libjpeg's grey filler or fails; it must not crash either way.
   platform::decodePicture(damaged);
   EXPECT_TRUE(platform::decodePicture(png(platform::kMaxPictureSide, 1)));
+}
+
+// A progressive JPEG whose last scan is repeated `repeats` more times: each repeat makes the
+// decoder pass over every block again, so a small file asks for minutes of work.
+std::string scanBomb(int side, int repeats) {
+  jpeg_compress_struct info;
+  jpeg_error_mgr err;
+  info.err = jpeg_std_error(&err);
+  jpeg_create_compress(&info);
+  unsigned char* out = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &out, &size);
+  info.image_width = info.image_height = static_cast<JDIMENSION>(side);
+  info.input_components = 1;
+  info.in_color_space = JCS_GRAYSCALE;
+  jpeg_set_defaults(&info);
+  jpeg_simple_progression(&info);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<unsigned char> row(static_cast<std::size_t>(side), 128);
+  while (info.next_scanline < info.image_height) {
+    JSAMPROW r = row.data();
+    jpeg_write_scanlines(&info, &r, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  std::string bytes(reinterpret_cast<char*>(out), size);
+  std::free(out);
+  const std::size_t lastScan = bytes.rfind("\xff\xda");
+  const std::string scan = bytes.substr(lastScan, bytes.size() - 2 - lastScan);  // up to the end marker
+  std::string bomb = bytes.substr(0, bytes.size() - 2);
+  for (int i = 0; i < repeats; ++i) bomb += scan;
+  return bomb + "\xff\xd9";
+}
+
+TEST(PictureDecoding, RefusesAJpegOfEndlessScans) {
+  // The same picture with its scans as an encoder writes them decodes; with thousands more, the
+  // decoder stops counting them and refuses it.
+  ASSERT_TRUE(platform::decodePicture(scanBomb(64, 0)));
+  EXPECT_FALSE(platform::decodePicture(scanBomb(64, 5000)));
+}
+
+TEST(PictureDecoding, StopsWhenCancelled) {
+  std::atomic<bool> cancel{true};
+  EXPECT_FALSE(platform::decodePicture(png(64, 64), cancel));
+  EXPECT_FALSE(platform::decodePicture(jpeg(64, 64), cancel));
+  cancel = false;
+  EXPECT_TRUE(platform::decodePicture(png(64, 64), cancel));
+  EXPECT_TRUE(platform::decodePicture(jpeg(64, 64), cancel));
+}
+
+// Sound files --------------------------------------------------------------------------------------
+
+// A WAV of `frames` silent 16-bit mono frames whose data chunk claims `claimed` bytes.
+std::string wav(std::uint32_t frames, std::uint32_t claimed) {
+  auto le32 = [](std::uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
+  auto le16 = [](std::uint16_t v) { return std::string{char(v), char(v >> 8)}; };
+  const std::string data(frames * 2, '\0');
+  return "RIFF" + le32(36 + claimed) + "WAVE" + "fmt " + le32(16) + le16(1) + le16(1) + le32(22050) + le32(44100) +
+         le16(2) + le16(16) + "data" + le32(claimed) + data;
+}
+
+// --check-art decodes each sound with the decoder that plays it, so a sound that would fail
+// only when played fails the check, naming its file and the sound.
+TEST(SoundCheck, NamesEverySoundThatDoesNotDecode) {
+  const std::string dir = ::testing::TempDir() + "makeover-sound-check";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir + "/folder.wav");
+  auto put = [&](const std::string& name, const std::string& bytes) {
+    std::ofstream(dir + "/" + name, std::ios::binary) << bytes;
+    return dir + "/" + name;
+  };
+  const std::map<std::string, std::string> files = {
+      {"Good", put("good.wav", wav(2205, 4410))},
+      {"Lying", put("lying.wav", wav(100, 4000000))},
+      {"Garbage", put("garbage.wav", std::string(5000, 'x'))},
+      {"Empty", put("empty.wav", "")},
+      {"Folder", dir + "/folder.wav"},
+  };
+  const std::vector<std::string> faults = platform::undecodableSounds(files);
+  for (const char* bad : {"Lying", "Garbage", "Empty", "Folder"}) {
+    const std::string path = files.at(bad);
+    const bool named = std::any_of(faults.begin(), faults.end(), [&](const std::string& f) {
+      return f.rfind(path + ": sound " + bad + " does not decode", 0) == 0;
+    });
+    EXPECT_TRUE(named) << bad;
+  }
+  EXPECT_EQ(faults.size(), 4u) << "the good sound decodes";
+  std::filesystem::remove_all(dir);
 }
 
 // Sound ------------------------------------------------------------------------------------------

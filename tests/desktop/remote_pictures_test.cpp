@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <map>
 #include <thread>
 
@@ -94,6 +95,15 @@ class LoopbackServer {
       }
       const std::size_t sp = req.find(' ');
       const std::string path = sp == std::string::npos ? "" : req.substr(sp + 1, req.find(' ', sp + 1) - sp - 1);
+      if (path == "/never") {
+        // Sends the headers and a byte, then nothing more until the server stops: a transfer
+        // that never finishes.
+        const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n\x89";
+        send(c, head.data(), head.size(), MSG_NOSIGNAL);
+        while (!stop_) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        close(c);
+        continue;
+      }
       const std::string out = answer(path);
       for (std::size_t done = 0; done < out.size();) {
         const ssize_t n = send(c, out.data() + done, out.size() - done, MSG_NOSIGNAL);
@@ -157,11 +167,18 @@ TEST_F(RemotePictureTest, AnswersReachTheGameInItsTurns) {
   EXPECT_EQ(answers, expected);
 }
 
+// Quitting while a transfer hangs and more requests wait behind it returns at once. The bound
+// is generous for a loaded machine and still far below the transfer's own timeout (10 s), which
+// is what a loader that ignored quitting would wait for.
 TEST_F(RemotePictureTest, QuittingWithRequestsOwedDoesNotWait) {
   auto pictures = std::make_unique<platform::RemotePictures>();
-  bool called = false;
+  std::atomic<bool> called{false};
+  pictures->load(server.url("/never"), [&](auto) { called = true; });
   for (int i = 0; i < 3; ++i) pictures->load(server.url("/big-unannounced"), [&](auto) { called = true; });
-  pictures.reset();  // joins the worker; owed answers are dropped
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the first transfer is under way
+  auto quit = std::async(std::launch::async, [&] { pictures.reset(); });
+  ASSERT_EQ(quit.wait_for(std::chrono::seconds(4)), std::future_status::ready)
+      << "quitting waited for a transfer that never finishes";
   EXPECT_FALSE(called);
 }
 

@@ -1,5 +1,8 @@
 // The headless driver against the small test pack: commands, output and exit codes.
+#include <cstdint>
+#include <functional>
 #include <sstream>
+#include <vector>
 
 #include "platform/headless/driver.h"
 #include "test_pack.h"
@@ -34,9 +37,11 @@ struct Counter {
 struct ScriptRun {
   int code;
   std::string out;
+  std::uint64_t frames;  // display frames run
 };
 
-ScriptRun play(const std::string& script) {
+// `hook`, if any, is called after every display frame with the frames run so far.
+ScriptRun play(const std::string& script, const std::function<void(std::uint64_t)>& hook = {}) {
   std::ostringstream out;
   headless::Output o(out);
   headless::HeadlessServices services(o, ::testing::TempDir());
@@ -45,9 +50,10 @@ ScriptRun play(const std::string& script) {
   Counter counter{app.scene().root()->findPath("count"), &services.log};
   app.scene().root()->at("box").listen(eng::EventType::Click, eng::Handler::of<&Counter::on>(&counter));
   headless::Driver driver(app, services, o);
+  if (hook) driver.setFrameHook([&] { hook(app.scene().framesRun()); });
   std::istringstream in(script);
   const int code = driver.run(in, "test");
-  return {code, out.str()};
+  return {code, out.str(), app.scene().framesRun()};
 }
 
 TEST(Driver, PlaysAScriptAndChecksWhatItExpects) {
@@ -102,7 +108,21 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"BadNumber", "frames many\n", headless::kScriptError, "not a number"},
         ScriptCase{"UnclosedQuote", "expect log \"open\n", headless::kScriptError, "quote"},
         ScriptCase{"BackKeyNotHandledClosesTheApp", "key back\nframes 1\n", headless::kOk, "exit"},
-        ScriptCase{"ShowFrameThenExpect", "show pager 2\nexpect pager.kid x=340\n", headless::kOk, ""}),
+        ScriptCase{"ShowFrameThenExpect", "show pager 2\nexpect pager.kid x=340\n", headless::kOk, ""},
+        // Numbers the game cannot hold: each would overflow a conversion or never end.
+        ScriptCase{"FrameBeyondAnInt", "frames 1\nshow . 3333333333333333333333337\n", headless::kScriptError,
+                   "error at line 2: \"3333333333333333333333337\" is out of range"},
+        ScriptCase{"PointerFarOffTheStage", "move 10 10\nmove 1e300 1e300\n", headless::kScriptError,
+                   "error at line 2: \"1e300\" is out of range"},
+        ScriptCase{"PlaceFarOffTheStage", "place box -1e20 0\n", headless::kScriptError, "is out of range"},
+        ScriptCase{"HitAtInfinity", "hit -inf 0\n", headless::kScriptError, "\"-inf\" is not a finite number"},
+        ScriptCase{"EndlessWait", "wait inf\n", headless::kScriptError, "error at line 1: \"inf\" is not a finite number"},
+        ScriptCase{"WaitOfNoLength", "wait nan\n", headless::kScriptError, "not a finite number"},
+        ScriptCase{"WaitLongerThanAnHour", "wait 1e300\n", headless::kScriptError, "\"1e300\" is out of range"},
+        ScriptCase{"FramesBeyondWhatRuns", "frames 1e10\n", headless::kScriptError, "\"1e10\" is out of range"},
+        ScriptCase{"PartOfAFrame", "frames 2.5\n", headless::kScriptError, "\"2.5\" is not a whole number"},
+        ScriptCase{"RepeatBeyondWhatRuns", "repeat 1e12 frames 1\n", headless::kScriptError, "is out of range"},
+        ScriptCase{"HourLongWaitRuns", "wait 3600000\nexpect state screen=Root\n", headless::kOk, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Driver, MovesWithoutFramesFallInOneDisplayFrame) {
@@ -126,6 +146,45 @@ TEST(ScriptLines, SplitIntoWords) {
   EXPECT_EQ(headless::splitScriptLine("expect nr_rec text=\"0\"", ok),
             (std::vector<std::string>{"expect", "nr_rec", "text=0"}));
   EXPECT_TRUE(headless::splitScriptLine("   # only a comment", ok).empty());
+}
+
+TEST(Driver, AFrameHookSeesEveryDisplayFrameOnceAndChangesNothing) {
+  const std::string script = "frames 3\nwait 100\nmove 10 10\nwait 10\nframes 1\nwait 1000\n";
+  const ScriptRun plain = play(script);
+  std::vector<std::uint64_t> seen;
+  const ScriptRun hooked = play(script, [&](std::uint64_t frames) { seen.push_back(frames); });
+  ASSERT_EQ(hooked.code, headless::kOk) << hooked.out;
+  EXPECT_EQ(hooked.frames, plain.frames) << "the same frames run";
+  EXPECT_EQ(hooked.out, plain.out);
+  ASSERT_EQ(seen.size(), plain.frames);
+  for (std::size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], i + 1) << "one call after each frame";
+}
+
+}  // namespace
+
+namespace {
+
+// The driver gives a browser and the picture loader the addresses the desktop would, and no other.
+TEST(DriverLinks, FollowTheDesktopsRule) {
+  const std::pair<const char*, bool> cases[] = {
+      {"https://example.com/a", true}, {"http://example.com", true},  {"https://x y", false},
+      {"https://x\ty", false},         {"https://x\x7f", false},      {"ftp://example.com", false},
+      {"javascript:alert(1)", false},  {" https://example.com", false}, {"HTTPS://example.com", false},
+  };
+  for (const auto& [url, ok] : cases) {
+    std::ostringstream out;
+    headless::Output o(out);
+    headless::Browser browser(o);
+    EXPECT_EQ(browser.open(url), ok) << url;
+    EXPECT_EQ(out.str(), std::string(ok ? "open: " : "open refused: ") + url + "\n");
+    headless::RemotePictures pictures(o);
+    bool answered = false, gotPicture = false;
+    pictures.load(url, [&](std::unique_ptr<eng::Image> img) {
+      answered = true;
+      gotPicture = img != nullptr;
+    });
+    EXPECT_TRUE(ok || (answered && !gotPicture)) << url << ": a refused address gives no picture";
+  }
 }
 
 }  // namespace

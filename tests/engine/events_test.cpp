@@ -101,15 +101,23 @@ TEST(Scopes, CloseRemovesOnlyTheScopesListeners) {
   EXPECT_EQ(theirs.calls, 2);
 }
 
+// A scope closed after its dispatcher died touches nothing: not the dead dispatcher's memory,
+// and not another dispatcher made in its place, whose own listener stays.
 TEST(Scopes, ScopeOutlivingItsSourceIsHarmless) {
   eng::ListenerScope scope;
   Recorder r;
-  {
-    Dispatcher d;
-    scope.listen(d, EventType::Click, r.handler());
-  }
-  scope.close();  // the dispatcher is gone; nothing to touch
-  SUCCEED();
+  alignas(Dispatcher) unsigned char place[sizeof(Dispatcher)];
+  auto* gone = new (place) Dispatcher;
+  scope.listen(*gone, EventType::Click, r.handler());
+  gone->~Dispatcher();
+  auto* again = new (place) Dispatcher;  // the same address, another dispatcher
+  again->add(EventType::Click, r.handler());
+  scope.close();
+  EXPECT_TRUE(again->has(EventType::Click, r.handler())) << "the scope removed a listener it never added";
+  Event e = click();
+  again->dispatch(e);
+  EXPECT_EQ(r.calls, 1);
+  again->~Dispatcher();
 }
 
 TEST(Scopes, ReaddingThroughAScopeAllocatesNothingNew) {

@@ -240,12 +240,17 @@ TEST_F(Pointer, ClipScaledToNothingTakesNoPress) {
 
 namespace {
 
-using Masks = SceneFixture;
+// The pager on frame 2, where its child `kid` lives beside `always`; frame 1 removes `kid`.
+struct Masks : SceneFixture {
+  eng::Clip& pager = el("pager");
+  eng::Clip& onFrame2(const char* child) {
+    pager.showFrame(2);
+    return pager.at(child);
+  }
+};
 
 TEST_F(Masks, MaskThatGoesFirstLeavesNoDanglingMask) {
-  eng::Clip& pager = el("pager");
-  pager.showFrame(2);
-  eng::Clip& kid = pager.at("kid");
+  eng::Clip& kid = onFrame2("kid");
   eng::Clip& always = pager.at("always");
   always.setMask(&kid);
   EXPECT_TRUE(kid.isMask());
@@ -254,9 +259,7 @@ TEST_F(Masks, MaskThatGoesFirstLeavesNoDanglingMask) {
 }
 
 TEST_F(Masks, MaskedClipThatGoesFirstReleasesItsMask) {
-  eng::Clip& pager = el("pager");
-  pager.showFrame(2);
-  eng::Clip& kid = pager.at("kid");
+  eng::Clip& kid = onFrame2("kid");
   eng::Clip& always = pager.at("always");
   kid.setMask(&always);
   scene.turn([&] { pager.showFrame(1); });

@@ -5,18 +5,10 @@
 
 #include "engine/art_pack.h"
 #include "engine/scene.h"
-#include "platform/common/svg_decoder.h"
+#include "tests/pack_loader.h"
 
 inline const eng::ArtPack& testPack() {
-  static const eng::ArtPack pack = [] {
-    platform::SvgDecoder decoder;
-    eng::LoadResult r = eng::loadArtPack(TEST_PACK_DIR, decoder);
-    if (!r.pack) {
-      for (const auto& e : r.errors) ADD_FAILURE() << e;
-      std::abort();
-    }
-    return std::move(*r.pack);
-  }();
+  static const eng::ArtPack pack = loadPackOrAbort(TEST_PACK_DIR);
   return pack;
 }
 

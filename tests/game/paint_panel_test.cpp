@@ -39,7 +39,10 @@ class Panels : public ::testing::Test {
   eng::Clip& child(const char* n) { return panelClip_->at(n); }
   void tap(const char* n) {
     const eng::Rect b = child(n).bounds();
-    const eng::Point p{(b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2};
+    pressAt({(b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2});
+  }
+  // A press and release at p, without moving between.
+  void pressAt(eng::Point p) {
     scene().pointerMove(p);
     scene().pointerDown(p);
     scene().pointerUp(p);
@@ -72,9 +75,7 @@ TEST_F(Panels, SetUpClosesTheControlsAndHidesTheBrush) {
 TEST_F(Panels, PressAndReleaseWithoutMovingPaintsOneDot) {
   use("machiaj");
   tap("machiaj3");
-  scene().pointerMove(kOnArea);
-  scene().pointerDown(kOnArea);
-  scene().pointerUp(kOnArea);
+  pressAt(kOnArea);
   ASSERT_EQ(segments().size(), 1u);
   EXPECT_EQ(segments()[0].from.x, segments()[0].to.x);
   EXPECT_EQ(segments()[0].style.width, 20);
@@ -120,17 +121,13 @@ TEST_F(Panels, SecondSwatchSwapsOnTheStandAndKeepsEarlierStrokes) {
   tap("machiaj1");
   EXPECT_FALSE(child("machiaj1").visible());
   EXPECT_EQ(child("pensula").at("varf_machiaj").tint(), 0x101EB2u);
-  scene().pointerMove(kOnArea);
-  scene().pointerDown(kOnArea);
-  scene().pointerUp(kOnArea);
+  pressAt(kOnArea);
   tap("machiaj9");
   EXPECT_TRUE(child("machiaj1").visible());
   EXPECT_FALSE(child("machiaj9").visible());
   EXPECT_TRUE(child("pensula").visible() && child("pensula").isFollowing());
   EXPECT_EQ(child("pensula").at("varf_machiaj").tint(), 0xFF0000u);
-  scene().pointerMove(kOnArea);
-  scene().pointerDown(kOnArea);
-  scene().pointerUp(kOnArea);
+  pressAt(kOnArea);
   ASSERT_EQ(segments().size(), 2u);
   EXPECT_EQ(segments()[0].style.colour, 0x101EB2u);
   EXPECT_EQ(segments()[1].style.colour, 0xFF0000u);
@@ -149,9 +146,7 @@ TEST_F(Panels, ManySwatchPressesStillOneSegmentPerMove) {
 TEST_F(Panels, ResetClearsStrokesAndStyleAndNothingPaintsUntilASwatch) {
   use("machiaj");
   tap("machiaj2");
-  scene().pointerMove(kOnArea);
-  scene().pointerDown(kOnArea);
-  scene().pointerUp(kOnArea);
+  pressAt(kOnArea);
   tap("reset_machiaj");
   EXPECT_TRUE(segments().empty());
   EXPECT_FALSE(panel_->strokes().style().has_value());

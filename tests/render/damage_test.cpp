@@ -9,19 +9,14 @@
 
 #include "engine/art_pack.h"
 #include "engine/scene.h"
-#include "platform/cairo/damage.h"
+#include "platform/common/damage.h"
 #include "platform/cairo/renderer.h"
-#include "platform/common/svg_decoder.h"
+#include "tests/pack_loader.h"
 
 namespace {
 
 const eng::ArtPack& pack() {
-  static const eng::ArtPack p = [] {
-    platform::SvgDecoder decoder;
-    eng::LoadResult r = eng::loadArtPack(RENDER_PACK_DIR, decoder);
-    if (!r.pack) std::abort();
-    return std::move(*r.pack);
-  }();
+  static const eng::ArtPack p = loadPackOrAbort(RENDER_PACK_DIR);
   return p;
 }
 

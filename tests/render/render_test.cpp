@@ -1,31 +1,26 @@
 // The cairo renderer against a small pack of its own: where pictures land, what is not drawn,
-// group fades, tints, masked paint, dots, the incremental paint layers and the caches, scale.
+// group fades, tints, masked paint, dots, the incremental paint layers and the caches, the
+// stand-ins a window draws while exact rasters are made, scale.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/art_pack.h"
 #include "engine/scene.h"
 #include "platform/cairo/renderer.h"
-#include "platform/common/svg_decoder.h"
+#include "tests/pack_loader.h"
 
 namespace {
 
 const eng::ArtPack& pack() {
-  static const eng::ArtPack p = [] {
-    platform::SvgDecoder decoder;
-    eng::LoadResult r = eng::loadArtPack(RENDER_PACK_DIR, decoder);
-    if (!r.pack) {
-      for (const auto& e : r.errors) ADD_FAILURE() << e;
-      std::abort();
-    }
-    return std::move(*r.pack);
-  }();
+  static const eng::ArtPack p = loadPackOrAbort(RENDER_PACK_DIR);
   return p;
 }
 
@@ -233,6 +228,80 @@ TEST_F(Render, IncrementalStrokesGiveTheSamePixelsAsAFullRedraw) {
   const std::uint64_t settled = renderer.stats().segmentsDrawn;
   shot(1.5);
   EXPECT_EQ(renderer.stats().segmentsDrawn, settled) << "an unchanged layer costs no segments";
+}
+
+// Renders frames until every stand-in has been replaced by its exact raster.
+void settle(platform::Renderer& r, const eng::Scene& scene, double scale) {
+  for (int i = 0; i < 4000 && !r.settled(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    Shot(r.renderToSurface(scene, scale));
+  }
+  EXPECT_TRUE(r.settled()) << "the stand-ins never settled";
+}
+
+TEST_F(Render, APaintLayerKeepsItsRasterWhenHiddenForAFrameOrShownAtAnotherScale) {
+  eng::Clip& layerClip = root.addChildAt(scene.createStrokes("paint"), root.numChildren());
+  eng::StrokeLayer& paint = *layerClip.strokes();
+  zigzag(paint, {100, 300}, {3, 7}, 400, 11);
+  struct Case {
+    const char* what;
+    bool standIns;
+    bool hideFirst;
+    double scale;
+    bool drawnAtOnce;  // every segment drawn again in the frame that shows the layer
+  };
+  const Case cases[] = {
+      {"hidden for a frame", false, true, 1, false},
+      {"hidden for a frame, in a window", true, true, 1, false},
+      {"another scale, in a screenshot", false, false, 1.5, true},
+      {"another scale, in a window", true, false, 1.5, false},
+      {"the first scale again, in a window", true, false, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform::Renderer r(pack());
+    r.allowStandIns(c.standIns);
+    Shot(r.renderToSurface(scene, 1));
+    if (c.standIns && c.scale == 1) {  // back from another scale
+      Shot(r.renderToSurface(scene, 1.5));
+      settle(r, scene, 1.5);
+    }
+    if (c.hideFirst) {
+      layerClip.hide();
+      Shot(r.renderToSurface(scene, 1));
+      layerClip.show();
+    }
+    const std::uint64_t before = r.stats().segmentsDrawn;
+    const Shot first(r.renderToSurface(scene, c.scale));
+    EXPECT_EQ(r.stats().segmentsDrawn - before, c.drawnAtOnce ? paint.segments().size() : 0u);
+    settle(r, scene, c.scale);
+    platform::Renderer fresh(pack());
+    EXPECT_TRUE(Shot(r.renderToSurface(scene, c.scale)).sameAs(Shot(fresh.renderToSurface(scene, c.scale))))
+        << "exact once settled";
+    // Painting goes on at the new scale, segment by segment, with the same pixels.
+    zigzag(paint, {500, 100}, {-4, 5}, 30, 12);
+    EXPECT_TRUE(Shot(r.renderToSurface(scene, c.scale)).sameAs(Shot(fresh.renderToSurface(scene, c.scale))));
+    paint.clear();
+    zigzag(paint, {100, 300}, {3, 7}, 400, 11);
+  }
+}
+
+TEST_F(Render, InAWindowAShrinkingPictureIsDrawnFromItsLargerRasterThenExactlyWhenItStops) {
+  renderer.allowStandIns(true);
+  eng::Clip& square = root.at("square");
+  shot(2);
+  const std::uint64_t made = renderer.stats().picturesRasterised;
+  for (double s = 0.98; s > 0.6; s -= 0.02) {
+    square.setScale(s, s);
+    shot(2);
+    EXPECT_FALSE(renderer.unsettled().empty()) << "drawn from a stand-in at " << s;
+  }
+  EXPECT_EQ(renderer.stats().picturesRasterised, made) << "no new raster while it shrinks";
+  shot(2);  // it stopped: the next frame is exact
+  EXPECT_EQ(renderer.stats().picturesRasterised, made + 1);
+  EXPECT_TRUE(renderer.unsettled().empty());
+  platform::Renderer fresh(pack());
+  EXPECT_TRUE(shot(2).sameAs(Shot(fresh.renderToSurface(scene, 2))));
 }
 
 TEST_F(Render, PicturesAreRasterisedOncePerScale) {

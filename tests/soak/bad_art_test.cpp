@@ -1,6 +1,7 @@
 // Broken art packs of every kind are refused whole, with a message that names the file and the
 // element at fault. Each case breaks a fresh copy of the engine's test pack in one way.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -134,6 +135,139 @@ const std::vector<BadPack>& badPacks() {
        {"span 1 (count), text", "\"colour\" must be a colour"}},
       {"a text size that is not a number", [](json& m, const fs::path&) { span(m, "Root", 11)["text"]["size"] = "big"; },
        {"span 1 (count), text", "\"size\" must be a number"}},
+      // Files that are not pictures or sounds of the pack: each must be refused before it is read.
+      {"a picture that is a link out of the pack",
+       [](json&, const fs::path& d) {
+         write(d.parent_path() / (d.filename().string() + "-outside.svg"), std::string(kSvgHead) + "<rect width='9' height='9'/></svg>");
+         fs::remove(d / "pictures/disc.svg");
+         fs::create_symlink(d.parent_path() / (d.filename().string() + "-outside.svg"), d / "pictures/disc.svg");
+       },
+       {"symbol Disc", "pictures/disc.svg", "is a link out of the pack"}},
+      {"a picture that is a link to /dev/zero",
+       [](json&, const fs::path& d) {
+         fs::remove(d / "pictures/disc.svg");
+         fs::create_symlink("/dev/zero", d / "pictures/disc.svg");
+       },
+       {"symbol Disc", "pictures/disc.svg", "is a link out of the pack"}},
+      {"a picture folder that is a link out of the pack",
+       [](json& m, const fs::path& d) {
+         fs::create_symlink("/etc", d / "elsewhere");
+         span(m, "Disc", 0)["picture"] = "elsewhere/hostname";
+       },
+       {"symbol Disc", "elsewhere/hostname", "is a link out of the pack"}},
+      {"a picture that is a FIFO",
+       [](json&, const fs::path& d) {
+         fs::remove(d / "pictures/disc.svg");
+         ::mkfifo((d / "pictures/disc.svg").c_str(), 0644);
+       },
+       {"symbol Disc", "pictures/disc.svg", "is not a regular file"}},
+      {"a picture larger than any the pack may hold",
+       [](json&, const fs::path& d) { fs::resize_file(d / "pictures/disc.svg", 1024LL * 1024 * 1024); },  // sparse: 1 GB of nothing
+       {"symbol Disc", "pictures/disc.svg", "is larger than"}},
+      {"a manifest that is a FIFO",
+       [](json&, const fs::path& d) {
+         fs::remove(d / "manifest.json");
+         ::mkfifo((d / "manifest.json").c_str(), 0644);
+       },
+       {"manifest.json", "is not a regular file"}},
+      {"a sound that is a folder",
+       [](json& m, const fs::path& d) {
+         fs::create_directories(d / "sounds/tap.wav");
+         m["sounds"]["BgMusic"] = "sounds/tap.wav";
+       },
+       {"sound BgMusic", "sounds/tap.wav", "is a folder"}},
+      {"a sound that is a FIFO",
+       [](json& m, const fs::path& d) {
+         fs::create_directories(d / "sounds");
+         ::mkfifo((d / "sounds/tap.wav").c_str(), 0644);
+         m["sounds"]["BgMusic"] = "sounds/tap.wav";
+       },
+       {"sound BgMusic", "sounds/tap.wav", "is not a regular file"}},
+      {"a sound that is a link to a device",
+       [](json& m, const fs::path& d) {
+         fs::create_directories(d / "sounds");
+         fs::create_symlink("/dev/zero", d / "sounds/tap.wav");
+         m["sounds"]["BgMusic"] = "sounds/tap.wav";
+       },
+       {"sound BgMusic", "sounds/tap.wav", "is a link out of the pack"}},
+      // Pictures that are not self-contained, judged as XML.
+      {"a picture with a document type (billion laughs)",
+       [](json&, const fs::path& d) {
+         write(d / "pictures/disc.svg",
+               "<?xml version='1.0'?><!DOCTYPE svg [<!ENTITY a 'aaaaaaaaaa'><!ENTITY b '&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;'>"
+               "<!ENTITY c '&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;'>]>" + std::string(kSvgHead) + "<text>&c;</text></svg>");
+       },
+       {"symbol Disc", "pictures/disc.svg", "no DTD, no entities"}},
+      {"a picture whose entity spells an image",
+       [](json&, const fs::path& d) {
+         write(d / "pictures/disc.svg",
+               "<!DOCTYPE svg [<!ENTITY pic '&#60;image href=\"data:image/png;base64,iVBORw0KGgo=\" width=\"9\" height=\"9\"/&#62;'>]>" +
+                   std::string(kSvgHead) + "&pic;</svg>");
+       },
+       {"symbol Disc", "pictures/disc.svg", "no DTD, no entities"}},
+      {"a picture with an undefined entity",
+       [](json&, const fs::path& d) { write(d / "pictures/disc.svg", std::string(kSvgHead) + "<text>&nbsp;</text></svg>"); },
+       {"symbol Disc", "pictures/disc.svg", "the entity &nbsp; is not allowed"}},
+      {"a picture whose link hides behind character references",
+       [](json&, const fs::path& d) {
+         write(d / "pictures/disc.svg", std::string(kSvgHead) + "<defs/><use href='&#104;ttp://example.com/a.svg#x'/></svg>");
+       },
+       {"symbol Disc", "pictures/disc.svg", "refers to something outside itself"}},
+      {"a picture that uses another file",
+       [](json&, const fs::path& d) { write(d / "pictures/disc.svg", std::string(kSvgHead) + "<use xlink:href='dot.svg#d'/></svg>"); },
+       {"symbol Disc", "pictures/disc.svg", "refers to something outside itself"}},
+      {"a picture that fills from another address",
+       [](json&, const fs::path& d) {
+         write(d / "pictures/disc.svg", std::string(kSvgHead) + "<rect width='9' height='9' style='fill: URL( \"http://example.com/p\" )'/></svg>");
+       },
+       {"symbol Disc", "pictures/disc.svg", "url(...) must point inside the picture"}},
+      {"a picture whose style sheet imports another",
+       [](json&, const fs::path& d) {
+         write(d / "pictures/disc.svg", std::string(kSvgHead) + "<style><![CDATA[@import 'http://example.com/a.css';]]></style><rect width='9' height='9'/></svg>");
+       },
+       {"symbol Disc", "pictures/disc.svg", "@import is not allowed"}},
+      {"a picture with an escaped url in its style sheet",
+       [](json&, const fs::path& d) {
+         write(d / "pictures/disc.svg", std::string(kSvgHead) + "<style>rect { fill: u\\72l(http://example.com/p) }</style><rect width='9' height='9'/></svg>");
+       },
+       {"symbol Disc", "pictures/disc.svg", "escapes in style text are not allowed"}},
+      {"a picture with an event handler",
+       [](json&, const fs::path& d) {
+         write(d / "pictures/disc.svg", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10' onload='alert(1)'><rect width='9' height='9'/></svg>");
+       },
+       {"symbol Disc", "pictures/disc.svg", "event handler onload", "no scripts"}},
+      {"a picture with a style sheet instruction",
+       [](json&, const fs::path& d) {
+         write(d / "pictures/disc.svg", "<?xml-stylesheet href='http://example.com/a.css'?>" + std::string(kSvgHead) + "<rect width='9' height='9'/></svg>");
+       },
+       {"symbol Disc", "pictures/disc.svg", "processing instructions"}},
+      {"a picture with a script in another namespace",
+       [](json&, const fs::path& d) { write(d / "pictures/disc.svg", std::string(kSvgHead) + "<h:script xmlns:h='http://www.w3.org/1999/xhtml'>x</h:script></svg>"); },
+       {"symbol Disc", "pictures/disc.svg", "embedded images, scripts and foreign objects are not allowed"}},
+      {"a picture that is not well-formed",
+       [](json&, const fs::path& d) { write(d / "pictures/disc.svg", std::string(kSvgHead) + "<g><rect width='9' height='9'/></svg>"); },
+       {"symbol Disc", "pictures/disc.svg", "does not close the open element"}},
+      // Numbers beyond what the game can hold.
+      {"frames beyond a 32-bit count", [](json& m, const fs::path&) { m["symbols"]["Step"]["frames"] = 4294967298LL; },
+       {"symbol Step", "\"frames\" must be at most 100000"}},
+      {"frames just beyond an int", [](json& m, const fs::path&) { m["symbols"]["Step"]["frames"] = 2147483648LL; },
+       {"symbol Step", "\"frames\" must be at most 100000"}},
+      {"a span that ends beyond a 32-bit count", [](json& m, const fs::path&) { span(m, "Step", 0)["frames"] = {2, 4294967298LL}; },
+       {"symbol Step, layer 1 (look), span 1", "frame range [2, 4294967298] is out of bounds"}},
+      {"a stop beyond a 32-bit count", [](json& m, const fs::path&) { m["symbols"]["Box"]["stops"] = {4294967297LL}; },
+       {"symbol Box", "stop 4294967297 is not a frame of this symbol"}},
+      {"a key frame beyond a 32-bit count",
+       [](json& m, const fs::path&) { span(m, "Step", 0)["keys"] = {{{"frame", 4294967300LL}, {"x", 3}}}; },
+       {"symbol Step", "tween key frame 4294967300 must come after frame 1"}},
+      {"a scale of -1e308", [](json& m, const fs::path&) { span(m, "Disc", 0)["scale"] = -1e308; },
+       {"symbol Disc, layer 1 (look), span 1", "\"scale\" must lie between -1000 and 1000"}},
+      {"a position of 1e308", [](json& m, const fs::path&) { span(m, "Disc", 0)["x"] = 1e308; },
+       {"symbol Disc, layer 1 (look), span 1", "\"x\" must lie between -100000 and 100000"}},
+      {"a key position of 1e308", [](json& m, const fs::path&) { span(m, "Step", 0)["keys"] = {{{"frame", 4}, {"y", 1e308}}}; },
+       {"symbol Step", "tween key \"y\" must lie between -100000 and 100000"}},
+      {"a negative text size", [](json& m, const fs::path&) { span(m, "Root", 11)["text"]["size"] = -20; },
+       {"span 1 (count), text", "\"size\" must lie between"}},
+      {"a stage of 1e308", [](json& m, const fs::path&) { m["stage"]["width"] = 1e308; }, {"stage", "must be at most 100000"}},
   };
   return cases;
 }

@@ -1,6 +1,9 @@
 // The monkey: random presses, moves and releases (at random points and on random visible
 // clips), keys, going to the background and back, advert events and answers of the picture
-// loader, over every screen and stage, with the game's invariants checked after each event.
+// loader (none, small ones and pictures as large as the loader gives), over every screen and
+// stage, with the game's invariants checked after each event. Now and then the stage is drawn
+// as the window draws it; each new game has, at random, the parental gate on and the studio's
+// own adverts instead of the scripted client.
 //
 //   soak_monkey [--seed S] [--events N] [--memory N] [--art DIR]
 //
@@ -25,7 +28,9 @@
 #include "app/Main.h"
 #include "makeover/Level_1.h"
 #include "makeover/StageTable.h"
+#include "platform/cairo/renderer.h"
 #include "platform/common/svg_decoder.h"
+#include "platform/desktop/picture_decoding.h"
 #include "quiet_services.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -141,6 +146,7 @@ class Monkey {
       if (Shell* m = Main::getInstance(); m && m->currentScreen()) m->loadScreen(Config::SPLASH_SCREEN);
     });
     scene.runFrames(30);
+    renderer_.reset();  // its caches of drawn pictures are the window's, not what the game keeps
   }
 
  private:
@@ -151,9 +157,29 @@ class Monkey {
   void newGame() {
     game_.reset();
     services_ = std::make_unique<soak::QuietServices>(dataDir_);
-    game_ = std::make_unique<MakeoverGame>(art_, services_->view(), Settings{});
+    Settings settings;
+    if (pick(2)) settings.set("parentalGate=1");
+    const bool house = pick(3) == 0;  // the studio's own adverts answer by themselves
+    eng::Services view = services_->view();
+    eng::Services chosen{view.log, view.sound, view.browser, view.stores, view.system,
+                         house ? static_cast<eng::AdClient&>(services_->houseAds) : view.ads, view.pictures};
+    game_ = std::make_unique<MakeoverGame>(art_, chosen, settings);
+    if (house) services_->houseAds.attach(game_->scene());
     game_->start();
     sawScreen_ = false;
+  }
+
+  // A picture as the loader may give one: tiny, the size of the banner, or the largest it takes.
+  std::unique_ptr<eng::Image> aPicture() {
+    auto img = std::make_unique<eng::Image>();
+    switch (pick(4)) {
+      case 0: img->width = img->height = 4; break;
+      case 1: img->width = 120, img->height = 480; break;
+      case 2: img->width = 1 + pick(800), img->height = 1 + pick(800); break;
+      default: img->width = img->height = platform::kMaxPictureSide; break;
+    }
+    img->rgba.assign(static_cast<std::size_t>(img->width) * img->height * 4, static_cast<unsigned char>(pick(256)));
+    return img;
   }
 
   eng::Point somewhere() { return {real(-20, 820), real(-20, 500)}; }
@@ -252,14 +278,20 @@ class Monkey {
       auto done = std::move(owed.front());
       owed.erase(owed.begin());
       std::unique_ptr<eng::Image> img;
-      if (pick(2)) {
-        img = std::make_unique<eng::Image>();
-        img->width = img->height = 4;
-        img->rgba.assign(64, 200);
-      }
+      if (pick(2)) img = aPicture();
       const bool some = img != nullptr;
       scene.turn([&] { done(std::move(img)); });
       return some ? "picture answered" : "picture answered with none";
+    }
+    if (r < 92) {
+      // Drawn as the window draws the stage, at a small scale so that long runs stay quick.
+      cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 200, 120);
+      cairo_t* cr = cairo_create(surface);
+      if (!renderer_) renderer_ = std::make_unique<platform::Renderer>(art_);
+      renderer_->render(cr, scene, 0.25);
+      cairo_destroy(cr);
+      cairo_surface_destroy(surface);
+      return "draw";
     }
     if (r < 97) {
       // To every stage, as the driver's `show . N` does: taps alone seldom get far.
@@ -286,6 +318,7 @@ class Monkey {
   std::set<std::string> visited_;
   std::unique_ptr<soak::QuietServices> services_;
   std::unique_ptr<Game> game_;
+  std::unique_ptr<platform::Renderer> renderer_;  // made at the first drawing
 };
 
 struct Options {

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <future>
 #include <sstream>
 #include <thread>
 
@@ -31,8 +32,9 @@ bool deliverUntil(platform::RemotePictures& pictures, eng::Scene& scene, Pred an
   return answered();
 }
 
-const char* const kBad[] = {"/not-an-image", "/truncated.png", "/huge.png",    "/huge.jpg",    "/picture.svg",
-                            "/svg-named-png.png", "/to-file", "/trickle.png", "/endless.png", "/missing"};
+const char* const kBad[] = {"/not-an-image", "/truncated.png", "/huge.png",          "/huge.jpg",   "/picture.svg",
+                            "/svg-named-png.png", "/to-file", "/trickle.png",       "/endless.png", "/missing",
+                            "/scan-bomb.jpg",     "/4096.png", "/two-gigabytes.png"};
 
 class PromoPicture : public ::testing::Test {
  protected:
@@ -56,13 +58,19 @@ TEST_F(PromoPicture, EveryBadAnswerGivesNoPictureAndAGoodOneDoes) {
   EXPECT_EQ(widths["/good.png"], 6);
 }
 
+// Quitting during a slow transfer, or one whose server never answers, returns at once. The
+// bound is generous for a loaded machine and still far below the transfer's own timeout (10 s),
+// which is what a loader that ignored quitting would wait for.
 TEST_F(PromoPicture, QuittingDuringASlowTransferDoesNotWaitForIt) {
-  auto pictures = std::make_unique<platform::RemotePictures>();
-  bool called = false;
-  pictures->load(base() + "/trickle.png", [&](auto) { called = true; });
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the transfer is under way
-  pictures.reset();  // cancels it; the test's time limit catches a wait
-  EXPECT_FALSE(called);
+  for (const char* path : {"/trickle.png", "/never.png"}) {
+    auto pictures = std::make_unique<platform::RemotePictures>();
+    std::atomic<bool> called{false};
+    pictures->load(base() + path, [&](auto) { called = true; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the transfer is under way
+    auto quit = std::async(std::launch::async, [&] { pictures.reset(); });
+    ASSERT_EQ(quit.wait_for(std::chrono::seconds(4)), std::future_status::ready) << "quitting waited for " << path;
+    EXPECT_FALSE(called) << path;
+  }
 }
 
 // The makeover screen with the desktop's loader: a bad answer adds no banner, a good one does.

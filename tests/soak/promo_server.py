@@ -2,6 +2,7 @@
 """A web server on 127.0.0.1 that answers the promotional picture request badly in every way
 the test knows: prints its port, then serves until killed (or for at most five minutes)."""
 import http.server
+import os
 import socketserver
 import struct
 import sys
@@ -25,6 +26,18 @@ HUGE_JPEG = (b"\xff\xd8\xff\xe0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\
              b"\xff\xc0\x00\x11\x08\xea\x60\xea\x60\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01\xff\xd9")
 SVG = b"<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10'><rect width='10' height='10'/></svg>"
 
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def scan_bomb(repeats):
+    """A 2048 x 2048 grey progressive JPEG whose last scan is repeated: every repeat is one more
+    pass of the decoder over all 65536 blocks."""
+    with open(os.path.join(HERE, "grey_2048_progressive.jpg"), "rb") as f:
+        jpeg = f.read()
+    last = jpeg.rfind(b"\xff\xda")
+    return jpeg[:-2] + jpeg[last:-2] * repeats + b"\xff\xd9"
+
+
 ANSWERS = {
     "/good.png": ("image/png", GOOD),
     "/not-an-image": ("text/html", b"<html><body>Our newest game!</body></html>"),
@@ -33,6 +46,9 @@ ANSWERS = {
     "/huge.jpg": ("image/jpeg", HUGE_JPEG),
     "/picture.svg": ("image/svg+xml", SVG),
     "/svg-named-png.png": ("image/png", SVG),
+    "/scan-bomb.jpg": ("image/jpeg", scan_bomb(120000)),
+    # Twice the side the game takes, all of it there: refused from the header, never decoded.
+    "/4096.png": ("image/png", png(4096, 4096, rows=b"\0" * (4096 * 4 + 1) * 4096)),
 }
 
 
@@ -71,6 +87,19 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 self.wfile.write(bytes([b]))
                 self.wfile.flush()
                 time.sleep(0.5)
+        elif self.path == "/two-gigabytes.png":
+            # Announces two gigabytes, and sends them.
+            self.send_response(200)
+            self.send_header("Content-Type", "image/png")
+            self.send_header("Content-Length", str(2 * 1024 ** 3))
+            self.end_headers()
+            self.wfile.write(GOOD[:33])
+            block = b"\0" * 65536
+            for _ in range(32 * 1024):
+                self.wfile.write(block)
+        elif self.path == "/never.png":
+            # Takes the request and never answers it, for longer than any client should wait.
+            time.sleep(300)
         elif self.path == "/endless.png":
             # A body with no end and no length.
             self.send_response(200)

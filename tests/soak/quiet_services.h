@@ -9,6 +9,7 @@
 
 #include "engine/services/services.h"
 #include "platform/common/file_store.h"
+#include "platform/common/house_ads.h"
 
 namespace soak {
 
@@ -58,6 +59,7 @@ struct QuietServices {
   platform::FileStoreService stores;
   QuietSystem system;
   MonkeyAds ads;
+  platform::HouseAds houseAds;
   HeldPictures pictures;
   eng::Services view() { return {log, sound, browser, stores, system, ads, pictures}; }
 };

@@ -3,10 +3,10 @@
 # stays mounted:
 #   store_faults.sh readonly MAKEOVER   a data folder on a read-only file system
 #   store_faults.sh full MAKEOVER       a data folder on a full file system (a small tmpfs)
-#   store_faults.sh kill FLUSHER        SIGKILL during flushes, again and again
-# In the first two the game must not crash, a reward must open its lock for the run, and the
-# store that was there must stay as it was. In the last the store must hold, after every kill,
-# the value flushed last or the one being flushed. Exits 77 (skipped) where it cannot mount.
+#   store_faults.sh fsize MAKEOVER      a file size limit of 0 (no mount needed)
+# In each the game must not crash (a file size limit must not kill it), a reward must open its
+# lock for the run, and the store that was there must stay as it was. Exits 77 (skipped) where it
+# cannot mount.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 mode=$1
@@ -18,7 +18,7 @@ fail() {
 }
 
 # Runs the rest of this script again inside a new mount namespace, with a tmpfs at $mnt.
-if [ "$mode" != kill ] && [ -z "${STORE_FAULTS_INSIDE:-}" ]; then
+if [ "$mode" != fsize ] && [ -z "${STORE_FAULTS_INSIDE:-}" ]; then
   if ! unshare --mount --propagation private true 2>/dev/null; then
     echo "skipped: cannot make a mount namespace here (unshare --mount needs root)"
     exit 77
@@ -70,38 +70,26 @@ case "$mode" in
     ls "$data" | grep -q '\.tmp' && fail "a temporary file was left: $(ls "$data")"
     echo "ok: on a $mode disk the reward opened the lock for the run and the old store is intact"
     ;;
-  kill)
+  fsize)
     data=$work/data
     mkdir -p "$data"
-    acked=0  # the last value a flush confirmed
-    for round in $(seq 1 40); do
-      "$bin" "$data" >"$work/flusher.out" 2>&1 &
-      pid=$!
-      # A random moment: often during the first flushes, sometimes well into them.
-      sleep "0.0$((RANDOM % 10))$((RANDOM % 10))"
-      kill -9 "$pid" 2>/dev/null
-      wait "$pid" 2>/dev/null
-      start=$(sed -n 's/^start //p' "$work/flusher.out")
-      if [ -n "$start" ] && [ "$start" != "$acked" ]; then
-        fail "round $round: the store read $start after the kill, the last flush confirmed $acked"
-      fi
-      last=$(sed -n 's/^flushed //p' "$work/flusher.out" | tail -n 1)
-      [ -n "$last" ] && acked=$last
-      if [ -e "$data/Soak.json" ]; then
-        held=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["count"])' "$data/Soak.json") ||
-          fail "round $round: the store is damaged: $(head -c 200 "$data/Soak.json")"
-      else
-        held=0
-      fi
-      if [ "$held" != "$acked" ] && [ "$held" != "$((acked + 1))" ]; then
-        fail "round $round: the store holds $held, the last flush confirmed $acked"
-      fi
-      acked=$held  # the next run starts from what is there
-    done
-    [ "$acked" -gt 0 ] || fail "no flush ever finished"
-    echo "ok: 40 kills during flushes, the store held the old or the new value each time (last $acked)"
+    old='{"video1":"3"}'
+    printf '%s\n' "$old" >"$data/SaveData.json"
+    # Under `ulimit -f 0` a write that grows a file raises SIGXFSZ, which ends a process that
+    # does not ignore it.
+    { cat "$here/unlock_with_reward.txt"; printf '%s\n' 'expect lock222 visible=0' 'expect log "could not save SaveData222"'; } >"$work/script.txt"
+    (ulimit -f 0 && exec "$bin" --headless --data-dir "$data" --script "$work/script.txt") >"$work/out.txt" 2>&1
+    rc=$?
+    if [ $rc -ne 0 ]; then
+      tail -n 20 "$work/out.txt"
+      fail "under a file size limit the game exited with $rc"
+    fi
+    [ "$(cat "$data/SaveData.json")" = "$old" ] || fail "the earlier store changed: $(cat "$data/SaveData.json")"
+    [ -s "$data/SaveData222.json" ] && fail "a store was written past the file size limit"
+    ls "$data" | grep -q '\.tmp' && fail "a temporary file was left: $(ls "$data")"
+    echo "ok: under a file size limit the failed save was logged and the lock opened for the run"
     ;;
   *)
-    fail "mode is readonly, full or kill"
+    fail "mode is readonly, full or fsize"
     ;;
 esac

@@ -29,6 +29,29 @@ describe('local stores', () => {
     assert.deepEqual(await command(page, 'store read progress stage'), ['store progress stage="7 of 16"']);
   });
 
+  // Two tabs of the game share the stores: the one that read a store before the other saved an
+  // unlock neither undoes it when its lock stage flushes the store again, nor when it saves a
+  // field of its own, and it sees the unlock on its next entry to the stage.
+  test('a second tab never undoes an unlock', async () => {
+    await page.evaluate(() => localStorage.removeItem('makeover:SaveData222'));
+    const other = await context.newPage();
+    try {
+      assert.equal(await openGame(other, 'nosw&paused' + QUERY), true);
+      for (const p of [page, other]) for (const line of ['frames 302', 'tap playBtn', 'show . 5']) await command(p, line);
+      assert.deepEqual(await command(page, 'expect lock222 visible=1'), []);
+      assert.deepEqual(await command(other, 'store write SaveData222 video222 2'), ['store SaveData222 flushed']);
+      await command(page, 'show . 6');
+      await command(page, 'show . 5');  // the lock set-up reads and flushes the store again
+      assert.deepEqual(await command(page, 'store write SaveData222 note 1'), ['store SaveData222 flushed']);
+      assert.deepEqual(JSON.parse(await page.evaluate(() => localStorage.getItem('makeover:SaveData222'))),
+                       { video222: '2', note: '1' });
+      assert.deepEqual(await command(page, 'expect lock222 visible=0'), []);
+    } finally {
+      await other.close();
+      await page.evaluate(() => localStorage.removeItem('makeover:SaveData222'));
+    }
+  });
+
   test('a damaged store reads as empty', async () => {
     for (const damaged of ['{"stage":', '[1,2]', '"text"']) {
       await page.evaluate(v => localStorage.setItem('makeover:damaged', v), damaged);

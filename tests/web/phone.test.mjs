@@ -133,14 +133,24 @@ describe('the promotional picture on stage 16', () => {
   test('a large picture is scaled down whole into its slot, clear of every button', async () => {
     const { page, context } = await newTablet(browser);
     const picture = png(2000, 1200, [60, 160, 220]);
-    await page.route('https://sparkle-studio.example/promo/banner.png',
-                     route => route.fulfill({ status: 200, contentType: 'image/png', body: picture,
-                                              headers: { 'access-control-allow-origin': '*' } }));
+    // The picture arrives only when the test lets it.
+    let arrive;
+    const arrived = new Promise(done => { arrive = done; });
+    await page.route('https://sparkle-studio.example/promo/banner.png', async route => {
+      await arrived;
+      await route.fulfill({ status: 200, contentType: 'image/png', body: picture,
+                            headers: { 'access-control-allow-origin': '*' } });
+    });
     assert.equal(await openGame(page, 'nosw&paused&ads=house'), true);
     for (const line of ['frames 302', 'tap playBtn', 'show . 15', 'tap flori3', 'tap next1', 'wait 6000',
                         'tap Main.house_interstitial.close_btn'])
       await command(page, line);
     assert.equal((await state(page)).stage, '16');
+    // Until the picture has come, nothing stands in its place.
+    await command(page, 'frames 30');
+    assert.deepEqual(await command(page, 'hit 660 130'), ['hit 660 130: container.Level_1']);
+    assert.ok((await command(page, 'get promo_banner'))[0].startsWith('error'), 'no banner yet');
+    arrive();
     await page.waitForFunction(() => window.makeover.command('get promo_banner').some(l => l.startsWith('promo_banner ')),
                                null, { timeout: 15000, polling: 100 });
     const [x0, y0, x1, y1] = (await clip(page, 'promo_banner')).bounds.split(',').map(Number);

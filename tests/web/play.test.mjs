@@ -1,5 +1,6 @@
 // The game in a tablet's browser, played with touches: the intro, the title screen, stage 1's
-// foam under a finger, the back key, the page going into the background.
+// foam under a finger, the back key, the page going into the background, and drawing only what
+// changed.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { clientCentre, clip, command, launch, newTablet, openGame, stageToClient, state } from './browser.mjs';
@@ -227,5 +228,39 @@ describe('keys and the page in the background', () => {
     assert.equal((await state(page)).dialog, 'shown');
     await page.touchscreen.tap(...await clientCentre(page, 'Main.options_mc.Yes_btn'));
     await page.waitForURL('about:blank', { timeout: 10000 });
+  });
+});
+
+describe('drawing only what changed', () => {
+  let page, context;
+  before(async () => {
+    ({ page, context } = await newTablet(browser));
+    assert.equal(await openGame(page, 'nosw&paused' + (process.env.WEB_QUERY || '')), true);
+    await command(page, 'frames 302');
+    await page.evaluate(() => window.makeover.paint());
+  });
+  after(async () => { await context.close(); });
+
+  const painted = () => page.evaluate(() => window.makeover.stats().frames);
+  const pixels = () => page.evaluate(() => document.getElementById('stage').toDataURL());
+  // Lets the page run animation frames until every picture a held frame waited for is drawn.
+  const settle = async () => {
+    await page.waitForFunction(() => new Promise(done => requestAnimationFrame(() => requestAnimationFrame(
+      () => done(window.makeover.painter.shown && window.makeover.painter.waiting === 0)))), null, { timeout: 20000 });
+  };
+
+  test('a frame where nothing changed draws nothing; one where something did draws only that, as a whole repaint would', async () => {
+    const still = await painted();
+    await command(page, 'state');  // asks for a frame, changes nothing
+    await settle();
+    assert.equal(await painted(), still, 'nothing was drawn');
+    for (const line of ['tap playBtn', 'frames 3', 'tap sampon_btn', 'frames 20', 'move 350 120', 'frames 2']) {
+      await command(page, line);
+      await settle();
+    }
+    assert.ok(await painted() > still, 'the changes were drawn');
+    const changedOnly = await pixels();
+    await page.evaluate(() => window.makeover.paint());  // the whole canvas again
+    assert.ok(changedOnly === await pixels(), 'drawing only what changed gives the pixels of a whole repaint');
   });
 });

@@ -7,7 +7,8 @@ read; a poster's only buttons are its close button and a "get the game" tag.
 import math
 
 from character import (GREEN, HOT_PINK, MINT, ORANGE, PINK, PURPLE, TURQUOISE, WHITE, YELLOW,
-                       heart_path, ink, linear, radial, sparkle_path, star_path)
+                       heart_path, ink, linear, radial, rays_path, sparkle_path,
+                       star_path)
 from pack import PLUM, layer, span
 from screens import button_disc, disc_box, star_face
 
@@ -177,12 +178,7 @@ def puppy(pid):
 
 def sun_rays(cx, cy, n, width, length=600):
     """A path of `n` rays, `width` degrees wide, from (cx, cy) out past the poster's edges."""
-    out = ""
-    for i in range(n):
-        a0, a1 = math.radians(i * 360 / n), math.radians(i * 360 / n + width)
-        out += (f"M {cx} {cy} L {cx + length * math.cos(a0):.0f} {cy + length * math.sin(a0):.0f} "
-                f"L {cx + length * math.cos(a1):.0f} {cy + length * math.sin(a1):.0f} Z ")
-    return out
+    return rays_path(cx, cy, n, 360 / n, width, length)
 
 
 def draw_interstitial(pack, close, get):

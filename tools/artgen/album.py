@@ -7,8 +7,9 @@ from screens import button_disc, disc_box
 
 THUMB = (142, 142)             # a photo on a page (photos are square, her in the middle)
 SLOT_PLACES = [(222 + c * 178, 176 + r * 172) for r in range(2) for c in range(3)]
-LARGE = (372, 372)             # a photo in the viewer
-LARGE_CENTRE = (400, 250)
+LARGE = (340, 340)             # a photo in the viewer
+# above the advert banner along the bottom edge (from y 430), which is drawn over every screen
+LARGE_CENTRE = (400, 232)
 
 
 def album_icon(s=1.0):

@@ -31,6 +31,9 @@ MODULES = [
     "page",        # the browser page's own picture: turn the phone on its side
 ]
 
+TOUCH_SOUNDS = ["tap", "tool", "squeeze", "water", "dryer", "brush", "swatch", "sparkle", "garment", "lock",
+                "shutter", "towel"]
+
 
 def main():
     out = os.path.join(os.path.dirname(os.path.dirname(HERE)), "art")
@@ -38,18 +41,9 @@ def main():
     for name in MODULES:
         importlib.import_module(name).build(pack)
     pack.sound("BgMusic", "sounds/bgmusic.wav")
-    pack.sound("sfx_tap", "sounds/tap.wav")
-    pack.sound("sfx_tool", "sounds/tool.wav")
-    pack.sound("sfx_squeeze", "sounds/squeeze.wav")
-    pack.sound("sfx_water", "sounds/water.wav")
-    pack.sound("sfx_dryer", "sounds/dryer.wav")
-    pack.sound("sfx_brush", "sounds/brush.wav")
-    pack.sound("sfx_swatch", "sounds/swatch.wav")
-    pack.sound("sfx_sparkle", "sounds/sparkle.wav")
-    pack.sound("sfx_garment", "sounds/garment.wav")
-    pack.sound("sfx_lock", "sounds/lock.wav")
-    pack.sound("sfx_shutter", "sounds/shutter.wav")
-    pack.sound("sfx_towel", "sounds/towel.wav")
+    # the touch sounds of tools/music/make_sounds.py: sfx_WORD in sounds/WORD.wav
+    for word in TOUCH_SOUNDS:
+        pack.sound(f"sfx_{word}", f"sounds/{word}.wav")
     # the other customers: her pictures drawn again in their looks
     pack.variants, substitutes = customers.variant_pictures(
         HERE, [n for n in MODULES if os.path.exists(os.path.join(HERE, n + ".py"))], pack.pictures)

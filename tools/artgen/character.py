@@ -61,6 +61,16 @@ def sparkle_path(cx, cy, r, waist=0.18):
             f"Q {cx - w} {cy + w} {cx - r} {cy} Q {cx - w} {cy - w} {cx} {cy - r} Z")
 
 
+def rays_path(cx, cy, count, step, width, reach):
+    """`count` wedges from (cx, cy), one every `step` degrees, each `width` degrees wide."""
+    d = ""
+    for i in range(count):
+        a0, a1 = math.radians(i * step), math.radians(i * step + width)
+        d += (f"M {cx} {cy} L {cx + reach * math.cos(a0):.0f} {cy + reach * math.sin(a0):.0f} "
+              f"L {cx + reach * math.cos(a1):.0f} {cy + reach * math.sin(a1):.0f} Z ")
+    return d
+
+
 def heart_path(cx, cy, s):
     """A heart about 2s wide, its dip at (cx, cy - 0.35s)."""
     return (f"M {cx} {cy + s} C {cx - 1.4 * s} {cy + 0.1 * s} {cx - 1.1 * s} {cy - 1.1 * s} "

@@ -19,20 +19,13 @@ ALL = (1, FRAMES)
 
 # Where the shared elements sit (stage units; each is centred on its reference point).
 PLACES = {
-    "Restart_btn": (46, 46),
-    "rate_us_btn": (116, 46),
-    "Morebtn": (610, 46),
-    "yourLogoSmll": (680, 46),
-    "next1": (740, 380),
-    "next_vopsea": (740, 380),
-    "back1": (60, 380),
-    "mana_mc": (740, 290),
+    # along the top edge
+    "Restart_btn": (46, 46), "rate_us_btn": (116, 46), "Morebtn": (610, 46), "yourLogoSmll": (680, 46),
+    # the ways on and back
+    "next1": (740, 380), "next_vopsea": (740, 380), "back1": (60, 380), "mana_mc": (740, 290),
     "Next_btn": (620, 240),
-    "stea_fata": (350, 150),
-    "stea1": (232, 84),
-    "stea2": (472, 104),
-    "stea3": (218, 300),
-    "stea4": (484, 318),
+    # the stars
+    "stea_fata": (350, 150), "stea1": (232, 84), "stea2": (472, 104), "stea3": (218, 300), "stea4": (484, 318),
 }
 MIRROR = (350, 178, 160, 162)     # the vanity mirror behind her: centre and radii
 
@@ -454,11 +447,7 @@ def _sparkles(pack, pics):
 # --- overlays --------------------------------------------------------------------------------
 def _overlays(pack):
     cx, cy = 400, 214
-    rays = ""
-    for i in range(18):
-        a0, a1 = math.radians(i * 20), math.radians(i * 20 + 10)
-        rays += (f"M {cx} {cy} L {cx + 420 * math.cos(a0):.0f} {cy + 420 * math.sin(a0):.0f} "
-                 f"L {cx + 420 * math.cos(a1):.0f} {cy + 420 * math.sin(a1):.0f} Z ")
+    rays = ch.rays_path(cx, cy, 18, 20, 10, 420)
     cup = ("M -62 -70 L 62 -70 C 62 -10 34 22 12 28 L 12 50 L 36 60 L 36 76 L -36 76 L -36 60 "
            "L -12 50 L -12 28 C -34 22 -62 -10 -62 -70 Z")
     # the trophy on its own, its foot at its reference point, so that it can hop and squash

@@ -243,11 +243,16 @@ def draw_music_button(pack):
 PANEL = (150, 44, 500, 376)   # x, y, w, h of the dialog's panel on the stage
 
 
+def _top_down(pid, top, bottom):
+    """A gradient from `top` to `bottom`, called {pid}_g."""
+    return (f'<defs><linearGradient id="{pid}_g" x1="0" y1="0" x2="0" y2="1">'
+            f'<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/>'
+            '</linearGradient></defs>')
+
+
 def draw_round_button(pack, pid, top, bottom, mark):
     pic = pack.picture(pid, (-44, -44, 88, 88), (
-        f'<defs><linearGradient id="{pid}_g" x1="0" y1="0" x2="0" y2="1">'
-        f'<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/>'
-        '</linearGradient></defs>'
+        _top_down(pid, top, bottom) +
         f'<circle r="40" fill="url(#{pid}_g)" stroke="{PLUM}" stroke-width="3"/>'
         '<path d="M-24,-18 Q-12,-33 6,-34" stroke="#FFFFFF" stroke-width="5" fill="none" '
         'stroke-linecap="round" opacity="0.55"/>' + mark))
@@ -256,9 +261,7 @@ def draw_round_button(pack, pid, top, bottom, mark):
 
 def game_tile(pack, pid, top, bottom, icon):
     pic = pack.picture(pid, (-44, -44, 88, 88), (
-        f'<defs><linearGradient id="{pid}_g" x1="0" y1="0" x2="0" y2="1">'
-        f'<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/>'
-        '</linearGradient></defs>'
+        _top_down(pid, top, bottom) +
         f'<rect x="-40" y="-40" width="80" height="80" rx="18" fill="url(#{pid}_g)" {outline()}/>'
         f'<rect x="-33" y="-33" width="66" height="66" rx="13" fill="none" stroke="#FFFFFF" '
         'stroke-width="2" opacity="0.6"/>' + icon))

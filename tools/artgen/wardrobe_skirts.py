@@ -111,12 +111,8 @@ def _pleat_lines(s, n, colour=PLUM):
 
 
 def _trim(kind, args, s):
-    if kind == "buttons":
-        return trim.buttons(*args)
-    if kind == "bow":
-        return trim.bow(*args)
-    if kind == "motif":
-        return trim.motif(*args)
+    if kind in ("buttons", "bow", "motif"):
+        return trim.plain_trims()[kind](*args)
     if kind == "band":     # a ribbon along the hem
         colour, up = args
         y = s.hem_y - up

@@ -23,18 +23,9 @@ class Top:
 
 
 def _trim_markup(kind, args, top):
-    if kind == "bow":
-        return trim.bow(*args)
-    if kind == "motif":
-        return trim.motif(*args)
-    if kind == "buttons":
-        return trim.buttons(*args)
-    if kind == "peter_pan":
-        return trim.peter_pan_collar(*args)
-    if kind == "shirt_collar":
-        return trim.shirt_collar(*args)
-    if kind == "sailor":
-        return trim.sailor_collar(*args)
+    plain = trim.plain_trims()
+    if kind in plain:
+        return plain[kind](*args)
     if kind == "sash":
         y, colour, bow_colour = args
         return trim.sash(y, fit.hem_width(y, top.loose, top.flare) + 1, colour, bow_colour)
@@ -42,8 +33,6 @@ def _trim_markup(kind, args, top):
         colour, = args
         hw = fit.hem_width(top.hem_y, top.loose, top.flare)
         return trim.scallop_edge(350 - hw + 2, 350 + hw - 2, top.hem_y + 3, 7, colour)
-    if kind == "pocket":
-        return trim.pocket(*args)
     if kind == "neckband":
         colour, = args
         d = fit.NECKLINES[top.neck]

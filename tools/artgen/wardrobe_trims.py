@@ -136,3 +136,9 @@ def pocket(cx, cy, w, h, colour, trim=WHITE):
             f'fill="{colour}" {ink(2)}/>'
             f'<path d="M {cx - w / 2 + 3} {cy - h / 2 + 5} L {cx + w / 2 - 3} {cy - h / 2 + 5}" '
             f'stroke="{trim}" stroke-width="2.5" stroke-dasharray="3 3"/>')
+
+
+def plain_trims():
+    """The trims drawn from their own arguments alone, by the name a garment gives them."""
+    return {"bow": bow, "motif": motif, "buttons": buttons, "peter_pan": peter_pan_collar,
+            "shirt_collar": shirt_collar, "sailor": sailor_collar, "pocket": pocket}

@@ -203,21 +203,9 @@ def towel(rng):
     return buf
 
 
-# file name -> (sound name in the pack, recipe)
-SOUNDS = {
-    "tap.wav": ("sfx_tap", tap),
-    "tool.wav": ("sfx_tool", tool),
-    "squeeze.wav": ("sfx_squeeze", squeeze),
-    "water.wav": ("sfx_water", water),
-    "dryer.wav": ("sfx_dryer", dryer),
-    "brush.wav": ("sfx_brush", brush),
-    "swatch.wav": ("sfx_swatch", swatch),
-    "sparkle.wav": ("sfx_sparkle", sparkle),
-    "garment.wav": ("sfx_garment", garment),
-    "lock.wav": ("sfx_lock", lock),
-    "shutter.wav": ("sfx_shutter", shutter),
-    "towel.wav": ("sfx_towel", towel),
-}
+# file name -> (sound name in the pack, recipe): each sound's word names both, WORD.wav and sfx_WORD
+RECIPES = [tap, tool, squeeze, water, dryer, brush, swatch, sparkle, garment, lock, shutter, towel]
+SOUNDS = {f"{r.__name__}.wav": (f"sfx_{r.__name__}", r) for r in RECIPES}
 
 
 def finish(buf):

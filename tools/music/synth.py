@@ -206,13 +206,18 @@ def fade_edges(x, fade_in=0.004, fade_out=0.006):
 # --- instruments ---------------------------------------------------------------------------
 # Each takes a frequency and a held length in seconds and returns the note with its release.
 
+def _held(freq, hold, partials, vibrato, attack, decay, sustain, release):
+    """A held note: partials with a vibrato (rate, depth, delay), under an ADSR envelope."""
+    n = samples_for(hold + release)
+    rate, depth, delay = vibrato
+    tone = additive(freq, n, partials, vibrato_hz=rate, vibrato_depth=depth, vibrato_delay=delay)
+    return shape(tone, adsr(n, attack, decay, sustain, release, hold))
+
+
 def flute(freq, hold):
     """A soft, pure lead: mostly fundamental, a touch of 2nd and 3rd, gentle vibrato."""
-    release = 0.18
-    n = samples_for(hold + release)
-    tone = additive(freq, n, [(1, 1.0), (2, 0.22), (3, 0.07), (4, 0.03)],
-                    vibrato_hz=5.2, vibrato_depth=0.004, vibrato_delay=0.18)
-    return shape(tone, adsr(n, 0.025, 0.25, 0.72, release, hold))
+    return _held(freq, hold, [(1, 1.0), (2, 0.22), (3, 0.07), (4, 0.03)], (5.2, 0.004, 0.18),
+                 0.025, 0.25, 0.72, 0.18)
 
 
 def bell(freq, hold):
@@ -233,11 +238,8 @@ def marimba(freq, hold):
 
 def pad(freq, hold):
     """A warm, slow bed for the chords: near-triangle partials, a faint vibrato."""
-    release = 0.35
-    n = samples_for(hold + release)
-    tone = additive(freq, n, [(1, 1.0), (2, 0.08), (3, 0.11), (5, 0.04)],
-                    vibrato_hz=4.3, vibrato_depth=0.0015, vibrato_delay=0.3)
-    return shape(tone, adsr(n, 0.18, 0.6, 0.65, release, hold))
+    return _held(freq, hold, [(1, 1.0), (2, 0.08), (3, 0.11), (5, 0.04)], (4.3, 0.0015, 0.3),
+                 0.18, 0.6, 0.65, 0.35)
 
 
 def bass(freq, hold):

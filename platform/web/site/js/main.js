@@ -5,8 +5,9 @@
 import { loadPack } from './pack_loader.js';
 import { StagePainter } from './stage_painter.js';
 import { takePhoto } from './photo.js';
+import { albumCount, albumKeep, albumPicture } from './album.js';
 import { WebAudioSounds } from './audio.js';
-import { WakeLock, fetchPicture, openLink, storeLoad, storeSave } from './platform_host.js';
+import { WakeLock, fetchPicture, handPicture, openLink, storeLoad, storeSave } from './platform_host.js';
 import { BackKey, PointerInput, fitStage, toClient, watchVisibility } from './input.js';
 import { askLandscapeOnFirstTap, askPersistentStorage, watchUpright } from './phone.js';
 
@@ -117,6 +118,9 @@ async function boot() {
     setAwake: awake => wake.set(awake),
     fetchPicture: (id, url) => fetchPicture(module, id, url),
     takePhoto: (f64, at, count, u8, w, h) => (host.painter ? takePhoto(host.painter, f64, at, count, u8, w, h) : null),
+    albumKeep: (f64, at, count, u8, w, h, most) => (host.painter ? albumKeep(host.painter, f64, at, count, u8, w, h, most) : false),
+    albumCount,
+    albumPicture: (id, index) => albumPicture(index, (w, h, rgba) => handPicture(module, id, w, h, rgba)),
     exit: () => {
       if (sound) sound.suspend();
       wake.set(false);
@@ -185,6 +189,7 @@ async function boot() {
   // Paints until a whole frame is shown: the pictures it needs have been decoded.
   const paintWhole = async () => {
     for (;;) {
+      host.painter.oweAll();
       module._mk_repaint();
       module._mk_frame(0);
       if (host.painter.shown) return;

@@ -2,21 +2,27 @@
 // localStorage, links, the idle mode through the Screen Wake Lock, the promotional picture,
 // and leaving the game.
 
-const STORE_PREFIX = 'makeover:';
-const MAX_PICTURE_SIDE = 2048;
+import { acceptableHeader, fetchCapped, pictureHeader } from './picture_limits.js';
+import { MAX_STORE_CHARS, mergedStoreText } from './store_text.js';
 
-// One store is one key; its value is the JSON object of the store's fields, written on flush.
+const STORE_PREFIX = 'makeover:';
+
+// One store is one key; its value is the JSON object of the store's fields. A flush hands over
+// only the fields that changed and merges them into what the key holds at that moment, so a
+// second tab's unlock is never written over by a tab that read the store earlier.
 export function storeLoad(name) {
   try {
-    return window.localStorage.getItem(STORE_PREFIX + name);
+    const text = window.localStorage.getItem(STORE_PREFIX + name);
+    return text !== null && text.length <= MAX_STORE_CHARS ? text : null;
   } catch (e) {
     return null;  // storage refused (private mode, a policy): the store reads as empty
   }
 }
 
-export function storeSave(name, json) {
+export function storeSave(name, changes) {
   try {
-    window.localStorage.setItem(STORE_PREFIX + name, json);
+    const next = mergedStoreText(window.localStorage.getItem(STORE_PREFIX + name), changes);
+    if (next !== null) window.localStorage.setItem(STORE_PREFIX + name, next);
     return true;
   } catch (e) {
     return false;
@@ -67,38 +73,44 @@ export class WakeLock {
   held() { return this.lock !== null; }
 }
 
-function isPngOrJpeg(type, bytes) {
-  const t = (type || '').split(';')[0].trim().toLowerCase();
-  if (t === 'image/png' || t === 'image/jpeg') return true;
-  const png = bytes.length > 8 && bytes[0] === 0x89 && bytes[1] === 0x50 && bytes[2] === 0x4e && bytes[3] === 0x47;
-  const jpeg = bytes.length > 3 && bytes[0] === 0xff && bytes[1] === 0xd8 && bytes[2] === 0xff;
-  return png || jpeg;
+// Fetches a remote picture within the limits of js/picture_limits.js and hands its straight
+// RGBA pixels to the module, or nothing when the address gives no small PNG or JPEG: a failure
+// shows nothing. The size and the scans are read from the picture's header before any decoder
+// sees the bytes, and the decoded picture must be the size its header said.
+export async function fetchPicture(module, id, url) {
+  let picture = null;
+  try {
+    picture = await decodePicture(await fetchCapped(url));
+  } catch (e) {
+    picture = null;
+  }
+  if (picture) handPicture(module, id, picture.w, picture.h, picture.rgba);
+  else handPicture(module, id, 0, 0, null);
 }
 
-// Fetches a remote picture and hands its straight RGBA pixels to the module, or nothing when
-// the address gives no PNG or JPEG: a failure shows nothing.
-export async function fetchPicture(module, id, url) {
-  let rgba = null, w = 0, h = 0;
-  try {
-    const response = await fetch(url, { mode: 'cors', credentials: 'omit' });
-    if (response.ok) {
-      const bytes = new Uint8Array(await response.arrayBuffer());
-      if (isPngOrJpeg(response.headers.get('content-type'), bytes)) {
-        const bitmap = await createImageBitmap(new Blob([bytes]), { premultiplyAlpha: 'none' });
-        if (bitmap.width > 0 && bitmap.height > 0 && bitmap.width <= MAX_PICTURE_SIDE && bitmap.height <= MAX_PICTURE_SIDE) {
-          const canvas = document.createElement('canvas');
-          canvas.width = w = bitmap.width;
-          canvas.height = h = bitmap.height;
-          const ctx = canvas.getContext('2d', { willReadFrequently: true });
-          ctx.drawImage(bitmap, 0, 0);
-          rgba = ctx.getImageData(0, 0, w, h).data;
-        }
-        bitmap.close();
-      }
-    }
-  } catch (e) {
-    rgba = null;
+// The straight RGBA pixels of a small PNG or JPEG, { w, h, rgba }, or null: the size and the
+// scans are read from its header before any decoder sees the bytes, and the decoded picture
+// must be the size its header said.
+export async function decodePicture(bytes) {
+  const header = bytes && pictureHeader(bytes);
+  if (!header || !acceptableHeader(header)) return null;
+  const type = header.kind === 'png' ? 'image/png' : 'image/jpeg';
+  const bitmap = await createImageBitmap(new Blob([bytes], { type }), { premultiplyAlpha: 'none' });
+  let picture = null;
+  if (bitmap.width === header.width && bitmap.height === header.height) {
+    const canvas = document.createElement('canvas');
+    canvas.width = bitmap.width;
+    canvas.height = bitmap.height;
+    const ctx = canvas.getContext('2d', { willReadFrequently: true });
+    ctx.drawImage(bitmap, 0, 0);
+    picture = { w: bitmap.width, h: bitmap.height, rgba: ctx.getImageData(0, 0, bitmap.width, bitmap.height).data };
   }
+  bitmap.close();
+  return picture;
+}
+
+// Hands the module the answer to its picture request `id`: straight RGBA of w x h, or nothing.
+export function handPicture(module, id, w, h, rgba) {
   if (!rgba) {
     module._mk_remote_picture(id, 0, 0, 0);
     return;

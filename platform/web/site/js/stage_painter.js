@@ -1,7 +1,8 @@
 // Paints the drawing commands of the C++ scene walk (platform/web/stage_commands.h) onto the
 // page's canvas with Canvas 2D. Pictures are the pack's SVGs, rasterised once per scale and
 // kept; paint layers keep a raster each and only draw their new segments; opacity groups,
-// tints and masks go through offscreen layers the size of the canvas.
+// tints and masks go through offscreen layers the size of the canvas. A frame draws only the
+// pixel box it is given (what changed); the rest of the canvas keeps the frame before.
 //
 // An SVG is decoded into an image when a frame first needs it, and only so many images are
 // kept. A frame that needs a picture not decoded yet is not shown: the canvas keeps the frame
@@ -46,8 +47,10 @@ export class StagePainter {
     this.strokes = new Map();
     this.images = new Map();
     this.frame = 0;
+    this.owed = null;   // the box of frames held, drawn by the next frame shown
+    this.box = null;    // the box the frame being drawn draws
     this.text = new TextDecoder();
-    this.stats = { frames: 0, held: 0, rasterised: 0, decoded: 0, segments: 0 };
+    this.stats = { frames: 0, held: 0, rasterised: 0, decoded: 0, segments: 0, drawnPixels: 0 };
   }
 
   // Whether every picture the commands draw can be drawn now; starts decoding those that cannot.
@@ -70,7 +73,7 @@ export class StagePainter {
   // Where the command after the one at `at` starts.
   next(f64, at) {
     switch (f64[at]) {
-      case Op.BeginFrame: return at + 3;
+      case Op.BeginFrame: return at + 7;
       case Op.Picture: return at + 9;
       case Op.Text: return at + 15;
       case Op.Image: return at + 12;
@@ -120,6 +123,7 @@ export class StagePainter {
     this.shown = this.ready(f64, at, end);
     if (!this.shown) {
       this.stats.held++;
+      if (f64[at] === Op.BeginFrame) this.owe([f64[at + 3], f64[at + 4], f64[at + 5], f64[at + 6]]);
       this.prepareOnly(f64, at, end, u8);
       return;
     }
@@ -141,7 +145,7 @@ export class StagePainter {
     while (at < end) {
       const op = f64[at++];
       switch (op) {
-        case Op.BeginFrame: this.beginFrame(f64[at], f64[at + 1]); at += 2; break;
+        case Op.BeginFrame: this.beginFrame(f64[at], f64[at + 1], [f64[at + 2], f64[at + 3], f64[at + 4], f64[at + 5]]); at += 6; break;
         case Op.Picture: this.picture(f64[at], f64[at + 1], f64, at + 2); at += 8; break;
         case Op.Text: this.drawText(f64, at, u8); at += 14; break;
         case Op.Image: this.image(f64, at, u8); at += 11; break;
@@ -170,21 +174,41 @@ export class StagePainter {
     }
   }
 
-  beginFrame(w, h) {
+  // Adds `box` (x0 y0 x1 y1) to what the next frame shown draws.
+  owe(box) {
+    if (!(box[2] > box[0] && box[3] > box[1])) return;
+    const o = this.owed;
+    this.owed = o ? [Math.min(o[0], box[0]), Math.min(o[1], box[1]), Math.max(o[2], box[2]), Math.max(o[3], box[3])] : box;
+  }
+
+  // The next frame draws the whole canvas.
+  oweAll() { this.owe([0, 0, this.canvas.width, this.canvas.height]); }
+
+  beginFrame(w, h, box) {
     this.frame++;
     this.stats.frames++;
     this.width = w;
     this.height = h;
     this.stack.length = 0;
+    this.owe(box);
+    const b = this.owed || [0, 0, 0, 0];
+    this.owed = null;
+    this.box = b;
+    this.stats.drawnPixels += (b[2] - b[0]) * (b[3] - b[1]);
     const ctx = this.main;
+    ctx.save();
     ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.beginPath();
+    ctx.rect(b[0], b[1], b[2] - b[0], b[3] - b[1]);
+    ctx.clip();
     ctx.globalAlpha = 1;
     ctx.globalCompositeOperation = 'source-over';
     ctx.fillStyle = STAGE_COLOUR;
-    ctx.fillRect(0, 0, w, h);
+    ctx.fillRect(b[0], b[1], b[2] - b[0], b[3] - b[1]);
   }
 
   endFrame() {
+    this.main.restore();
     this.trimImages();
     if (this.rasterBytes <= RASTER_BUDGET) return;
     for (const p of this.pictures) {
@@ -368,6 +392,11 @@ export class StagePainter {
   }
 
   groupBegin(x0, y0, x1, y1) {
+    const b = this.box;
+    if (b) {
+      x0 = Math.max(x0, b[0]); y0 = Math.max(y0, b[1]);
+      x1 = Math.max(x0, Math.min(x1, b[2])); y1 = Math.max(y0, Math.min(y1, b[3]));
+    }
     const depth = this.stack.length;
     let layer = this.layers[depth];
     if (!layer) {

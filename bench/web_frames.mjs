@@ -1,0 +1,137 @@
+// Frame intervals of the web game in Debian's chromium, headless, on a phone-sized page (844 x
+// 390 CSS pixels, three device pixels each, touch): the title screen after its intro, where only
+// its idle motion moves ("still"), a finger dragging on the hair of the hair wash, and painting
+// over 2,000 strokes, each at normal speed and with the CPU slowed four times: the intervals
+// between animation frames, the stage frames drawn a second and the share of the canvas each
+// draws. Prints one JSON object; bench/run --web prints it as rows.
+//
+//   node bench/web_frames.mjs URL      (the site served, e.g. by platform/web/serve.py)
+import { createRequire } from 'node:module';
+import { execFileSync } from 'node:child_process';
+import { fileURLToPath } from 'node:url';
+import path from 'node:path';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const require = createRequire(path.join(here, '../tests/web/package.json'));
+const { chromium } = require('playwright-core');
+
+const url = process.argv[2];
+if (!url) {
+  console.error('usage: node bench/web_frames.mjs URL');
+  process.exit(2);
+}
+const PHONE = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
+const SECONDS = Number(process.env.WEB_FRAMES_SECONDS || 3);
+
+function chromiumPath() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
+}
+
+const sleep = ms => new Promise(done => setTimeout(done, ms));
+
+function percentile(values, p) {
+  if (!values.length) return 0;
+  const v = [...values].sort((a, b) => a - b);
+  return v[Math.min(v.length - 1, Math.max(0, Math.ceil(p * v.length) - 1))];
+}
+
+// The page counts its animation frames and the painter's frames from now on.
+async function startCounting(page) {
+  await page.evaluate(() => {
+    const st = window.makeover.stats();
+    const m = window.__frames = { times: [], painted: st.frames, pixels: st.drawnPixels, on: true };
+    const tick = t => { if (!m.on) return; m.times.push(t); requestAnimationFrame(tick); };
+    requestAnimationFrame(tick);
+  });
+}
+
+async function stopCounting(page) {
+  const m = await page.evaluate(() => {
+    const f = window.__frames;
+    f.on = false;
+    const st = window.makeover.stats();
+    const canvas = document.getElementById('stage');
+    return { times: f.times, painted: st.frames - f.painted, pixels: st.drawnPixels - f.pixels,
+             canvas: canvas.width * canvas.height };
+  });
+  const intervals = m.times.slice(1).map((t, i) => t - m.times[i]);
+  const seconds = m.times.length > 1 ? (m.times[m.times.length - 1] - m.times[0]) / 1000 : 0;
+  return { p50_ms: percentile(intervals, 0.5), p95_ms: percentile(intervals, 0.95), max_ms: Math.max(0, ...intervals),
+           redraws_per_s: seconds > 0 ? m.painted / seconds : 0,
+           drawn_share_pct: m.painted > 0 ? 100 * m.pixels / (m.painted * m.canvas) : 0 };
+}
+
+async function command(page, line) { return page.evaluate(l => window.makeover.command(l), line); }
+
+async function toClient(page, x, y) { return page.evaluate(([sx, sy]) => window.makeover.stageToClient(sx, sy), [x, y]); }
+
+// A finger moving along `points` (stage units), one move every frame or so, for SECONDS.
+async function drag(page, cdp, points) {
+  const client = [];
+  for (const [x, y] of points) client.push(await toClient(page, x, y));
+  const touch = (type, p) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: p ? [{ x: p[0], y: p[1] }] : [] });
+  await touch('touchStart', client[0]);
+  const end = Date.now() + SECONDS * 1000;
+  for (let i = 1; Date.now() < end; i++) {
+    await touch('touchMove', client[i % client.length]);
+    await sleep(16);
+  }
+  await touch('touchEnd', null);
+}
+
+async function measure(browser, rate) {
+  const context = await browser.newContext(PHONE);
+  const page = await context.newPage();
+  page.on('pageerror', e => console.error('page error:', e.message));
+  const cdp = await context.newCDPSession(page);
+  await page.goto(url + '?nosw&ads=none');
+  await page.waitForFunction(() => window.makeover && window.makeover.ready, null, { timeout: 120000 });
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+  const out = {};
+
+  // The title screen after its intro: nothing moves but its idle motion.
+  await command(page, 'frames 302');
+  await sleep(1500);
+  await startCounting(page);
+  await sleep(SECONDS * 1000);
+  out.still = await stopCounting(page);
+
+  // Washing the hair: the shampoo's foam grows under the finger.
+  for (const line of ['tap playBtn', 'tap sampon_btn', 'frames 83']) await command(page, line);
+  await sleep(500);
+  const hair = [];
+  for (let i = 0; i < 24; i++) hair.push([330 + 40 * Math.sin(i / 4), 110 + 25 * Math.cos(i / 3)]);
+  await startCounting(page);
+  await drag(page, cdp, hair);
+  out.hair = await stopCounting(page);
+
+  // Painting on the makeup panel over 2,000 strokes already there.
+  for (const line of ['show . 3', 'tap machiaj_btn', 'tap machiaj.machiaj3', 'down 330 200']) await command(page, line);
+  await command(page, 'repeat 1000 move 330 200 ; move 360 215');
+  await command(page, 'up 360 215');
+  await sleep(500);
+  const face = [];
+  for (let i = 0; i < 30; i++) face.push([320 + 50 * Math.sin(i / 5), 200 + 20 * Math.cos(i / 4)]);
+  await startCounting(page);
+  await drag(page, cdp, face);
+  out.paint = await stopCounting(page);
+  out.paint.segments = Number((await command(page, 'paint machiaj')).at(-1).match(/segments=(\d+)/)?.[1] || 0);
+
+  await context.close();
+  return out;
+}
+
+const browser = await chromium.launch({
+  executablePath: chromiumPath(),
+  headless: true,
+  args: ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update',
+         ...(process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [])],
+});
+try {
+  const result = {};
+  for (const rate of [1, 4]) result[`cpu${rate}x`] = await measure(browser, rate);
+  console.log(JSON.stringify(result));
+} finally {
+  await browser.close();
+}
