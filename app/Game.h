@@ -30,6 +30,7 @@ class Game : public eng::Application {
   void log(std::string_view line) { services_.log.write(line); }
   Sfx& sfx() { return sfx_; }
   Customers& customers() { return customers_; }
+  ParentalGate& gate() { return gate_; }
 
  private:
   eng::Scene scene_;

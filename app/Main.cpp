@@ -143,7 +143,9 @@ void Main::checkKeypress(eng::Event& e) {
   switch (e.key) {
     case eng::Key::Back:
       e.preventDefault();
-      if (!options_mc->visible() && screenTakesBackKey()) {
+      if (game_.gate().takeBackKey()) {
+        // the gate for grown-ups was on top of everything: it closed, and nothing else
+      } else if (!options_mc->visible() && screenTakesBackKey()) {
         // the screen closed what it showed
       } else if (!options_mc->visible()) {
         MuteSound(Config::MUTESOUND);

@@ -52,6 +52,12 @@ void ParentalGate::keyPressed(eng::Event& e) {
 
 void ParentalGate::pressedBeside(eng::Event&) { close(); }
 
+bool ParentalGate::takeBackKey() {
+  if (!gate_) return false;
+  close();
+  return true;
+}
+
 void ParentalGate::close() {
   if (gate_ && gate_->parent()) gate_->parent()->removeChild(gate_);
   gate_ = nullptr;

@@ -24,6 +24,8 @@ class ParentalGate : public eng::Browser {
   // Shows the gate; the address opens only once the gate is passed.
   bool open(const std::string& url) override;
   bool shown() const { return gate_ != nullptr; }
+  // The back key closes a gate that shows, as a press beside it would; true when it did.
+  bool takeBackKey();
 
   // The question for three numbers, as the gate shows it: "Tap seven, two, five".
   static std::string question(const std::array<int, kNumbers>& numbers);

@@ -27,15 +27,15 @@ PictureCache::~PictureCache() {
     if (e.handle) g_object_unref(e.handle);
 }
 
-const PictureCache::Scaled* PictureCache::find(const Entry& e, long key) const {
-  for (const Scaled& s : e.scales)
+PictureCache::Scaled* PictureCache::find(Entry& e, long key) {
+  for (Scaled& s : e.scales)
     if (s.key == key) return &s;
   return nullptr;
 }
 
-const PictureCache::Scaled* PictureCache::largerStandIn(const Entry& e, long key) const {
-  const Scaled* best = nullptr;
-  for (const Scaled& s : e.scales)
+PictureCache::Scaled* PictureCache::largerStandIn(Entry& e, long key) {
+  Scaled* best = nullptr;
+  for (Scaled& s : e.scales)
     if (s.surface && s.key > key && s.key <= key * kStandInReach && (!best || s.key < best->key)) best = &s;
   return best;
 }
@@ -59,8 +59,8 @@ const Raster* PictureCache::get(const eng::PictureAsset& pic, const eng::Matrix&
   note(e, key, frame);
   const bool moving = standIns_ && !e.before.empty() &&
                       std::find(e.before.begin(), e.before.end(), key) == e.before.end();
-  if (const Scaled* s = find(e, key)) {
-    const_cast<Scaled*>(s)->lastUsed = frame;
+  if (Scaled* s = find(e, key)) {
+    s->lastUsed = frame;
     return s->surface ? &s->raster : nullptr;
   }
   double makeAt = scale;
@@ -68,15 +68,15 @@ const Raster* PictureCache::get(const eng::PictureAsset& pic, const eng::Matrix&
   if (moving) {
     // A tween: a larger raster will do for now; else one a little larger than asked for, which
     // serves the next steps of a picture that grows.
-    if (const Scaled* s = largerStandIn(e, key)) {
-      const_cast<Scaled*>(s)->lastUsed = frame;
+    if (Scaled* s = largerStandIn(e, key)) {
+      s->lastUsed = frame;
       standInNow_ = standInNow_.united(device.apply(pic.viewBox));
       return &s->raster;
     }
     makeAt = roundedUp(scale);
     makeKey = std::lround(makeAt * kSteps);
-    if (const Scaled* s = find(e, makeKey)) {
-      const_cast<Scaled*>(s)->lastUsed = frame;
+    if (Scaled* s = find(e, makeKey)) {
+      s->lastUsed = frame;
       if (s->surface) standInNow_ = standInNow_.united(device.apply(pic.viewBox));
       return s->surface ? &s->raster : nullptr;
     }

@@ -64,8 +64,8 @@ class PictureCache {
     long key;
   };
 
-  const Scaled* find(const Entry& e, long key) const;
-  const Scaled* largerStandIn(const Entry& e, long key) const;
+  static Scaled* find(Entry& e, long key);
+  static Scaled* largerStandIn(Entry& e, long key);
   static void note(Entry& e, long key, std::uint64_t frame);
   static bool rasterise(const eng::PictureAsset& pic, Entry& e, double scale, Scaled& out);
   void keep(Entry& e, Scaled s);

@@ -71,6 +71,12 @@ def rays_path(cx, cy, count, step, width, reach):
     return d
 
 
+def shine(d, width, opacity):
+    """A white highlight along the path d, with round ends."""
+    return (f'<path d="{d}" fill="none" stroke="{WHITE}" stroke-width="{width}" stroke-linecap="round" '
+            f'opacity="{opacity}"/>')
+
+
 def heart_path(cx, cy, s):
     """A heart about 2s wide, its dip at (cx, cy - 0.35s)."""
     return (f"M {cx} {cy + s} C {cx - 1.4 * s} {cy + 0.1 * s} {cx - 1.1 * s} {cy - 1.1 * s} "
@@ -405,8 +411,7 @@ def _face(pack):
         # lips, with the smile line and a shine
         f'<path d="{LIPS_OUTLINE_PATH}" fill="{LIP}" {ink(2.3)}/>'
         f'<path d="M 330 251.5 Q 350 258 370 251.5" fill="none" {ink(2)}/>'
-        f'<path d="M 343 261 Q 350 263.5 357 261" fill="none" stroke="{WHITE}" stroke-width="2.5" '
-        f'stroke-linecap="round" opacity="0.6"/>')
+        + shine("M 343 261 Q 350 263.5 357 261", 2.5, 0.6))
     pic = pack.picture("char_face", (262, 79, 176, 217), f"<defs>{defs}</defs>{body}")
     pack.symbol("char_face", 1, [layer("face", span(1, picture=pic))])
 
@@ -586,10 +591,8 @@ def _par(pack):
         f'<path d="{HAIR_OUTLINE_PATH}" fill="url(#char_par_fill)" {ink(2.8)}/>'
         + hair_texture_markup(strands, "char_par") +
         # the shine of freshly washed hair
-        f'<path d="M 292 82 C 316 62 384 62 408 82" fill="none" stroke="{WHITE}" '
-        f'stroke-width="7" stroke-linecap="round" opacity="0.35"/>'
-        f'<path d="M 300 78 C 306 72 312 68 318 66" fill="none" stroke="{WHITE}" '
-        f'stroke-width="4" stroke-linecap="round" opacity="0.7"/>')
+        shine("M 292 82 C 316 62 384 62 408 82", 7, 0.35)
+        + shine("M 300 78 C 306 72 312 68 318 66", 4, 0.7))
     pic = pack.picture("char_par", (232, 26, 236, 248), f"<defs>{defs}</defs>{body}")
     pack.symbol("char_par", 1, [layer("hair", span(1, picture=pic))])
 
