@@ -23,6 +23,8 @@ class Level_1 : public eng::Behaviour, public MakeoverScreen {
 
   void arata_baner() override;
   void startBreak(BreakPlacement placement) override;
+  void cheer() override { reactions_.cheer(); }
+  void pose() override { reactions_.pose(); }
   int stage() const { return self.currentFrame(); }
   // The set-up of the stage showing, for checks of whose listeners are in place.
   const Stage* currentStage() const { return stage_.get(); }

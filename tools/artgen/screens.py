@@ -448,7 +448,9 @@ def _levels(pack):
     _customer_tile(pack)
     shared_buttons(pack)
     P = LEVELS_PLACES
-    layers = [layer("background", span(1, picture=bg))]
+    layers = [layer("background", span(1, picture=bg)),
+              # twinkles come and go under the bunting and over the floor (see idle.py)
+              layer("twinkles", span(1, symbol="idle_levels_twinkles", pointer=False))]
     for i, (x, y) in enumerate(CUSTOMER_PLACES):
         name = f"customer{i + 1}"
         layers.append(layer(name, span(1, symbol="tile_customer", name=name, x=x, y=y,
