@@ -40,6 +40,9 @@ describe('local stores', () => {
       for (const p of [page, other]) for (const line of ['frames 302', 'tap playBtn', 'show . 5']) await command(p, line);
       assert.deepEqual(await command(page, 'expect lock222 visible=1'), []);
       assert.deepEqual(await command(other, 'store write SaveData222 video222 2'), ['store SaveData222 flushed']);
+      // The other tab's write reaches this tab's storage a moment later, as between two real tabs.
+      await page.waitForFunction(() => (localStorage.getItem('makeover:SaveData222') || '').includes('video222'),
+                                 null, { timeout: 5000 });
       await command(page, 'show . 6');
       await command(page, 'show . 5');  // the lock set-up reads and flushes the store again
       assert.deepEqual(await command(page, 'store write SaveData222 note 1'), ['store SaveData222 flushed']);
