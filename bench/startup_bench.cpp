@@ -1,4 +1,5 @@
-// Start-up inside the process: loading the art pack (every SVG parsed and its coverage drawn),
+// Start-up inside the process: loading the art pack (every SVG parsed and its coverage drawn, or
+// the coverage taken from the index the build made),
 // and from a loaded pack to the first frame on screen: the game made and started, its first
 // display frame run and drawn by a new renderer (which rasterises every picture it shows).
 #include <benchmark/benchmark.h>
@@ -33,6 +34,25 @@ void BM_LoadArtPack(benchmark::State& state) {
   state.counters["pictures"] = benchmark::Counter(double(pictures));
 }
 BENCHMARK(BM_LoadArtPack)->Unit(benchmark::kMillisecond);
+
+void BM_LoadArtPackIndexed(benchmark::State& state) {
+  platform::SvgDecoder decoder;
+  // The build's index is of the default pack; another pack is loaded with its own index, if any.
+  std::error_code ec;
+  const bool defaultPack = std::filesystem::weakly_canonical(artDir(), ec) == std::filesystem::weakly_canonical(MAKEOVER_ART_DIR, ec);
+  const std::string index = defaultPack ? MAKEOVER_ART_INDEX : "";
+  std::size_t measured = 0;
+  for (auto _ : state) {
+    eng::LoadResult r = eng::loadArtPack(artDir(), decoder, eng::PackIndex::Use, index);
+    if (!r.pack) {
+      state.SkipWithError("the art pack does not load");
+      return;
+    }
+    measured = r.unindexed.size();
+  }
+  state.counters["measured"] = benchmark::Counter(double(measured));
+}
+BENCHMARK(BM_LoadArtPackIndexed)->Unit(benchmark::kMillisecond);
 
 void BM_FirstFrame(benchmark::State& state) {
   platform::SvgDecoder decoder;

@@ -80,6 +80,19 @@ async function drag(page, cdp, points) {
   await touch('touchEnd', null);
 }
 
+// `n` points of a wobbly loop: x swings about its centre by a sine, y by a cosine, each
+// [centre, reach, slowness].
+function loop(n, [x, dx, kx], [y, dy, ky]) {
+  return Array.from({ length: n }, (_, i) => [x + dx * Math.sin(i / kx), y + dy * Math.cos(i / ky)]);
+}
+
+// The frames counted while a finger drags along `points`.
+async function countedDrag(page, cdp, points) {
+  await startCounting(page);
+  await drag(page, cdp, points);
+  return stopCounting(page);
+}
+
 async function measure(browser, rate) {
   const context = await browser.newContext(PHONE);
   const page = await context.newPage();
@@ -100,22 +113,14 @@ async function measure(browser, rate) {
   // Washing the hair: the shampoo's foam grows under the finger.
   for (const line of ['tap playBtn', 'tap sampon_btn', 'frames 83']) await command(page, line);
   await sleep(500);
-  const hair = [];
-  for (let i = 0; i < 24; i++) hair.push([330 + 40 * Math.sin(i / 4), 110 + 25 * Math.cos(i / 3)]);
-  await startCounting(page);
-  await drag(page, cdp, hair);
-  out.hair = await stopCounting(page);
+  out.hair = await countedDrag(page, cdp, loop(24, [330, 40, 4], [110, 25, 3]));
 
   // Painting on the makeup panel over 2,000 strokes already there.
   for (const line of ['show . 3', 'tap machiaj_btn', 'tap machiaj.machiaj3', 'down 330 200']) await command(page, line);
   await command(page, 'repeat 1000 move 330 200 ; move 360 215');
   await command(page, 'up 360 215');
   await sleep(500);
-  const face = [];
-  for (let i = 0; i < 30; i++) face.push([320 + 50 * Math.sin(i / 5), 200 + 20 * Math.cos(i / 4)]);
-  await startCounting(page);
-  await drag(page, cdp, face);
-  out.paint = await stopCounting(page);
+  out.paint = await countedDrag(page, cdp, loop(30, [320, 50, 5], [200, 20, 4]));
   out.paint.segments = Number((await command(page, 'paint machiaj')).at(-1).match(/segments=(\d+)/)?.[1] || 0);
 
   await context.close();

@@ -232,7 +232,7 @@ bool Clip::isFollowing() const { return host_.follower() == this; }
 Point Clip::pointerLocal() const { return worldMatrix().inverted().apply(host_.pointer()); }
 
 Matrix Clip::localMatrix() const {
-  return Matrix::of(props_.x, props_.y, props_.scaleX, props_.scaleY, props_.rotation);
+  return nudge_ * Matrix::of(props_.x, props_.y, props_.scaleX, props_.scaleY, props_.rotation);
 }
 
 Matrix Clip::worldMatrix() const {

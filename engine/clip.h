@@ -89,6 +89,10 @@ class Clip {
   void setScale(double sx, double sy);
   void setRotation(double deg);
   void setAlpha(double a);
+  // A transform in the parent's units laid over the place the timeline or the code gives: a
+  // brief hop or tilt that leaves the place itself to its owner. Identity: none.
+  const Matrix& nudge() const { return nudge_; }
+  void setNudge(const Matrix& m) { nudge_ = m; }
   bool visible() const { return visible_; }
   void setVisible(bool v) { visible_ = v; }
   void show() { visible_ = true; }
@@ -181,6 +185,7 @@ class Clip {
   std::vector<FrameAction> actions_;  // by frame; empty until code sets one
 
   Props props_;
+  Matrix nudge_;
   unsigned owned_ = 0;
   bool visible_ = true;
   bool handCursor_ = false;

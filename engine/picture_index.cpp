@@ -71,28 +71,6 @@ struct Reader {
   }
 };
 
-// Sets the painted bounds from the coverage, cell by cell as the decoders do.
-void boundPaint(PictureAsset& pic) {
-  int x0 = pic.cellsX, y0 = pic.cellsY, x1 = -1, y1 = -1;
-  for (int y = 0; y < pic.cellsY; ++y) {
-    const unsigned char* row = pic.coverage.data() + static_cast<std::size_t>(y) * pic.cellsX;
-    for (int x = 0; x < pic.cellsX; ++x) {
-      if (!row[x]) continue;
-      x0 = std::min(x0, x);
-      x1 = std::max(x1, x);
-      y0 = std::min(y0, y);
-      y1 = std::max(y1, y);
-    }
-  }
-  if (x1 < 0) {
-    pic.paintedBounds = {};
-    return;
-  }
-  const Rect& vb = pic.viewBox;
-  const double c = pic.cellSize;
-  pic.paintedBounds = {vb.x0 + x0 * c, vb.y0 + y0 * c, vb.x0 + (x1 + 1) * c, vb.y0 + (y1 + 1) * c};
-}
-
 }  // namespace
 
 std::optional<PictureIndex> PictureIndex::parse(const std::string& bytes, std::string& error) {
@@ -188,16 +166,33 @@ bool PictureIndex::fill(PictureAsset& pic, const Sha256& hash) const {
   pic.cellsX = e.cellsX;
   pic.cellsY = e.cellsY;
   pic.coverage.assign(static_cast<std::size_t>(e.cellsX) * e.cellsY, 0);
+  // The painted bounds come from the runs, cell for cell what a scan of the coverage finds: a run
+  // within one row spans its own columns, a run over a row's end every column.
+  const std::size_t cx = static_cast<std::size_t>(e.cellsX);
+  std::size_t x0 = cx, y0 = SIZE_MAX, x1 = 0, y1 = 0;
   Reader runs{e.runs};
   std::size_t at = 0;
   bool painted = false;
   while (!runs.done()) {
     const std::size_t n = runs.varint();
-    if (painted) std::memset(pic.coverage.data() + at, 1, n);
+    if (painted && n > 0) {
+      std::memset(pic.coverage.data() + at, 1, n);
+      const std::size_t last = at + n - 1, top = at / cx, bottom = last / cx;
+      y0 = std::min(y0, top);
+      y1 = std::max(y1, bottom);
+      x0 = std::min(x0, top == bottom ? at % cx : 0);
+      x1 = std::max(x1, top == bottom ? last % cx : cx - 1);
+    }
     at += n;
     painted = !painted;
   }
-  boundPaint(pic);
+  const Rect& vb = pic.viewBox;
+  const double c = pic.cellSize;
+  if (y0 == SIZE_MAX)
+    pic.paintedBounds = {};
+  else
+    pic.paintedBounds = {vb.x0 + double(x0) * c, vb.y0 + double(y0) * c, vb.x0 + double(x1 + 1) * c,
+                         vb.y0 + double(y1 + 1) * c};
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "Figure.h"
 #include "MakeoverScreen.h"
 #include "StageTable.h"
 #include "app/Config.h"
@@ -14,13 +15,11 @@ namespace {
 
 // The named parts of the screen that belong to her look; everything else named is a control,
 // a hint, a sparkle or an advert, and stays out of the photo.
-// Her eyes and hair, every paint panel and every holder of a chosen item.
 const std::set<std::string>& lookParts() {
   static const std::set<std::string> parts = [] {
-    std::set<std::string> p = {"ochi", "par", "anim_par"};
-    for (const makeover::StageRow& r : makeover::stageTable())
-      for (const std::string* name : {&r.panel, &r.holder})
-        if (!name->empty()) p.insert(*name);
+    std::set<std::string> p;
+    for (const auto* names : {&makeover::figureClips(), &makeover::paintPanels(), &makeover::washedHair()})
+      p.insert(names->begin(), names->end());
     return p;
   }();
   return parts;
@@ -33,9 +32,11 @@ GameLevel_16::~GameLevel_16() {
 }
 
 void GameLevel_16::setUp() {
-  // The finished look is cheered: the sparkles go off round her (and she is happy).
+  // The finished look is cheered: the sparkles go off round her (and she is happy), and she
+  // poses.
   for (const char* stars : {"stea1", "stea2", "stea3", "stea4"})
     if (eng::Clip* c = level.find(stars)) c->play();
+  screen.pose();
   listen(el("Next_btn"), eng::EventType::Click, HANDLER(click16_fun));
   listen(el("Restart_btn"), eng::EventType::Click, HANDLER(click16_fun));
   listen(el("photo_btn"), eng::EventType::Click, HANDLER(photo_btn_fun));

@@ -40,6 +40,7 @@ void GameLevel_8::setUp() {
   setUpLock(8);
   listen(el("next_vopsea"), EventType::Click, HANDLER(next_vopsea_fun));
   listen(el("mana_mc"), EventType::Click, HANDLER(mana_mc_fun));
+  cheerOnPicks("hairstyle_holder");
 }
 
 void GameLevel_8::next_vopsea_fun() {

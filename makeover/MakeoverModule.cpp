@@ -25,6 +25,9 @@ eng::ArtNeeds artNeeds() {
   n.element(L, "Morebtn", 1, last, 2);
   n.element(L, "yourLogoSmll", 1, last, 2);
   n.element(L, "Next_btn", last, last);
+  // Her body and face by name, so that the photo keeps them; her smile shows on frame 2.
+  n.elements(L, {"corp", "fata"}, 1, last);
+  n.element(L, "zambet", 1, last, 2);
   n.elements(L, {"photo_btn", "photo_flash"}, last, last);
   n.element(L, "photo_thumb", last, last, 2);
   // Shared by several stages.

@@ -20,6 +20,10 @@ class MakeoverScreen {
   virtual void startBreak(BreakPlacement placement) = 0;
   // Fetches the promotional banner of the last stage.
   virtual void arata_baner() = 0;
+  // She is happy for a moment: happy eyes, a smile and a little bounce.
+  virtual void cheer() = 0;
+  // She poses for as long as the stage showing now stays.
+  virtual void pose() = 0;
 
   eng::Clip& self;
   Game& game;

@@ -11,6 +11,7 @@ void PaintingStage::setUp() {
   setUpLock(row_.stage);
   el("ochi").showFrame(1);
   listen(el("mana_mc"), eng::EventType::Click, HANDLER(mana_mc_fun));
+  cheerOnPicks(row_.panel);
 }
 
 void PaintingStage::mana_mc_fun() {

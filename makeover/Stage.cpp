@@ -62,3 +62,9 @@ void Stage::pressed(const char* button, eng::Handler h) {
   unlisten(b, eng::EventType::Click, h);
   b.hide();
 }
+
+void Stage::cheerOnPicks(std::string_view name) {
+  listen(el(name), eng::EventType::Completion, HANDLER(cheer), PaintPanel::kPicked);
+}
+
+void Stage::cheer() { screen.cheer(); }

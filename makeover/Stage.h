@@ -46,6 +46,8 @@ class Stage {
   // goes away.
   void offer(const char* button, eng::Handler h);
   void pressed(const char* button, eng::Handler h);
+  // She cheers whenever the child takes a colour or a texture from the paint panel `name`.
+  void cheerOnPicks(std::string_view name);
   // The lock set-up of a stage with a lock over its premium items; its handlers are the stage's.
   void setUpLock(int stage);
 
@@ -53,6 +55,8 @@ class Stage {
   eng::Clip& level;  // the makeover screen's clip
 
  private:
+  void cheer();
+
   eng::ListenerScope scope_;
   std::unique_ptr<Lock> lock_;
 };

@@ -79,6 +79,7 @@ void PaintPanel::machiaj_fun(eng::Event& e) {
   pensula.show();
   pensula.followPointer();
   pensula.setPosition(self_.pointerLocal());
+  self_.emit(kPicked);
 }
 
 void PaintPanel::startDrawing() {

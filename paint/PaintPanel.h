@@ -35,6 +35,9 @@ class PaintPanel : public eng::Behaviour {
   eng::Colour currentColour() const { return cp_; }
   void describe(std::vector<std::pair<std::string, std::string>>& out) const override;
 
+  // The event the panel emits when the child takes a colour (or, on the lips, a texture).
+  static constexpr const char* kPicked = "picked";
+
   // The colour the brush has before the first swatch press.
   static constexpr eng::Colour kInitialColour = 0xF4A6B8;
 

@@ -56,6 +56,7 @@ void LipstickPanel::textura_ruj_fun(eng::Event& e) {
   }
   holder.showFrame(std::stoi(name.substr(std::string("textura_ruj").size())) + 1);
   textura_ruj_efect();
+  self_.emit(kPicked);
 }
 
 void LipstickPanel::textura_ruj_efect() {

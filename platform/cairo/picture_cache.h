@@ -16,14 +16,9 @@ typedef struct _RsvgHandle RsvgHandle;
 
 namespace platform {
 
-class PictureCache {
+class PictureCache : public RasterCacheBase {
  public:
-  PictureCache() = default;
   ~PictureCache();
-  PictureCache(const PictureCache&) = delete;
-  PictureCache& operator=(const PictureCache&) = delete;
-
-  void allowStandIns(bool allow) { standIns_ = allow; }
 
   // The raster of `pic` for drawing through `device` (its coordinates -> device pixels); null if
   // there is nothing to draw. While collecting, a raster not made yet is only noted (null) and
@@ -75,7 +70,6 @@ class PictureCache {
   eng::Rect standInNow_, standInArea_;
   std::size_t bytes_ = 0;
   std::uint64_t rasterised_ = 0;
-  bool standIns_ = false;
   bool collecting_ = false;
 };
 

@@ -53,4 +53,19 @@ inline void setColour(cairo_t* cr, eng::Colour c, double alpha) {
                         alpha);
 }
 
+// What the picture and stroke caches share: one per renderer, never copied, and whether a raster
+// shown at a new scale may be drawn from its raster at another scale until the exact raster is
+// ready (a window), rather than drawn whole at once (a screenshot).
+class RasterCacheBase {
+ public:
+  RasterCacheBase() = default;
+  RasterCacheBase(const RasterCacheBase&) = delete;
+  RasterCacheBase& operator=(const RasterCacheBase&) = delete;
+  void allowStandIns(bool allow) { standIns_ = allow; }
+
+ protected:
+  ~RasterCacheBase() = default;
+  bool standIns_ = false;
+};
+
 }  // namespace platform

@@ -14,16 +14,9 @@
 
 namespace platform {
 
-class StrokeCache {
+class StrokeCache : public RasterCacheBase {
  public:
-  StrokeCache() = default;
   ~StrokeCache();
-  StrokeCache(const StrokeCache&) = delete;
-  StrokeCache& operator=(const StrokeCache&) = delete;
-
-  // Whether a layer shown at a new scale may be drawn from its raster at another scale until
-  // the exact raster is ready (a window), rather than drawn whole at once (a screenshot).
-  void allowStandIns(bool allow) { standIns_ = allow; }
 
   // The raster of `layer` drawn through `device` (the layer's coordinates -> device pixels),
   // brought up to date; null when the layer has no segments. Only the part inside `limit`
@@ -78,7 +71,6 @@ class StrokeCache {
 
   std::vector<std::unique_ptr<Entry>> entries_;
   std::uint64_t segmentsDrawn_ = 0;
-  bool standIns_ = false;
 };
 
 }  // namespace platform

@@ -249,7 +249,7 @@ bool Driver::arity(const std::vector<std::string>& w, std::size_t n, std::string
   return false;
 }
 
-int Driver::framesCommand(const std::vector<std::string>& w, std::string& error) {
+int Driver::clockCommand(const std::vector<std::string>& w, std::string& error) {
   eng::Scene& scene = app_.scene();
   double a = 0;
   if (!arity(w, 1, error) || !scriptNumber(w[1], a, error)) return kScriptError;
@@ -286,7 +286,7 @@ int Driver::framesCommand(const std::vector<std::string>& w, std::string& error)
   return kOk;
 }
 
-int Driver::downCommand(const std::vector<std::string>& w, std::string& error) {
+int Driver::pointerCommand(const std::vector<std::string>& w, std::string& error) {
   eng::Scene& scene = app_.scene();
   double a = 0, b = 0;
   if (!arity(w, 2, error) || !coordinate(w[1], a, error) || !coordinate(w[2], b, error)) return kScriptError;
@@ -494,11 +494,11 @@ int Driver::repeatCommand(const std::vector<std::string>& w, std::string& error)
 // The driver's own commands, by their first word.
 const std::map<std::string, Driver::Builtin>& Driver::builtins() {
   static const std::map<std::string, Builtin> table = {
-      {"frames", &Driver::framesCommand},
-      {"wait", &Driver::framesCommand},
-      {"down", &Driver::downCommand},
-      {"move", &Driver::downCommand},
-      {"up", &Driver::downCommand},
+      {"frames", &Driver::clockCommand},
+      {"wait", &Driver::clockCommand},
+      {"down", &Driver::pointerCommand},
+      {"move", &Driver::pointerCommand},
+      {"up", &Driver::pointerCommand},
       {"touch", &Driver::touch},
       {"cancel", &Driver::cancelCommand},
       {"picture", &Driver::pictureCommand},

@@ -64,8 +64,8 @@ class Driver {
   using Builtin = int (Driver::*)(const std::vector<std::string>& words, std::string& error);
   static const std::map<std::string, Builtin>& builtins();
   bool arity(const std::vector<std::string>& words, std::size_t n, std::string& error) const;
-  int framesCommand(const std::vector<std::string>& words, std::string& error);
-  int downCommand(const std::vector<std::string>& words, std::string& error);
+  int clockCommand(const std::vector<std::string>& words, std::string& error);
+  int pointerCommand(const std::vector<std::string>& words, std::string& error);
   int cancelCommand(const std::vector<std::string>& words, std::string& error);
   int pictureCommand(const std::vector<std::string>& words, std::string& error);
   int tapCommand(const std::vector<std::string>& words, std::string& error);

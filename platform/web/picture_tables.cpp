@@ -24,7 +24,7 @@ bool TableDecoder::decode(eng::PictureAsset& pic, std::string& error) {
   // Pictures are self-contained: the same rules as every decoder's.
   if (!platform::svgIsSelfContained(pic.svg, error)) return false;
   auto it = pictures_.find(pic.path);
-  if (it == pictures_.end()) {
+  if (it == pictures_.end() || !it->second.measured) {
     error = "the page did not measure it";
     return false;
   }

@@ -1,6 +1,7 @@
-// The pack's pictures as the page measured them: the browser drew each SVG at the cell size and
-// read where it has paint. The loader's decoder fills pictures from these tables, so the pack is
-// checked by the same code as on the desktop.
+// The pack's pictures as the page knows them: its handle of each, and for a picture the pack's
+// index holds no measures of, what the browser read when it drew the SVG at the cell size. The
+// loader's decoder fills pictures from these tables, so the pack is checked by the same code as
+// on the desktop.
 #pragma once
 
 #include <map>
@@ -13,6 +14,7 @@ namespace web {
 
 struct MeasuredPicture {
   int pageId = 0;      // the page's handle of the picture, for drawing it
+  bool measured = false;  // whether the page drew it to read the fields below
   std::string error;   // why the browser could not read it; empty when it could
   eng::Rect viewBox;
   int cellsX = 0, cellsY = 0;
@@ -22,6 +24,8 @@ struct MeasuredPicture {
 class TableDecoder : public eng::PictureDecoder {
  public:
   void add(const std::string& path, MeasuredPicture m) { pictures_[path] = std::move(m); }
+  // The page's handle of a picture it has not measured (yet).
+  void name(const std::string& path, int pageId) { pictures_[path].pageId = pageId; }
   bool decode(eng::PictureAsset& pic, std::string& error) override;
   bool accept(const eng::PictureAsset& pic, std::string& error) override;
   // The page's handle of the picture at `path`, or -1.

@@ -32,6 +32,7 @@ WebGame::~WebGame() {
 
 std::vector<std::string> WebGame::load(const std::string& dir, bool needsChecked) {
   eng::LoadResult r = eng::loadArtPack(dir, decoder_);
+  unindexed_ = r.unindexed;
   std::vector<std::string> faults = r.errors;
   if (r.pack) faults = eng::checkArt(*r.pack, MakeoverGame::artNeeds());
   if (r.pack && (faults.empty() || !needsChecked)) art_ = std::make_unique<eng::ArtPack>(std::move(*r.pack));

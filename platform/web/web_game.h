@@ -36,6 +36,10 @@ class WebGame {
   // lacks some of what the game needs, and those lines are returned all the same.
   std::vector<std::string> load(const std::string& dir, bool needsChecked = true);
   bool loaded() const { return art_ != nullptr; }
+  const eng::ArtPack* art() const { return art_.get(); }
+  // The pictures the last load() found no measures for in the pack's index: the page measures
+  // them and loads again.
+  const std::vector<std::string>& unindexed() const { return unindexed_; }
   void start();
   bool started() const { return game_ != nullptr; }
 
@@ -85,6 +89,7 @@ class WebGame {
   std::unique_ptr<RecordedAds> ads_;
   WebPictures remote_;
   TableDecoder decoder_;
+  std::vector<std::string> unindexed_;
   Settings settings_;
 
   std::unique_ptr<eng::ArtPack> art_;

@@ -3,6 +3,7 @@
 // frames, input and the driver's commands.
 #include <emscripten/emscripten.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -44,12 +45,38 @@ EMSCRIPTEN_KEEPALIVE void mk_picture(const char* path, int pageId, const char* e
                                      double h, int cellsX, int cellsY, const unsigned char* alpha) {
   web::MeasuredPicture m;
   m.pageId = pageId;
+  m.measured = true;
   m.error = error ? error : "";
   m.viewBox = {x, y, x + w, y + h};
   m.cellsX = cellsX;
   m.cellsY = cellsY;
   if (alpha && cellsX > 0 && cellsY > 0) m.coverage.assign(alpha, alpha + static_cast<std::size_t>(cellsX) * cellsY);
   game().pictures().add(path, std::move(m));
+}
+
+// The page's handle of the picture at `path`, which it has not measured.
+EMSCRIPTEN_KEEPALIVE void mk_picture_id(const char* path, int pageId) { game().pictures().name(path, pageId); }
+
+// The pictures the last mk_load found no measures for in the pack's index, one a line.
+EMSCRIPTEN_KEEPALIVE char* mk_unindexed() {
+  std::string lines;
+  for (const std::string& p : game().unindexed()) lines += p + "\n";
+  return handOver(lines);
+}
+
+// The view box of every picture of the loaded pack: "pageId x y width height", one a line.
+EMSCRIPTEN_KEEPALIVE char* mk_view_boxes() {
+  std::string lines;
+  if (const eng::ArtPack* art = game().art()) {
+    for (const auto& [path, pic] : art->pictures) {
+      const eng::Rect& vb = pic.viewBox;
+      char line[160];
+      std::snprintf(line, sizeof line, "%d %.17g %.17g %.17g %.17g\n", game().pictures().pageId(path), vb.x0, vb.y0,
+                    vb.width(), vb.height());
+      lines += line;
+    }
+  }
+  return handOver(lines);
 }
 
 // NAME=VALUE, as --set takes it; 0 for an unknown name.

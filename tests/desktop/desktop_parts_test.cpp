@@ -216,7 +216,9 @@ std::string png(int w, int h) {
   return bytes;
 }
 
-std::string jpeg(int w, int h) {
+// Encodes a w x h JPEG whose every scanline is `row`, in memory.
+std::string encodeJpeg(int w, int h, int components, J_COLOR_SPACE space, int quality, bool progressive,
+                       std::vector<unsigned char> row) {
   jpeg_compress_struct info;
   jpeg_error_mgr err;
   info.err = jpeg_std_error(&err);
@@ -226,13 +228,12 @@ std::string jpeg(int w, int h) {
   jpeg_mem_dest(&info, &out, &size);
   info.image_width = static_cast<JDIMENSION>(w);
   info.image_height = static_cast<JDIMENSION>(h);
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
+  info.input_components = components;
+  info.in_color_space = space;
   jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 95, TRUE);
+  jpeg_set_quality(&info, quality, TRUE);
+  if (progressive) jpeg_simple_progression(&info);
   jpeg_start_compress(&info, TRUE);
-  std::vector<unsigned char> row(static_cast<std::size_t>(w) * 3);
-  for (int x = 0; x < w; ++x) row[x * 3] = 0, row[x * 3 + 1] = 200, row[x * 3 + 2] = 0;
   while (info.next_scanline < info.image_height) {
     JSAMPROW r = row.data();
     jpeg_write_scanlines(&info, &r, 1);
@@ -242,6 +243,12 @@ std::string jpeg(int w, int h) {
   std::string bytes(reinterpret_cast<char*>(out), size);
   std::free(out);
   return bytes;
+}
+
+std::string jpeg(int w, int h) {
+  std::vector<unsigned char> row(static_cast<std::size_t>(w) * 3);
+  for (int x = 0; x < w; ++x) row[x * 3] = 0, row[x * 3 + 1] = 200, row[x * 3 + 2] = 0;
+  return encodeJpeg(w, h, 3, JCS_RGB, 95, false, row);
 }
 
 TEST(PictureDecoding, PngGivesStraightRgba) {
@@ -282,28 +289,8 @@ TEST(PictureDecoding, RefusesWhatIsNotASmallPngOrJpeg) {
 // A progressive JPEG whose last scan is repeated `repeats` more times: each repeat makes the
 // decoder pass over every block again, so a small file asks for minutes of work.
 std::string scanBomb(int side, int repeats) {
-  jpeg_compress_struct info;
-  jpeg_error_mgr err;
-  info.err = jpeg_std_error(&err);
-  jpeg_create_compress(&info);
-  unsigned char* out = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&info, &out, &size);
-  info.image_width = info.image_height = static_cast<JDIMENSION>(side);
-  info.input_components = 1;
-  info.in_color_space = JCS_GRAYSCALE;
-  jpeg_set_defaults(&info);
-  jpeg_simple_progression(&info);
-  jpeg_start_compress(&info, TRUE);
-  std::vector<unsigned char> row(static_cast<std::size_t>(side), 128);
-  while (info.next_scanline < info.image_height) {
-    JSAMPROW r = row.data();
-    jpeg_write_scanlines(&info, &r, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  std::string bytes(reinterpret_cast<char*>(out), size);
-  std::free(out);
+  const std::vector<unsigned char> row(static_cast<std::size_t>(side), 128);
+  const std::string bytes = encodeJpeg(side, side, 1, JCS_GRAYSCALE, 75, true, row);
   const std::size_t lastScan = bytes.rfind("\xff\xda");
   const std::string scan = bytes.substr(lastScan, bytes.size() - 2 - lastScan);  // up to the end marker
   std::string bomb = bytes.substr(0, bytes.size() - 2);

@@ -16,10 +16,7 @@ namespace {
 class BrokenPack : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("makeover-pack-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::copy(TEST_PACK_DIR, dir_, fs::copy_options::recursive);
+    dir_ = copyOfTestPack("makeover-pack-");
     std::ifstream in(dir_ / "manifest.json");
     manifest_ = json::parse(in);
   }

@@ -72,10 +72,7 @@ TEST(PictureIndex, TheDefaultPacksIndexHoldsTheDecodersMeasures) {
 class IndexedPack : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("makeover-index-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::copy(TEST_PACK_DIR, dir_, fs::copy_options::recursive);
+    dir_ = copyOfTestPack("makeover-index-");
     eng::LoadResult r = load(dir_, eng::PackIndex::Ignore);
     ASSERT_TRUE(r.pack);
     writeIndex(eng::PictureIndex::write(r.pack->pictures));

@@ -2,6 +2,10 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
 
 #include "engine/art_pack.h"
 #include "engine/scene.h"
@@ -10,6 +14,16 @@
 inline const eng::ArtPack& testPack() {
   static const eng::ArtPack pack = loadPackOrAbort(TEST_PACK_DIR);
   return pack;
+}
+
+// A fresh copy of the test pack in a folder of the running test's own, for the test to change.
+inline std::filesystem::path copyOfTestPack(const std::string& prefix) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() /
+      (prefix + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::filesystem::remove_all(dir);
+  std::filesystem::copy(TEST_PACK_DIR, dir, std::filesystem::copy_options::recursive);
+  return dir;
 }
 
 // A scene of the test pack, started on its root.

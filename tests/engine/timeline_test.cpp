@@ -165,6 +165,21 @@ TEST_F(Timeline, CodeOwnsAPropertyOnceItSetsIt) {
   EXPECT_EQ(kid.x(), 10);
 }
 
+TEST_F(Timeline, ANudgeLiesOverTheTweenWithoutTakingThePlace) {
+  eng::Clip& pager = el("pager");
+  pager.showFrame(2);
+  eng::Clip& kid = pager.at("kid");
+  const eng::Point before = kid.localToStage({0, 0});
+  kid.setNudge(eng::Matrix::of(0, -7, 1, 1, 0));
+  pager.showFrame(3);
+  EXPECT_EQ(kid.x(), 380) << "the timeline still tweens the place";
+  const eng::Point moved = kid.localToStage({0, 0});
+  EXPECT_DOUBLE_EQ(moved.x - before.x, 40);
+  EXPECT_DOUBLE_EQ(moved.y - before.y, -7);
+  kid.setNudge(eng::Matrix{});
+  EXPECT_DOUBLE_EQ(kid.localToStage({0, 0}).y, before.y);
+}
+
 TEST_F(Timeline, RangeChildKeepsItsLayerOrder) {
   eng::Clip& pager = el("pager");
   pager.showFrame(2);

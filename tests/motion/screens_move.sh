@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Nothing stands still: two screenshots one second apart differ on the title, at the start of
-# every stage of the makeover, on the trophy of the closing advert break and on the finished
-# look. Plays the game in the headless driver without adverts.
+# Nothing stands still: two screenshots one second apart differ on the title, on the level
+# selection, at the start of every stage of the makeover, on the trophy of the closing advert
+# break and on the finished look. Plays the game in the headless driver without adverts.
 #   screens_move.sh MAKEOVER
 set -u
 bin=$1
@@ -15,6 +15,11 @@ pair() {
 {
   echo "frames 302"
   pair title
+  echo "tap Level_btn"
+  echo "frames 1"
+  pair levels
+  echo "tap title_btn"
+  echo "frames 1"
   echo "tap playBtn"
   echo "frames 1"
   pair stage1

@@ -1,6 +1,6 @@
-// The page measures the pack's pictures in the browser, the desktop with librsvg: the game must
-// see the same shapes either way (bounds, what a press hits), also from the measures the page
-// kept for its next start.
+// The page takes the pictures' measures from the pack's index, made by the desktop's decoder, or,
+// without one, measures them in the browser: the game must see the same shapes as the desktop
+// either way (bounds, what a press hits), also from the measures the page kept for its next start.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -41,13 +41,17 @@ let browser;
 before(async () => { browser = await launch(); });
 after(async () => { await browser.close(); });
 
-test('the game sees the shapes the desktop sees, on a first start and from the kept measures', async () => {
+test("the game sees the shapes the desktop sees, from the pack's index, measured on the page and from the kept measures", async () => {
   assert.ok(process.env.MAKEOVER_NATIVE && fs.existsSync(process.env.MAKEOVER_NATIVE), 'MAKEOVER_NATIVE');
   const expected = desktopLines();
   assert.equal(expected.length, SCRIPT.filter(l => PRINTS.test(l)).length, expected.join('\n'));
   const { page, context } = await newTablet(browser);
   try {
     assert.equal(await openGame(page, 'nosw&paused' + (process.env.WEB_QUERY || '')), true);
+    assert.equal(await page.evaluate(() => window.makeover.stats().measured), 0, 'the index serves every picture');
+    assert.deepEqual(await pageLines(page), expected);
+    // Without the index the page draws the pictures to measure them, then keeps the measures.
+    assert.equal(await openGame(page, 'nosw&paused&noindex' + (process.env.WEB_QUERY || '')), true);
     assert.ok((await page.evaluate(() => window.makeover.stats().measured)) > 100, 'the first start measures');
     assert.deepEqual(await pageLines(page), expected);
     await page.reload();

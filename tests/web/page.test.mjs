@@ -119,6 +119,25 @@ describe('installing the game', () => {
   });
 });
 
+describe('the download', () => {
+  test('the art comes as one bundle, and what compresses comes gzipped', async () => {
+    const { page, context } = await newTablet(browser);
+    try {
+      assert.equal(await openGame(page, 'nosw&paused' + QUERY), true);
+      const files = await page.evaluate(() => performance.getEntriesByType('resource').map(r => ({
+        path: new URL(r.name).pathname, encoded: r.encodedBodySize, decoded: r.decodedBodySize })));
+      assert.deepEqual(files.filter(f => f.path.startsWith('/art/')).map(f => f.path), ['/art/pack.bundle']);
+      for (const name of ['/art/pack.bundle', '/makeover.wasm', '/makeover.js', '/js/main.js', '/fonts/DejaVuSans.ttf']) {
+        const file = files.find(f => f.path === name);
+        assert.ok(file, name + ' was fetched');
+        assert.ok(file.encoded < file.decoded * 0.8, `${name}: ${file.encoded} bytes sent for ${file.decoded}`);
+      }
+    } finally {
+      await context.close();
+    }
+  });
+});
+
 describe('offline play', () => {
   test('once the service worker has the game, it starts with no network', async () => {
     const { page, context } = await newTablet(browser);

@@ -3,20 +3,12 @@
 // read whole, and a server that never finishes never holds the page.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+
+import { random } from './seeded_random.mjs';
 import {
   MAX_JPEG_SCANS, MAX_PICTURE_BYTES, MAX_PICTURE_SIDE, acceptableHeader, fetchCapped, pictureHeader, readCapped,
 } from '../../platform/web/site/js/picture_limits.js';
 
-function random(seed) {
-  let s = seed >>> 0;
-  return () => {
-    s = (s + 0x6d2b79f5) >>> 0;
-    let t = s;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
 const int = (rnd, n) => Math.floor(rnd() * n);
 const be16 = v => [(v >> 8) & 255, v & 255];
 const be32 = v => [(v >>> 24) & 255, (v >>> 16) & 255, (v >>> 8) & 255, v & 255];

@@ -21,7 +21,8 @@ if ! command -v chromium >/dev/null; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq chromium >/dev/null
 fi
 
-"$root/tools/web-build"
+# The pictures' measures go into the site by the same build the pages are compared with.
+MAKEOVER=$native "$root/tools/web-build"
 
 cd "$here"
 if [ ! -f node_modules/playwright-core/package.json ]; then

@@ -3,19 +3,10 @@
 // whatever the key holds that is not a store of ours reads as an empty store.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+
+import { random } from './seeded_random.mjs';
 import { MAX_STORE_CHARS, mergedStoreText, storeFields } from '../../platform/web/site/js/store_text.js';
 
-// A small seeded generator, so that a failing case comes back the same on every run.
-function random(seed) {
-  let s = seed >>> 0;
-  return () => {
-    s = (s + 0x6d2b79f5) >>> 0;
-    let t = s;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
 const pick = (rnd, list) => list[Math.floor(rnd() * list.length)];
 const FIELDS = ['video1', 'video222', 'videoabc2', 'pad', '__proto__', 'constructor', 'toString'];
 const VALUES = ['2', '0', '3', 'x', ''];

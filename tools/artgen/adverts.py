@@ -181,6 +181,18 @@ def sun_rays(cx, cy, n, width, length=600):
     return rays_path(cx, cy, n, 360 / n, width, length)
 
 
+def _poster(pack, pid, body, symbol, name, close, get):
+    """A full-screen poster: its picture in a white frame with the advert mark, and its buttons."""
+    body += (f'<rect x="8" y="8" width="{W - 16}" height="{H - 16}" rx="30" fill="none" '
+             f'stroke="{WHITE}" stroke-width="6" opacity="0.8"/>' + ad_mark(24, 22))
+    pic = pack.picture(pid, (0, 0, W, H), body)
+    pack.symbol(symbol, 1, [
+        layer("poster", span(1, picture=pic, name=name)),
+        layer("get", span(1, symbol=get, name="play_btn", x=GET_AT[0], y=GET_AT[1])),
+        layer("close", span(1, symbol=close, name="close_btn", x=CLOSE_AT[0], y=CLOSE_AT[1])),
+    ])
+
+
 def draw_interstitial(pack, close, get):
     pid = "house_poster"
     cx, cy = 400, 214
@@ -207,15 +219,8 @@ def draw_interstitial(pack, close, get):
         + sparkles(((214, 160, 16), (596, 120, 18), (96, 300, 10), (712, 320, 12),
                     (400, 24, 12)))
         + f'<g transform="translate({cx} {cy + 20})">{puppy(pid + "_puppy")}</g>'
-        + f'<rect x="8" y="8" width="{W - 16}" height="{H - 16}" rx="30" fill="none" '
-          f'stroke="{WHITE}" stroke-width="6" opacity="0.8"/>'
-        + ad_mark(24, 22))
-    pic = pack.picture(pid, (0, 0, W, H), body)
-    pack.symbol("house_interstitial", 1, [
-        layer("poster", span(1, picture=pic, name="puppy_poster")),
-        layer("get", span(1, symbol=get, name="play_btn", x=GET_AT[0], y=GET_AT[1])),
-        layer("close", span(1, symbol=close, name="close_btn", x=CLOSE_AT[0], y=CLOSE_AT[1])),
-    ])
+    )
+    _poster(pack, pid, body, "house_interstitial", "puppy_poster", close, get)
 
 
 def big_cake(pid):
@@ -283,15 +288,8 @@ def draw_cake_interstitial(pack, close, get):
         + cupcakes
         + stars(((110, 150, 22), (690, 180, 20), (220, 250, 14), (590, 90, 14)))
         + sparkles(((300, 100, 16), (520, 110, 14), (80, 300, 10), (730, 320, 12)))
-        + f'<rect x="8" y="8" width="{W - 16}" height="{H - 16}" rx="30" fill="none" '
-          f'stroke="{WHITE}" stroke-width="6" opacity="0.8"/>'
-        + ad_mark(24, 22))
-    pic = pack.picture(pid, (0, 0, W, H), body)
-    pack.symbol("house_interstitial_cake", 1, [
-        layer("poster", span(1, picture=pic, name="cake_poster")),
-        layer("get", span(1, symbol=get, name="play_btn", x=GET_AT[0], y=GET_AT[1])),
-        layer("close", span(1, symbol=close, name="close_btn", x=CLOSE_AT[0], y=CLOSE_AT[1])),
-    ])
+    )
+    _poster(pack, pid, body, "house_interstitial_cake", "cake_poster", close, get)
 
 
 # The rewarded video ------------------------------------------------------------------------

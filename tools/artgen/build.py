@@ -40,10 +40,10 @@ def main():
     pack = Pack(out)
     for name in MODULES:
         importlib.import_module(name).build(pack)
-    pack.sound("BgMusic", "sounds/bgmusic.wav")
-    # the touch sounds of tools/music/make_sounds.py: sfx_WORD in sounds/WORD.wav
+    pack.sound("BgMusic", "sounds/bgmusic.ogg")
+    # the touch sounds of tools/music/make_sounds.py: sfx_WORD in sounds/WORD.ogg
     for word in TOUCH_SOUNDS:
-        pack.sound(f"sfx_{word}", f"sounds/{word}.wav")
+        pack.sound(f"sfx_{word}", f"sounds/{word}.ogg")
     # the other customers: her pictures drawn again in their looks
     pack.variants, substitutes = customers.variant_pictures(
         HERE, [n for n in MODULES if os.path.exists(os.path.join(HERE, n + ".py"))], pack.pictures)

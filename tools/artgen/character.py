@@ -71,6 +71,12 @@ def rays_path(cx, cy, count, step, width, reach):
     return d
 
 
+def shine(d, width, opacity):
+    """A white highlight along the path d, with round ends."""
+    return (f'<path d="{d}" fill="none" stroke="{WHITE}" stroke-width="{width}" stroke-linecap="round" '
+            f'opacity="{opacity}"/>')
+
+
 def heart_path(cx, cy, s):
     """A heart about 2s wide, its dip at (cx, cy - 0.35s)."""
     return (f"M {cx} {cy + s} C {cx - 1.4 * s} {cy + 0.1 * s} {cx - 1.1 * s} {cy - 1.1 * s} "
@@ -378,11 +384,11 @@ def _body_spans(fr, place):
     stages, still from the first of them on."""
     first, last = fr
     if last < WARDROBE_FIRST_FRAME:
-        return [span(fr, symbol="idle_breath")]
+        return [span(fr, symbol="idle_breath", name="corp")]
     if first >= WARDROBE_FIRST_FRAME:
-        return [span(fr, symbol="char_body", **place)]
-    return [span((first, WARDROBE_FIRST_FRAME - 1), symbol="idle_breath"),
-            span((WARDROBE_FIRST_FRAME, last), symbol="char_body", **WARDROBE_VIEW)]
+        return [span(fr, symbol="char_body", name="corp", **place)]
+    return [span((first, WARDROBE_FIRST_FRAME - 1), symbol="idle_breath", name="corp"),
+            span((WARDROBE_FIRST_FRAME, last), symbol="char_body", name="corp", **WARDROBE_VIEW)]
 
 
 def _face(pack):
@@ -405,8 +411,7 @@ def _face(pack):
         # lips, with the smile line and a shine
         f'<path d="{LIPS_OUTLINE_PATH}" fill="{LIP}" {ink(2.3)}/>'
         f'<path d="M 330 251.5 Q 350 258 370 251.5" fill="none" {ink(2)}/>'
-        f'<path d="M 343 261 Q 350 263.5 357 261" fill="none" stroke="{WHITE}" stroke-width="2.5" '
-        f'stroke-linecap="round" opacity="0.6"/>')
+        + shine("M 343 261 Q 350 263.5 357 261", 2.5, 0.6))
     pic = pack.picture("char_face", (262, 79, 176, 217), f"<defs>{defs}</defs>{body}")
     pack.symbol("char_face", 1, [layer("face", span(1, picture=pic))])
 
@@ -549,6 +554,32 @@ def _happy_eyes(pack, happy):
         stops=[last])
 
 
+# Her smile when she is happy: the smile line curves deeper, the corners of her mouth turn up
+# and her cheeks lift. It is drawn over the lips, so whatever lipstick she wears stays seen.
+SMILE_CENTRE = (350, 250)
+
+
+def _smile(pack):
+    """The smile that pops onto her face while her eyes are happy: frame 1 shows nothing,
+    frame 2 pops the smile up (it rests on its last frame). Returns the symbol."""
+    (lx, ey), (rx, _) = EYE_CENTRES
+    cx, cy = SMILE_CENTRE
+    art = ""
+    for x, side in ((lx - 10, -1), (rx + 10, 1)):
+        art += (f'<ellipse cx="{x}" cy="{ey + 35}" rx="15" ry="8.5" fill="#FF8FA3" opacity="0.5"/>'
+                f'<ellipse cx="{x + side * 4}" cy="{ey + 32}" rx="4" ry="2.2" fill="{WHITE}" opacity="0.55"/>')
+    art += (f'<path d="M 329 251.5 Q 350 263 371 251.5" fill="none" {ink(2.4)}/>'
+            f'<path d="M 328 252 Q 323.5 251.5 322.5 246.5 M 372 252 Q 376.5 251.5 377.5 246.5" '
+            f'fill="none" {ink(2.4)}/>')
+    pic = pack.picture("zambet", (262 - cx, 220 - cy, 176, 50),
+                       f'<g transform="translate({-cx} {-cy})">{art}</g>')
+    last = 7
+    pop = pack.symbol("zambet_pop", last, [layer("smile", span(
+        (1, last), picture=pic, x=cx, y=cy, scale=0.7,
+        keys=[{"frame": 3, "scale": 1.1}, {"frame": last, "scale": 1}]))], stops=[last])
+    return pack.symbol("zambet", 2, [layer("smile", span(2, symbol=pop))], stops=[1, 2])
+
+
 def _par(pack):
     defs = radial("char_par_fill", [(0, HAIR_LIGHT), (0.55, HAIR), (1, HAIR_DARK)],
                   cx="50%", cy="25%", r="75%")
@@ -560,10 +591,8 @@ def _par(pack):
         f'<path d="{HAIR_OUTLINE_PATH}" fill="url(#char_par_fill)" {ink(2.8)}/>'
         + hair_texture_markup(strands, "char_par") +
         # the shine of freshly washed hair
-        f'<path d="M 292 82 C 316 62 384 62 408 82" fill="none" stroke="{WHITE}" '
-        f'stroke-width="7" stroke-linecap="round" opacity="0.35"/>'
-        f'<path d="M 300 78 C 306 72 312 68 318 66" fill="none" stroke="{WHITE}" '
-        f'stroke-width="4" stroke-linecap="round" opacity="0.7"/>')
+        shine("M 292 82 C 316 62 384 62 408 82", 7, 0.35)
+        + shine("M 300 78 C 306 72 312 68 318 66", 4, 0.7))
     pic = pack.picture("char_par", (232, 26, 236, 248), f"<defs>{defs}</defs>{body}")
     pack.symbol("char_par", 1, [layer("hair", span(1, picture=pic))])
 
@@ -636,7 +665,7 @@ def character_layers(frames, x=None, y=None, scale=None, wardrobe_view=False):
     else:
         hair = [layer("par", span(fr, symbol="char_par", name="par", **place)),
                 layer("anim_par", span(fr, symbol="char_anim_par", name="anim_par", **place))]
-    face = [layer("face", span(fr, symbol="char_face", **place))]
+    face = [layer("face", span(fr, symbol="char_face", name="fata", **place))]
     if wardrobe_view:
         # the makeup lies on her face and under her eyes, so that shut eyes show it on the lids
         face.append(slot("on_face"))
@@ -667,5 +696,6 @@ def build(pack):
     _breathing_body(pack)
     _face(pack)
     _ochi(pack)
+    _smile(pack)
     _par(pack)
     _anim_par(pack)

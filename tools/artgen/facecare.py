@@ -439,9 +439,16 @@ def basket_glow(pid, r, colour):
             f'<path d="{sparkle_path(r * 0.75, -r * 0.45, 6)}" fill="{WHITE}" {ink(1.5)}/>')
 
 
+def basket_under(pid, state, paint, glow_r, glow_colour):
+    """What lies under a basket: its paint (`pid`_g, top to bottom), the glow while it waits
+    (state 2) and its shadow."""
+    glow = basket_glow(pid, glow_r, glow_colour) if state == 2 else ""
+    return (f'<defs>{linear(pid + "_g", [(0, paint[0]), (1, paint[1])])}</defs>' + glow +
+            f'<ellipse cx="0" cy="27" rx="34" ry="5" fill="{PLUM}" opacity="0.18"/>')
+
+
 def bowl_markup(pid, state):
     """The green bowl for the cucumbers: 1 at rest, 2 glowing and waiting, 3 filled."""
-    glow = basket_glow(pid, 50, "#FFF38A") if state == 2 else ""
     filled = ""
     if state == 3:
         filled = "".join(f'<g transform="translate({x} {y}) rotate({r}) scale(1 0.8)">'
@@ -450,8 +457,7 @@ def bowl_markup(pid, state):
         filled += (f'<path d="{heart_path(0, -38, 7)}" fill="{HOT_PINK}" {ink(1.8)}/>')
     rim_y = -8 if state != 2 else -10
     return (
-        f'<defs>{linear(pid + "_g", [(0, "#8FE08C"), (1, "#3FAF5A")])}</defs>' + glow +
-        f'<ellipse cx="0" cy="27" rx="34" ry="5" fill="{PLUM}" opacity="0.18"/>'
+        basket_under(pid, state, ("#8FE08C", "#3FAF5A"), 50, "#FFF38A") +
         f'<ellipse cx="0" cy="{rim_y}" rx="38" ry="10" fill="#2E7D43" {ink(2.6)}/>' + filled +
         f'<path d="M -38 {rim_y} Q -36 26 0 26 Q 36 26 38 {rim_y} Q 0 {rim_y + 14} -38 {rim_y} Z" '
         f'fill="url(#{pid}_g)" {ink(2.6)}/>'
@@ -462,7 +468,6 @@ def bowl_markup(pid, state):
 
 def box_markup(pid, state):
     """The yellow box for the lemons: 1 closed, 2 open and glowing, 3 the jar inside."""
-    glow = basket_glow(pid, 48, "#FFF7B0") if state == 2 else ""
     lid_closed = (f'<rect x="-34" y="-18" width="68" height="12" rx="4" fill="#FFE066" {ink(2.6)}/>'
                   f'<rect x="-8" y="-22" width="16" height="6" rx="3" fill="{HOT_PINK}" {ink(2)}/>')
     lid_open = (f'<path d="M -27 -15 L 27 -15 L 23 -42 L -23 -42 Z" fill="#F5C842" {ink(2.6)}/>'
@@ -475,8 +480,7 @@ def box_markup(pid, state):
                f'<path d="{heart_path(22, -46, 7)}" fill="{HOT_PINK}" {ink(1.8)}/>')
     inside = ""
     return (
-        f'<defs>{linear(pid + "_g", [(0, "#FFE98A"), (1, "#F5B324")])}</defs>' + glow +
-        f'<ellipse cx="0" cy="27" rx="34" ry="5" fill="{PLUM}" opacity="0.18"/>'
+        basket_under(pid, state, ("#FFE98A", "#F5B324"), 48, "#FFF7B0")
         + (lid_open if state != 1 else "") + inside + jar +
         f'<path d="M -32 -6 L 32 -6 L 29 24 Q 29 27 26 27 L -26 27 Q -29 27 -29 24 Z" '
         f'fill="url(#{pid}_g)" {ink(2.6)}/>'

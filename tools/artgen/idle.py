@@ -91,3 +91,7 @@ def build(pack):
     _title(pack)
     twinkle_loop(pack, "idle_salon_twinkles", 120,
                  [(262, 92, 0.8, 1), (452, 262, 0.7, 61)])
+    # the level-selection screen: between the bunting and the tiles, and over the floor
+    twinkle_loop(pack, "idle_levels_twinkles", 150,
+                 [(300, 98, 0.9, 1), (150, 446, 1.0, 31), (560, 100, 0.9, 61),
+                  (430, 452, 0.9, 91), (690, 442, 1.0, 121)])

@@ -36,19 +36,24 @@ STAR_FRAMES = 14
 CASE, CASE_DARK = "#F1EAF8", "#B9AACD"
 
 
+def _bullet(path, colour, edge, outline, shine, shine_width, join=""):
+    """The coloured bullet of a lipstick: painted in `colour` with a deeper edge, inked, and lit by
+    one white stroke along `shine`."""
+    deep = pc.mix(colour, PLUM, 0.4)
+    return (f'<path d="{path}" fill="{colour}" stroke="{deep}" stroke-width="{edge}"{join}/>'
+            f'<path d="{path}" fill="none" {ink(outline)}/>'
+            f'<path d="{shine}" stroke="{WHITE}" stroke-width="{shine_width}" stroke-linecap="round" '
+            f'opacity="0.7"/>')
+
+
 def tube_markup(colour, s=1.0):
     """A lipstick standing up, centred on (0, 0): a short silver case, a gold band and a tall
     slanted bullet in `colour`."""
-    deep = pc.mix(colour, PLUM, 0.4)
     bullet = "M -7 -2 L -7 -14 L 7 -21 L 7 -2 Z"
     return (f'<g transform="scale({s})">'
             f'<rect x="-9" y="4" width="18" height="14" rx="3" fill="{CASE}" {ink(2.2)}/>'
             f'<path d="M 4 7 L 4 15" stroke="{CASE_DARK}" stroke-width="2.4" stroke-linecap="round"/>'
-            f'<path d="{bullet}" fill="{colour}" stroke="{deep}" stroke-width="1.8" '
-            f'stroke-linejoin="round"/>'
-            f'<path d="{bullet}" fill="none" {ink(2)}/>'
-            f'<path d="M -3.5 -4 L -3.5 -13" stroke="{WHITE}" stroke-width="2.2" '
-            f'stroke-linecap="round" opacity="0.7"/>'
+            + _bullet(bullet, colour, 1.8, 2, "M -3.5 -4 L -3.5 -13", 2.2, ' stroke-linejoin="round"') +
             f'<rect x="-10" y="-3" width="20" height="8" rx="2.5" fill="{pc.GOLD}" {ink(2)}/></g>')
 
 
@@ -67,13 +72,9 @@ def _lipstick_swatches(pack):
 
 def cursor_markup(colour):
     """The lipstick in the hand: the tip of its bullet at (0, 0), the case up and to the right."""
-    deep = pc.mix(colour, PLUM, 0.4)
     bullet = "M -2 -30 L 14 -30 L 14 -15 Q 8 -4 1.5 -0.5 Q -2 1 -2 -3 Z"
     return (f'<g transform="rotate({TIP_TURN})">'
-            f'<path d="{bullet}" fill="{colour}" stroke="{deep}" stroke-width="2"/>'
-            f'<path d="{bullet}" fill="none" {ink(2.4)}/>'
-            f'<path d="M 2 -26 L 2 -8" stroke="{WHITE}" stroke-width="2.6" stroke-linecap="round" '
-            f'opacity="0.7"/>'
+            + _bullet(bullet, colour, 2, 2.4, "M 2 -26 L 2 -8", 2.6) +
             f'<rect x="-4" y="-74" width="20" height="36" rx="4" fill="{CASE}" {ink(2.4)}/>'
             f'<path d="M 11 -68 L 11 -44" stroke="{CASE_DARK}" stroke-width="3" stroke-linecap="round"/>'
             f'<rect x="-5" y="-39" width="22" height="10" rx="3" fill="{pc.GOLD}" {ink(2.4)}/></g>')

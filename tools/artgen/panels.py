@@ -32,6 +32,9 @@ def build(pack):
 
     pack.contribute("Level_1", "on_face", on_her("machiaj", makeup, (1, FRAMES)))
     pack.contribute("Level_1", "on_character", on_her("ruj_holder", lipstick, (1, FRAMES)))
+    # her smile, over the lipstick
+    pack.contribute("Level_1", "on_character", layer("zambet", span(
+        (1, FRAMES), symbol="zambet", name="zambet", pointer=False, **ch.figure_place((1, FRAMES)))))
     # the washed hair `par` is hidden from the hub on, and this panel's hair takes its place
     pack.contribute("Level_1", "on_character",
                     on_her("hairstyle_holder", hair, (HUB_STAGE, FRAMES)))

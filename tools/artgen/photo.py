@@ -2,6 +2,7 @@
 photo that flies into the corner, so the child sees it was kept."""
 from character import HAIR, HOT_PINK, PLUM, SKIN, WHITE, heart_path, ink, linear
 from pack import layer, span
+import stages
 
 CAMERA_AT = (740, 380)
 FLASH_FRAMES = 7                 # the blink fades out over these
@@ -24,11 +25,11 @@ def build(pack):
     flash = pack.symbol("photo_white_flash", FLASH_FRAMES, [layer("white", span(
         (1, FLASH_FRAMES), picture=white, alpha=0.95, keys=[{"frame": FLASH_FRAMES, "alpha": 0}]))],
         stops=[FLASH_FRAMES])
-    pack.contribute("Level_1", "popups", layer("photo_btn", span(16, symbol=button, name="photo_btn",
+    pack.contribute("Level_1", "popups", layer("photo_btn", span(stages.COUNT, symbol=button, name="photo_btn",
                                                                x=CAMERA_AT[0], y=CAMERA_AT[1])))
-    pack.contribute("Level_1", "popups", layer("photo_flash", span(16, symbol=flash, name="photo_flash",
+    pack.contribute("Level_1", "popups", layer("photo_flash", span(stages.COUNT, symbol=flash, name="photo_flash",
                                                                  visible=False, pointer=False)))
-    pack.contribute("Level_1", "popups", layer("photo_thumb", span(16, symbol=_print_flying(pack),
+    pack.contribute("Level_1", "popups", layer("photo_thumb", span(stages.COUNT, symbol=_print_flying(pack),
                                                                  name="photo_thumb", pointer=False)))
 
 

@@ -361,15 +361,16 @@ def _levels_background(pack):
         f'<rect x="{i * 80}" y="{j * 80}" width="80" height="80" fill="{WHITE}" opacity="0.25"/>'
         for i in range(10) for j in range(6) if (i + j) % 2 == 0)
     bunting = ""
-    for i in range(10):
-        x0 = 172 + i * 44
+    # nine pennants, ending clear of the album button at the right
+    for i in range(9):
+        x0 = 172 + i * 42
         y0 = 18 + 8 * math.sin(i * 0.55)
         colour = [HOT_PINK, YELLOW, TURQUOISE, PURPLE][i % 4]
         bunting += (f'<path d="M {x0} {y0:.1f} L {x0 + 40} {y0 + 3:.1f} L {x0 + 20} {y0 + 32:.1f} Z" '
                     f'fill="{colour}" {ink(2)}/>')
     body = (f"<defs>{defs}</defs>"
             f'<rect width="800" height="480" fill="url(#levels_bg_wall)"/>' + checks +
-            f'<path d="M 164 18 Q 400 40 630 20" fill="none" {ink(2.5)}/>' + bunting +
+            f'<path d="M 164 18 Q 358 40 552 20" fill="none" {ink(2.5)}/>' + bunting +
             f'<path d="M 0 420 Q 400 400 800 420 L 800 480 L 0 480 Z" '
             f'fill="url(#levels_bg_floor)" {ink(2.5)}/>')
     return pack.picture("levels_bg", (0, 0, 800, 480), body)
@@ -447,7 +448,9 @@ def _levels(pack):
     _customer_tile(pack)
     shared_buttons(pack)
     P = LEVELS_PLACES
-    layers = [layer("background", span(1, picture=bg))]
+    layers = [layer("background", span(1, picture=bg)),
+              # twinkles come and go under the bunting and over the floor (see idle.py)
+              layer("twinkles", span(1, symbol="idle_levels_twinkles", pointer=False))]
     for i, (x, y) in enumerate(CUSTOMER_PLACES):
         name = f"customer{i + 1}"
         layers.append(layer(name, span(1, symbol="tile_customer", name=name, x=x, y=y,

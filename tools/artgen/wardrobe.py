@@ -54,15 +54,18 @@ CATEGORIES = [
      (250, 270, 200, 200)),
     ("geci", "on_body", _stage("geci"), lambda p, i: jackets.jacket_markup(p, jackets.JACKETS[i]),
      lambda i: jackets.jacket_box(jackets.JACKETS[i]), (160, 270, 380, 440)),
-    ("genti", "on_body", _stage("genti"), bags.bag_markup, bags.bag_box, (400, 540, 180, 200)),
+    ("genti", "on_body", _stage("genti"), lambda p, i: bags.bag_markup(p, i, in_hand=False),
+     bags.bag_box, (400, 540, 180, 200)),
     ("flori", "on_character", _stage("flori"), flowers.flower_markup, flowers.flower_box,
      (220, 20, 260, 150)),
 ]
 ITEMS = 15
-# Where an item's small picture differs from the worn one: a bag without her hand, the two
-# shoes side by side, one of a pair of flower clips.
+# Drawn over whichever item the holder shows: her fingers round a bag's handle (one picture for
+# every bag, so a customer's own hand is one small picture too).
+OVER_ITEMS = {"genti": lambda pid: bags.grip_markup()}
+# Where an item's small picture differs from the worn one: the two shoes side by side, one of a
+# pair of flower clips.
 ICON_DRAW = {
-    "genti": lambda p, i: bags.bag_markup(p, i, in_hand=False),
     "pantofi": lambda p, i: shoes.shoes_markup(p, shoes.SHOES[i], pair_gap=8),
 }
 ICON_BOX = {
@@ -97,7 +100,12 @@ def _category(pack, name, slot_name, frame, draw, box, holder_box):
         icon = _icon(bid, ICON_DRAW.get(name, draw)(bid + "_icon", i), ICON_BOX.get(name, box)(i))
         btn = _control_picture(pack, bid, i + 1, icon)
         pack.symbol(f"btn_{name}{i + 1}", 1, [layer("look", span(1, picture=btn))])
-    pack.symbol(f"holder_{name}", LAST, [layer("item", *spans)], stops=range(1, LAST + 1))
+    layers = [layer("item", *spans)]
+    if name in OVER_ITEMS:
+        pid = f"wardrobe_{name}_over"
+        layers.append(layer("over", span((2, LAST), picture=pack.picture(pid, holder_box,
+                                                                          OVER_ITEMS[name](pid)))))
+    pack.symbol(f"holder_{name}", LAST, layers, stops=range(1, LAST + 1))
     pack.contribute("Level_1", slot_name, layer(
         f"{name}_holder", span((FIRST, LAST), symbol=f"holder_{name}", name=f"{name}_holder",
                                pointer=False, **ch.figure_place((FIRST, LAST)))))

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the game's background music, art/sounds/bgmusic.wav, from the tune written below.
+"""Writes the game's background music, art/sounds/bgmusic.ogg (and .mp3), from the tune written below.
 
 A cheerful loop in C major at 120 beats a minute, 16 bars of 4/4 (32 seconds): A A' B A''.
 Every note is rendered onto a circular buffer one loop long, so the tails of the last bar
@@ -21,7 +21,7 @@ BEAT = 60.0 / BPM
 BEATS_PER_BAR = 4
 BARS = 16
 PEAK_DBFS = -3.0
-OUT = os.path.join(os.path.dirname(os.path.dirname(HERE)), "art", "sounds", "bgmusic.wav")
+OUT = os.path.join(os.path.dirname(os.path.dirname(HERE)), "art", "sounds", "bgmusic")
 
 # One chord per bar or half bar: (chord, beats).
 CHORDS = [
@@ -182,8 +182,8 @@ def main():
     render_drums(song, rng)
     out = synth.normalise(song.buf, PEAK_DBFS)
     os.makedirs(os.path.dirname(OUT), exist_ok=True)
-    synth.write_wav(OUT, out)
-    print(f"make_music: wrote {OUT} ({len(out) / synth.SAMPLE_RATE:.2f} s, "
+    synth.write_sound(OUT, out, ogg_quality=3, mp3_kbps=48)
+    print(f"make_music: wrote {OUT}.ogg and .mp3 ({len(out) / synth.SAMPLE_RATE:.2f} s, "
           f"peak {PEAK_DBFS:.1f} dBFS)")
 
 

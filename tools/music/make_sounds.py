@@ -219,8 +219,10 @@ def main():
     for file_name, (name, recipe) in SOUNDS.items():
         rng = random.Random(zlib.crc32(file_name.encode()))
         out = finish(recipe(rng))
-        synth.write_wav(os.path.join(OUT_DIR, file_name), out)
-        print(f"make_sounds: {name:12} sounds/{file_name:12} {len(out) / synth.SAMPLE_RATE:.2f} s")
+        # The name keeps its .wav: it seeds the recipe's random numbers.
+        base = file_name[:-len(".wav")]
+        synth.write_sound(os.path.join(OUT_DIR, base), out, ogg_quality=4, mp3_kbps=48)
+        print(f"make_sounds: {name:12} sounds/{base}.ogg {len(out) / synth.SAMPLE_RATE:.2f} s")
 
 
 if __name__ == "__main__":

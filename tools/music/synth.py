@@ -5,7 +5,10 @@ mixed, filtered and written with nothing but the standard library. The music too
 for the background loop; the touch sounds of the game can be built from the same parts.
 """
 import math
+import os
 import struct
+import subprocess
+import tempfile
 import wave
 
 SAMPLE_RATE = 22050
@@ -299,6 +302,20 @@ def normalise(buf, peak_dbfs):
     peak = max(abs(v) for v in buf) or 1.0
     scale = 10.0 ** (peak_dbfs / 20.0) / peak
     return [v * scale for v in buf]
+
+
+def write_sound(base, buf, ogg_quality, mp3_kbps, rate=SAMPLE_RATE):
+    """The compressed files the game plays: base.ogg (Ogg Vorbis, which the desktop and most
+    browsers decode) and base.mp3 (for a browser that has no Vorbis decoder). Encoded by Debian's
+    oggenc and lame from the same 16-bit samples, with a fixed stream serial: the same bytes on
+    every run."""
+    with tempfile.TemporaryDirectory() as scratch:
+        wav = os.path.join(scratch, "sound.wav")
+        write_wav(wav, buf, rate)
+        subprocess.run(["oggenc", "--quiet", "--serial", "1", "--quality", str(ogg_quality),
+                        "--output", base + ".ogg", wav], check=True)
+        subprocess.run(["lame", "--quiet", "--noreplaygain", "-m", "m", "--cbr", "-b", str(mp3_kbps), wav,
+                        base + ".mp3"], check=True)
 
 
 def write_wav(path, buf, rate=SAMPLE_RATE):

@@ -1,11 +1,14 @@
-// The game's sounds through Web Audio: the pack's WAV files decoded once, playbacks from a
+// The game's sounds through Web Audio: the pack's sound files decoded once, playbacks from a
 // position with a loop count, and one global volume as a gain. Browsers start audio only after
 // the player touches the page, so the context is resumed on the first touch (unlock()).
 
 export class WebAudioSounds {
-  // readFile(path) gives the bytes of a file of the pack as the module's file system holds it.
-  constructor(readFile) {
+  // readFile(path) gives the bytes of a file of the pack as the module's file system holds it;
+  // instead(path) a promise of other bytes of the same sound, for a browser that cannot decode
+  // these (the pack's Ogg Vorbis as MP3, which every browser decodes), or of null.
+  constructor(readFile, instead = () => Promise.resolve(null)) {
     this.readFile = readFile;
+    this.instead = instead;
     const Context = window.AudioContext || window.webkitAudioContext;
     this.ctx = Context ? new Context() : null;
     if (this.ctx) {
@@ -34,8 +37,11 @@ export class WebAudioSounds {
     } catch (e) {
       bytes = null;
     }
-    // A sound that cannot be decoded stays silent.
-    const decoded = bytes ? this.ctx.decodeAudioData(bytes.slice().buffer).catch(() => null) : Promise.resolve(null);
+    // A sound that cannot be decoded, in either form, stays silent.
+    const decode = b => (b ? this.ctx.decodeAudioData(b.slice().buffer) : Promise.reject(new Error(path)));
+    const decoded = decode(bytes)
+      .catch(() => this.instead(path).then(decode))
+      .catch(() => null);
     this.buffers.set(path, decoded);
   }
 

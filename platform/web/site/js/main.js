@@ -1,8 +1,8 @@
-// Starts the game on the page: a loading screen while the pack is fetched and measured, then
-// the module loads and checks it exactly as the desktop does (a faulty pack is shown, not
-// played), and the page's loop runs the game. window.makeover gives tests and developers the
+// Starts the game on the page: a loading screen while the pack is fetched (and any picture its
+// index lacks is measured), then the module loads and checks it exactly as the desktop does (a
+// faulty pack is shown, not played), and the page's loop runs the game. window.makeover gives tests and developers the
 // headless driver's commands against the live game.
-import { loadPack } from './pack_loader.js';
+import { loadPack, measurePictures, pictureSource } from './pack_loader.js';
 import { StagePainter } from './stage_painter.js';
 import { takePhoto } from './photo.js';
 import { albumCount, albumKeep, albumPicture } from './album.js';
@@ -37,8 +37,10 @@ function showFaults(title, lines) {
   }
 }
 
+// ?noindex (for tests and developers) leaves out the pack's index: the page measures every picture.
 function writePack(FS, files) {
   for (const [path, bytes] of files) {
+    if (path === 'pictures.index' && params.has('noindex')) continue;
     const full = PACK_DIR + '/' + path;
     FS.mkdirTree(full.slice(0, full.lastIndexOf('/')));
     FS.writeFile(full, bytes);
@@ -142,21 +144,33 @@ async function boot() {
   await fonts;
 
   writePack(module.FS, pack.files);
-  giveMeasurements(module, pack.pictures);
   // The module has its copies now.
   pack.files.clear();
-  for (const m of pack.pictures) m.alpha = null;
+  const ids = new Map(pack.pictures.map((path, id) => [path, id]));
+  for (const [path, id] of ids) withString(module, path, p => module._mk_picture_id(p, id));
   if (params.has('ads')) withString(module, params.get('ads'), p => module._mk_ads(p));
   for (const setting of params.getAll('set')) {
     if (!withString(module, setting, p => module._mk_setting(p))) console.error('makeover: unknown setting ' + setting);
   }
+  const svgText = path => new TextDecoder().decode(module.FS.readFile(PACK_DIR + '/' + path));
   // ?unchecked (for developers): play a pack that loads even if it lacks some of what the
   // game needs; the lines of the check go to the console.
   const unchecked = params.has('unchecked');
-  const faults = takeString(module, withString(module, PACK_DIR, p => module._mk_load(p, unchecked ? 0 : 1)))
+  const load = () => takeString(module, withString(module, PACK_DIR, p => module._mk_load(p, unchecked ? 0 : 1)))
     .split('\n').filter(Boolean).map(l => l.split(PACK_DIR + '/').join(''));
+  let faults = load();
+  // Pictures the index holds no measures for are measured here, and the pack loaded again.
+  const unindexed = takeString(module, module._mk_unindexed()).split('\n').filter(Boolean);
+  let measured = 0;
+  if (unindexed.length > 0) {
+    const tables = await measurePictures(unindexed, ids, svgText, progress);
+    giveMeasurements(module, tables);
+    measured = tables.filter(m => m.alpha && !m.kept).length;
+    faults = load();
+  }
   const t2 = performance.now();
-  say(`makeover: pack fetched and measured in ${(t1 - t0).toFixed(0)} ms, checked in ${(t2 - t1).toFixed(0)} ms`);
+  say(`makeover: pack fetched in ${(t1 - t0).toFixed(0)} ms (${pack.bundled ? 'one bundle' : 'file by file'}), ` +
+      `${unindexed.length} pictures measured, checked in ${(t2 - t1).toFixed(0)} ms`);
   if (faults.length && module._mk_loaded()) {
     for (const line of faults) console.warn('makeover: ' + line);
   } else if (faults.length) {
@@ -165,8 +179,21 @@ async function boot() {
     return;
   }
 
-  host.painter = new StagePainter(canvas, pack.pictures, () => module._mk_repaint());
-  sound = new WebAudioSounds(path => module.FS.readFile(path));
+  // What the painter draws of each picture, by handle; its SVG is prepared when first drawn.
+  const pictures = [];
+  for (const line of takeString(module, module._mk_view_boxes()).split('\n').filter(Boolean)) {
+    const [id, x, y, w, h] = line.split(' ').map(Number);
+    const path = pack.pictures[id];
+    pictures[id] = { viewBox: { x, y, w, h }, source: () => pictureSource(svgText(path)) };
+  }
+  host.painter = new StagePainter(canvas, pictures, () => module._mk_repaint());
+  // The pack's Ogg Vorbis sounds have MP3 twins beside them on the server, for a browser without
+  // a Vorbis decoder.
+  const twin = path => (/\.ogg$/.test(path) && path.startsWith(PACK_DIR + '/')
+    ? fetch(base + path.slice(PACK_DIR.length + 1).replace(/\.ogg$/, '.mp3'))
+      .then(r => (r.ok ? r.arrayBuffer() : null)).then(b => b && new Uint8Array(b))
+    : Promise.resolve(null));
+  sound = new WebAudioSounds(path => module.FS.readFile(path), twin);
   fitStage(canvas, (w, h, scale) => {
     host.painter.dropRasters();
     module._mk_resize(w, h, scale);
@@ -223,7 +250,7 @@ async function boot() {
     paint: paintWhole,
     stageToClient: (x, y) => toClient(canvas, x, y),
     painter: host.painter,
-    stats: () => ({ ...host.painter.stats, measured: pack.measured, wasmBytes: module.HEAPU8.length, playing: sound.active(), wakeLock: wake.held(), audio: sound.ctx ? sound.ctx.state : 'none' }),
+    stats: () => ({ ...host.painter.stats, measured, wasmBytes: module.HEAPU8.length, playing: sound.active(), wakeLock: wake.held(), audio: sound.ctx ? sound.ctx.state : 'none' }),
   };
 }
 

@@ -1,10 +1,13 @@
-// Loads the art pack from the page's folder before the game starts: the manifest, every file it
-// names, and for each SVG picture what the desktop's decoder reads of it — the view box, and
-// the alpha of each cell when the picture is drawn at the cell size. The module's own pack
-// loader then checks the pack from these, exactly as on the desktop.
+// Loads the art pack from the page's folder before the game starts. The build packs it into one
+// file, pack.bundle (the manifest, the pictures' index, every picture and sound); a folder without
+// one (another pack, ?art=URL) is fetched file by file as its manifest names them. The module's own
+// loader then checks the pack exactly as on the desktop, taking each picture's measures (its view
+// box and the cells where it has paint) from the pack's index.
 //
-// Measuring means drawing every picture once, which is most of the loading time; what this
-// browser measured is kept (measure_cache.js) for the next start, keyed by each file's text.
+// A picture the index holds no measures for is measured here, as the desktop's decoder reads it:
+// the view box, and the alpha of each cell when the picture is drawn at the cell size. That means
+// drawing the picture, so what this browser measured is kept (measure_cache.js) for the next start,
+// keyed by each file's text.
 import { MeasureCache } from './measure_cache.js';
 import { decodeSvg } from './svg_images.js';
 
@@ -42,6 +45,9 @@ function namedFiles(manifest) {
   for (const file of Object.values(named)) if (safePath(file)) sounds.add(file);
   return { pictures: [...pictures], sounds: [...sounds] };
 }
+
+export const BUNDLE = 'pack.bundle';
+const INDEX = 'pictures.index';
 
 async function fetchBytes(url) {
   try {
@@ -147,50 +153,81 @@ async function inPool(items, work) {
   await Promise.all(Array.from({ length: Math.min(CONCURRENCY, items.length) }, worker));
 }
 
-// Fetches the pack at `base` (a folder URL ending in '/'). onProgress(done, total) follows it.
-// Returns { files: Map(path -> bytes), pictures: [{ path, id, ...measurePicture() }], measured }
-// (how many pictures were drawn to be measured, not taken from the kept measures); a file that
-// could not be fetched is simply missing, for the C++ loader to report.
-export async function loadPack(base, onProgress) {
+// The files of a bundle: a line naming the format, a line of JSON listing [path, bytes] of each
+// file, then the files one after the other. Null when the bytes are not one.
+export function unbundle(bytes) {
+  const line = at => bytes.indexOf(10, at);
+  const first = line(0), second = first < 0 ? -1 : line(first + 1);
+  if (second < 0 || new TextDecoder().decode(bytes.subarray(0, first)) !== 'makeover bundle 1') return null;
+  let list;
+  try {
+    list = JSON.parse(new TextDecoder().decode(bytes.subarray(first + 1, second)));
+  } catch (e) {
+    return null;
+  }
   const files = new Map();
+  let at = second + 1;
+  for (const [path, size] of Array.isArray(list) ? list : []) {
+    if (!safePath(path) || !Number.isInteger(size) || size < 0 || at + size > bytes.length) return null;
+    files.set(path, bytes.subarray(at, at + size));
+    at += size;
+  }
+  return at === bytes.length ? files : null;
+}
+
+function manifestOf(files) {
+  const bytes = files.get('manifest.json');
+  if (!bytes) return null;
+  try {
+    return JSON.parse(new TextDecoder().decode(bytes));
+  } catch (e) {
+    return null;  // the C++ loader names the fault
+  }
+}
+
+// Fetches the pack at `base` (a folder URL ending in '/'). onProgress(done, total) follows it.
+// Returns { files: Map(path -> bytes), pictures: [path] (sorted: a picture's place is its handle),
+// bundled }; a file that could not be fetched is simply missing, for the C++ loader to report.
+export async function loadPack(base, onProgress) {
+  onProgress(0, 2);
+  const bundle = await fetchBytes(base + BUNDLE);
+  let files = bundle && unbundle(bundle);
+  const bundled = !!files;
+  if (!files) {
+    files = new Map();
+    const manifestBytes = await fetchBytes(base + 'manifest.json');
+    if (manifestBytes) files.set('manifest.json', manifestBytes);
+    const { pictures, sounds } = namedFiles(manifestOf(files));
+    const wanted = [...pictures, ...sounds, INDEX];
+    let done = 0;
+    await Promise.all(wanted.map(async path => {
+      const bytes = await fetchBytes(base + path.split('/').map(encodeURIComponent).join('/'));
+      if (bytes) files.set(path, bytes);
+      onProgress(1 + ++done / wanted.length, 2);
+    }));
+  }
+  onProgress(2, 2);
+  const pictures = namedFiles(manifestOf(files)).pictures.filter(p => files.has(p)).sort();
+  return { files, pictures, bundled };
+}
+
+// Measures the pictures at `paths` (text(path) gives each one's SVG text), `ids` giving each its
+// handle: [{ path, id, ...measurePicture() }]. onProgress(done, total) follows it.
+export async function measurePictures(paths, ids, text, onProgress) {
   const cache = await MeasureCache.open();
-  const manifestBytes = await fetchBytes(base + 'manifest.json');
-  let manifest = null;
-  if (manifestBytes) {
-    files.set('manifest.json', manifestBytes);
-    try {
-      manifest = JSON.parse(new TextDecoder().decode(manifestBytes));
-    } catch (e) {
-      manifest = null;  // the C++ loader names the fault
-    }
-  }
-  const { pictures, sounds } = namedFiles(manifest);
-  // Half the progress bar for fetching, half for measuring the pictures.
-  const total = 2 * (pictures.length + sounds.length) + 1;
-  let done = 1;
-  onProgress(done, total);
-  // Every file is asked for at once (the browser queues them); measuring waits for none but its own.
-  const fetched = new Map([...pictures, ...sounds].map(path => [path,
-    fetchBytes(base + path.split('/').map(encodeURIComponent).join('/')).then(bytes => {
-      onProgress(++done, total);
-      return bytes;
-    })]));
-  for (const path of sounds) {
-    const bytes = await fetched.get(path);
-    if (bytes) files.set(path, bytes);
-    onProgress(++done, total);
-  }
   const measured = [];
-  await inPool(pictures, async path => {
-    const bytes = await fetched.get(path);
-    if (bytes) {
-      files.set(path, bytes);
-      measured.push({ path, ...await measurePicture(new TextDecoder().decode(bytes), cache) });
-    }
-    onProgress(++done, total);
+  let done = 0;
+  await inPool(paths, async path => {
+    measured.push({ path, id: ids.get(path), ...await measurePicture(text(path), cache) });
+    onProgress(++done, paths.length);
   });
   if (cache) await cache.finish();
-  measured.sort((a, b) => (a.path < b.path ? -1 : a.path > b.path ? 1 : 0));
-  measured.forEach((m, i) => { m.id = i; });
-  return { files, pictures: measured, measured: measured.filter(m => m.alpha && !m.kept).length };
+  return measured;
+}
+
+// The SVG text the painter draws of a picture, made when it is first drawn.
+export async function pictureSource(svgText) {
+  const doc = new DOMParser().parseFromString(svgText, 'image/svg+xml');
+  const vb = parseViewBox(doc.documentElement && doc.documentElement.getAttribute('viewBox'));
+  return vb ? drawableSource(doc, vb) : svgText;
 }

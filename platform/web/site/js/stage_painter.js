@@ -29,8 +29,8 @@ function newCanvas(w, h) {
 }
 
 export class StagePainter {
-  // pictures: [{ source, viewBox: { x, y, w, h } }] by the id the module was given; onReady()
-  // is called when pictures a frame was waiting for have been decoded.
+  // pictures: [{ source: () => Promise(SVG text), viewBox: { x, y, w, h } }] by the id the module
+  // was given; onReady() is called when pictures a frame was waiting for have been decoded.
   constructor(canvas, pictures, onReady) {
     this.canvas = canvas;
     this.main = canvas.getContext('2d', { alpha: false });
@@ -88,7 +88,7 @@ export class StagePainter {
   decode(p) {
     if (p.decoding) return;
     this.waiting++;
-    p.decoding = decodeSvg(p.source).then(image => {
+    p.decoding = p.source().then(decodeSvg).then(image => {
       p.image = image;
       this.decoded.push(p);
       this.stats.decoded++;
