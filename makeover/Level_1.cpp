@@ -7,6 +7,7 @@
 #include "app/Game.h"
 #include "app/Hover.h"
 #include "app/Shell.h"
+#include "unlocks/Lock.h"
 
 using eng::EventType;
 
@@ -73,4 +74,10 @@ void Level_1::arata_baner() {
     // It has no action: a press on it goes to what lies under it.
     banner.setTakesPointer(false);
   });
+}
+
+bool Level_1::takeBackKey() {
+  eng::Clip* popup = self.find("popUnity");
+  RewardPopup* offer = popup ? popup->behaviour<RewardPopup>() : nullptr;
+  return offer && offer->takeBackKey();
 }

@@ -11,9 +11,10 @@
 #include "MakeoverScreen.h"
 #include "Reactions.h"
 #include "Stage.h"
+#include "app/BackKey.h"
 #include "engine/clip.h"
 
-class Level_1 : public eng::Behaviour, public MakeoverScreen {
+class Level_1 : public eng::Behaviour, public MakeoverScreen, public TakesBackKey {
  public:
   // Makes the set-up of stage n; the makeover module hands it the stage table's.
   using StageMaker = std::function<std::unique_ptr<Stage>(int n, MakeoverScreen& screen)>;
@@ -25,6 +26,8 @@ class Level_1 : public eng::Behaviour, public MakeoverScreen {
   void startBreak(BreakPlacement placement) override;
   void cheer() override { reactions_.cheer(); }
   void pose() override { reactions_.pose(); }
+  // The back key closes the video offer of a lock while it shows.
+  bool takeBackKey() override;
   int stage() const { return self.currentFrame(); }
   // The set-up of the stage showing, for checks of whose listeners are in place.
   const Stage* currentStage() const { return stage_.get(); }

@@ -125,6 +125,12 @@ RewardPopup::RewardPopup(eng::Clip& self) : self_(self) {
                               [this] { self_.at("close").listen(EventType::Down, HANDLER(closeUnityPop)); }));
 }
 
+bool RewardPopup::takeBackKey() {
+  if (!self_.visible()) return false;
+  closeUnityPop();
+  return true;
+}
+
 void RewardPopup::closeUnityPop() {
   self_.hide();
   Shell::getInstance()->ResumeSound(Config::RESUMESOUND);

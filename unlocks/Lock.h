@@ -45,6 +45,8 @@ class RewardPopup : public eng::Behaviour {
  public:
   static constexpr const char* kSymbol = "pop_312";
   RewardPopup(eng::Clip& self);
+  // The back key closes the pop-up while it shows, as its close button does; true when it did.
+  bool takeBackKey();
 
  private:
   void closeUnityPop();
