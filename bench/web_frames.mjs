@@ -5,7 +5,7 @@
 // between animation frames, the stage frames drawn a second and the share of the canvas each
 // draws. Prints one JSON object; bench/run --web prints it as rows.
 //
-//   node bench/web_frames.mjs URL      (the site served, e.g. by platform/web/serve.py)
+//   node bench/web_frames.mjs URL      (the site served, e.g. by platform/web/serve.py; or BASE_URL=URL)
 import { createRequire } from 'node:module';
 import { execFileSync } from 'node:child_process';
 import { fileURLToPath } from 'node:url';
@@ -15,9 +15,9 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const require = createRequire(path.join(here, '../tests/web/package.json'));
 const { chromium } = require('playwright-core');
 
-const url = process.argv[2];
+const url = (process.argv[2] || '').startsWith('http') ? process.argv[2] : process.env.BASE_URL;
 if (!url) {
-  console.error('usage: node bench/web_frames.mjs URL');
+  console.error('usage: node bench/web_frames.mjs URL   (or BASE_URL=URL)');
   process.exit(2);
 }
 const PHONE = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };

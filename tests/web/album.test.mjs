@@ -4,7 +4,7 @@
 // photo left out) against a stand-in storage.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { command, launch, newTablet, openGame, state, waitReady } from './browser.mjs';
+import { command, launch, openTablet, state, waitReady } from './browser.mjs';
 
 const QUERY = process.env.WEB_QUERY || '';
 let browser;
@@ -27,10 +27,7 @@ async function waitForClip(page, path) {
 
 describe('the album across a reload', () => {
   let page, context;
-  before(async () => {
-    ({ page, context } = await newTablet(browser));
-    assert.equal(await openGame(page, 'nosw&paused' + QUERY), true);
-  });
+  before(async () => { ({ page, context } = await openTablet(browser, 'nosw&paused' + QUERY)); });
   after(async () => { await context.close(); });
 
   test('photos kept on the finished look are in the album after a reload', async () => {
@@ -68,10 +65,7 @@ describe('the album across a reload', () => {
 
 describe('the album storage', () => {
   let page, context;
-  before(async () => {
-    ({ page, context } = await newTablet(browser));
-    assert.equal(await openGame(page, 'nosw&paused' + QUERY), true);
-  });
+  before(async () => { ({ page, context } = await openTablet(browser, 'nosw&paused' + QUERY)); });
   after(async () => { await context.close(); });
 
   // A storage that holds at most `room` keys and refuses more, as a full localStorage does.

@@ -1,5 +1,6 @@
 // Starts Debian's chromium through playwright-core (no browser is ever downloaded) as a tablet
 // with touch, and opens the web game served at BASE_URL.
+import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { chromium } from 'playwright-core';
 
@@ -35,6 +36,23 @@ export async function newTablet(browser, options = {}) {
   page.on('pageerror', e => console.error('page error:', e.message));
   page.on('console', m => { if (m.type() === 'error') console.error('page console:', m.text()); });
   return { context, page, elsewhere };
+}
+
+// A fresh tablet with the game opened with `query`; fails the test if the game does not start.
+export async function openTablet(browser, query, options = {}) {
+  const tablet = await newTablet(browser, options);
+  assert.equal(await openGame(tablet.page, query), true, 'the game starts');
+  return tablet;
+}
+
+// Plays `play(page, context)` on a fresh tablet and closes the tablet however the play ends.
+export async function onTablet(browser, play, options = {}) {
+  const { page, context } = await newTablet(browser, options);
+  try {
+    return await play(page, context);
+  } finally {
+    await context.close();
+  }
 }
 
 // Opens the game with `query` (e.g. 'paused&nosw') and waits until it has started or refused

@@ -6,7 +6,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { BASE_URL, command, launch, newTablet, openGame, waitReady } from './browser.mjs';
+import { BASE_URL, command, launch, onTablet, openGame, openTablet, waitReady } from './browser.mjs';
 
 const QUERY = process.env.WEB_QUERY || '';
 let browser;
@@ -15,10 +15,7 @@ after(async () => { await browser.close(); });
 
 describe('local stores', () => {
   let page, context;
-  before(async () => {
-    ({ page, context } = await newTablet(browser));
-    assert.equal(await openGame(page, 'nosw&paused' + QUERY), true);
-  });
+  before(async () => { ({ page, context } = await openTablet(browser, 'nosw&paused' + QUERY)); });
   after(async () => { await context.close(); });
 
   test('a store written and flushed survives a reload, as one localStorage key', async () => {
@@ -67,10 +64,7 @@ describe('local stores', () => {
 
 describe('remote pictures', () => {
   let page, context;
-  before(async () => {
-    ({ page, context } = await newTablet(browser));
-    assert.equal(await openGame(page, 'nosw&paused' + QUERY), true);
-  });
+  before(async () => { ({ page, context } = await openTablet(browser, 'nosw&paused' + QUERY)); });
   after(async () => { await context.close(); });
 
   // The page's loader against a stand-in for the module, which records what it is handed.
@@ -98,8 +92,7 @@ describe('remote pictures', () => {
 
 describe('installing the game', () => {
   test('the web app manifest asks for fullscreen landscape, with icons of 192 and 512 pixels', async () => {
-    const { page, context } = await newTablet(browser);
-    try {
+    await onTablet(browser, async page => {
       await page.goto(BASE_URL + 'app.webmanifest');
       const found = await page.evaluate(async () => {
         const manifest = await (await fetch(new URL(document.querySelector('link[rel=manifest]')?.href || 'app.webmanifest', location.href))).json();
@@ -116,16 +109,13 @@ describe('installing the game', () => {
                                 sizes: ['192x192:192x192:image/png', '512x512:512x512:image/png', '512x512:512x512:image/png'] });
       await page.goto(BASE_URL + '?nosw&paused');
       assert.equal(await page.evaluate(() => document.querySelector('link[rel=manifest]').getAttribute('href')), 'app.webmanifest');
-    } finally {
-      await context.close();
-    }
+    });
   });
 });
 
 describe('the download', () => {
   test('the art comes as one bundle, and what compresses comes gzipped', async () => {
-    const { page, context } = await newTablet(browser);
-    try {
+    await onTablet(browser, async page => {
       assert.equal(await openGame(page, 'nosw&paused' + QUERY), true);
       const files = await page.evaluate(() => performance.getEntriesByType('resource').map(r => ({
         path: new URL(r.name).pathname, encoded: r.encodedBodySize, decoded: r.decodedBodySize })));
@@ -135,16 +125,13 @@ describe('the download', () => {
         assert.ok(file, name + ' was fetched');
         assert.ok(file.encoded < file.decoded * 0.8, `${name}: ${file.encoded} bytes sent for ${file.decoded}`);
       }
-    } finally {
-      await context.close();
-    }
+    });
   });
 });
 
 describe('offline play', () => {
   test('once the service worker has the game, it starts with no network', async () => {
-    const { page, context } = await newTablet(browser);
-    try {
+    await onTablet(browser, async (page, context) => {
       assert.equal(await openGame(page, QUERY.replace(/^&/, '')), true);
       // The worker has cached every file once it is active, and it takes over the open page.
       await page.evaluate(() => navigator.serviceWorker.ready.then(() => navigator.serviceWorker.controller ||
@@ -153,9 +140,7 @@ describe('offline play', () => {
       await page.reload();
       await waitReady(page);
       assert.match((await command(page, 'state'))[0], /^screen=/);
-    } finally {
-      await context.close();
-    }
+    });
   });
 });
 
@@ -202,8 +187,7 @@ describe('a faulty art pack', () => {
       const expected = printed.split('\n').filter(Boolean).map(l => l.split(dir + '/').join(''));
       assert.ok(expected.length >= 4, printed);
 
-      const { page, context } = await newTablet(browser);
-      try {
+      await onTablet(browser, async (page, context) => {
         // The page fetches the pack from the test's folder.
         await context.route(url => url.pathname.startsWith('/faulty-pack/'), route => {
           const file = path.join(dir, decodeURIComponent(new URL(route.request().url()).pathname.slice('/faulty-pack/'.length)));
@@ -215,9 +199,7 @@ describe('a faulty art pack', () => {
         assert.deepEqual(shown, expected);
         assert.ok(await page.isVisible('#faults'));
         assert.ok(!(await page.isVisible('#stage')));
-      } finally {
-        await context.close();
-      }
+      });
     } finally {
       fs.rmSync(dir, { recursive: true, force: true });
     }
