@@ -6,7 +6,7 @@ read; a poster's only buttons are its close button and a "get the game" tag.
 """
 import math
 
-from character import (GREEN, HOT_PINK, MINT, ORANGE, PINK, PURPLE, TURQUOISE, WHITE, YELLOW,
+from character import (HOT_PINK, MINT, ORANGE, PINK, PURPLE, TURQUOISE, WHITE, YELLOW,
                        heart_path, ink, linear, radial, rays_path, sparkle_path,
                        star_path)
 from pack import PLUM, layer, span
@@ -60,19 +60,24 @@ def get_game_button(pack):
     screen and an arrow pointing into it, "get it". Not a play button: it does not look like
     any button of this game."""
     pid = "house_get_game"
+    body = (f'<defs>{linear(pid + "_face", [(0, WHITE), (1, "#FFE7F1")])}</defs>'
+            f'<rect x="-62" y="-30" width="124" height="66" rx="24" fill="{PLUM}" opacity="0.22"/>'
+            f'<rect x="-62" y="-34" width="124" height="66" rx="24" fill="url(#{pid}_face)" '
+            f'{ink(3.2)}/>' + get_game_marks()
+            + sparkles(((50, -28, 8),)))
+    pic = pack.picture(pid, (-66, -44, 132, 84), body)
+    return pack.symbol(pid, 1, [layer("look", span(1, picture=pic))])
+
+
+def get_game_marks():
+    """The phone with a heart on its screen and the arrow into it, about 76 x 44 round (-6, 0)."""
     phone = (f'<rect x="-44" y="-20" width="26" height="42" rx="6" fill="{PURPLE}" {ink(2.8)}/>'
              f'<rect x="-40" y="-14" width="18" height="28" rx="3" fill="#FFF0F7"/>'
              f'<path d="{heart_path(-31, 1, 6)}" fill="{HOT_PINK}"/>')
     arrow = (f'<path d="M 10 -22 L 22 -22 L 22 -2 L 32 -2 L 16 16 L 0 -2 L 10 -2 Z" '
              f'fill="{YELLOW}" {ink(2.8)}/>'
              f'<path d="M 0 22 L 32 22" stroke="{PLUM}" stroke-width="4" stroke-linecap="round"/>')
-    body = (f'<defs>{linear(pid + "_face", [(0, WHITE), (1, "#FFE7F1")])}</defs>'
-            f'<rect x="-62" y="-30" width="124" height="66" rx="24" fill="{PLUM}" opacity="0.22"/>'
-            f'<rect x="-62" y="-34" width="124" height="66" rx="24" fill="url(#{pid}_face)" '
-            f'{ink(3.2)}/>' + phone + arrow
-            + sparkles(((50, -28, 8),)))
-    pic = pack.picture(pid, (-66, -44, 132, 84), body)
-    return pack.symbol(pid, 1, [layer("look", span(1, picture=pic))])
+    return phone + arrow
 
 
 # The banner ---------------------------------------------------------------------------------------
@@ -114,8 +119,9 @@ def draw_banner(pack):
         + f'<g transform="translate(138 28)">{cupcake(0.62)}</g>'
         + stars(((176, 25, 11), (204, 25, 11), (232, 25, 11)))
         + sparkles(((84, 12, 6), (160, 40, 5), (250, 10, 5), (28, 42, 4)))
-        + f'<g transform="translate(286 25)">{button_disc(pid + "_play", 17, "#9BF0A0", GREEN)}'
-          f'<path d="M -5 -8 L 9 0 L -5 8 Z" fill="{WHITE}" {ink(2.2)}/></g>'
+        # the way to the game, as on the posters: not a play button like the game's own
+        + f'<rect x="262" y="7" width="52" height="36" rx="12" fill="{WHITE}" {ink(2.4)}/>'
+          f'<g transform="translate(288 25) scale(0.56) translate(6 0)">{get_game_marks()}</g>'
         + ad_mark(8, 6))
     pic = pack.picture(pid, (0, 0, 320, 50), body)
     pack.symbol("house_banner", 1, [layer("banner", span(1, picture=pic))])
