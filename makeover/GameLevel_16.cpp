@@ -76,6 +76,8 @@ void GameLevel_16::photo_btn_fun() {
   eng::PhotoService* photos = game().services().photos;
   eng::AlbumService* album = game().services().album;
   if (photos || album) {
+    // She looks at the camera as it clicks, so the photo never catches her eyes shut.
+    screen.lookAtCamera();
     const eng::Rect area = photoArea();
     const std::vector<eng::Clip*> hidden = notTheLook();
     for (eng::Clip* c : hidden) c->hide();

@@ -26,6 +26,7 @@ class Level_1 : public eng::Behaviour, public MakeoverScreen, public TakesBackKe
   void startBreak(BreakPlacement placement) override;
   void cheer() override { reactions_.cheer(); }
   void pose() override { reactions_.pose(); }
+  void lookAtCamera() override { reactions_.lookAtCamera(); }
   // The back key closes the video offer of a lock while it shows.
   bool takeBackKey() override;
   int stage() const { return self.currentFrame(); }

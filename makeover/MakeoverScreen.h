@@ -24,6 +24,8 @@ class MakeoverScreen {
   virtual void cheer() = 0;
   // She poses for as long as the stage showing now stays.
   virtual void pose() = 0;
+  // She opens her eyes for the camera.
+  virtual void lookAtCamera() = 0;
 
   eng::Clip& self;
   Game& game;

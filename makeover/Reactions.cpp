@@ -15,6 +15,8 @@ namespace {
 // shows nothing on its first frame and her smile on the second.
 constexpr int kLookingOn = 1;
 constexpr int kHappy = 2;
+// The child of the eyes' looking-on frame that blinks now and then; its first frame is open.
+constexpr const char* kBlink = "blink";
 // The star clips rest unseen on frame 1; arriving on frame 2 is the moment they go off.
 constexpr int kStarsGoOff = 2;
 
@@ -85,6 +87,14 @@ void Reactions::cheer() {
   if (bounce_) scene_.clearTimeout(bounce_);
   bounceFrame_ = 0;
   bounceStep();
+}
+
+void Reactions::lookAtCamera() {
+  // Only her eyes: a smile she has stays for the photo.
+  eng::Clip* eyes = screen_.find("ochi");
+  if (!eyes) return;
+  eyes->showFrame(kLookingOn);
+  if (eng::Clip* blink = eyes->find(kBlink)) blink->playFrom(1);
 }
 
 void Reactions::bounceStep() {

@@ -26,6 +26,9 @@ class Reactions {
   void cheer();
   // Her pose, for as long as the screen stays on the stage showing now.
   void pose();
+  // She looks at the camera: her eyes open, neither happy arcs nor in the middle of a blink.
+  // Her pose and her blinking run on from there.
+  void lookAtCamera();
 
  private:
   void bounceStep();

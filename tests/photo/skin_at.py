@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Exits 1 unless the PNG shows her skin (a warm tone, red well above blue) at every point.
-  skin_at.py PHOTO X,Y ...   (pixels of the PNG: 8-bit RGB or RGBA, not interlaced)"""
+"""Exits 1 unless the PNG shows her skin (a warm tone, red well above blue) at every point, and
+not at any point written with a "!" before it (where something of hers lies over her skin).
+  skin_at.py PHOTO [!]X,Y ...   (pixels of the PNG: 8-bit RGB or RGBA, not interlaced)"""
 import struct
 import sys
 import zlib
@@ -44,10 +45,11 @@ def main():
     rows, bpp = rows_of(sys.argv[1])
     bad = 0
     for point in sys.argv[2:]:
-        x, y = map(int, point.split(","))
+        wanted = not point.startswith("!")
+        x, y = map(int, point.lstrip("!").split(","))
         r, g, b = rows[y][x * bpp:x * bpp + 3]
-        if not (r > g > b and r - b > 50):
-            print(f"no skin at {x},{y}: the colour there is ({r}, {g}, {b})")
+        if (r > g > b and r - b > 50) != wanted:
+            print(f"{'no skin' if wanted else 'skin'} at {x},{y}: the colour there is ({r}, {g}, {b})")
             bad = 1
     sys.exit(bad)
 
