@@ -52,7 +52,7 @@ COVERS = {
 # badge with the stored unlock value (`nr_rec`) in its window.
 PANEL_BADGE = (692, 332)            # the empty cell at the end of the paint panels' last rows
 STYLE_BADGE = (637.5, 360)          # between and below the two premium hairstyles
-WARDROBE_BADGE = (629, wardrobe.GRID_ROWS[-1] + 46)   # under the middle premium item
+WARDROBE_BADGE = (wardrobe.GRID_COLS[1], wardrobe.GRID_ROWS[-1] + 46)   # under the middle premium item
 BADGES = {"lock1": PANEL_BADGE, "lock222": PANEL_BADGE, "lockabc2": STYLE_BADGE,
           "lock333": PANEL_BADGE}
 # lock name, the stage (frame of Level_1), the cells it covers and its badge, from the stage

@@ -22,9 +22,9 @@ from pack import layer, span
 
 FIRST, LAST = stages.wardrobe_span()[0], stages.COUNT  # the frames of Level_1 where she wears the holders
 
-# The item controls: a 3 x 5 grid in the right third, clear of next1 at (740, 380); the
+# The item controls: a 3 x 5 grid in the right third, clear of next1 at (740, 380) and of its box; the
 # column on its right holds the remove buttons (and the skirt stage's sixteenth control).
-GRID_COLS = (570, 629, 688)
+GRID_COLS = (556, 615, 674)
 GRID_ROWS = (108, 166, 224, 282, 340)
 BUTTON_R = 27
 SIDE_SPOT = (748, 108)
