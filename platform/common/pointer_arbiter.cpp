@@ -16,7 +16,7 @@ void PointerArbiter::forget(ContactId id) {
                   contacts_.end());
 }
 
-void PointerArbiter::take(Contact& c, eng::Point p, std::vector<InputAction>& out) {
+void PointerArbiter::take(Contact& c, eng::Point p, PointerInputs& out) {
   if (holder_) {
     out.push_back(InputAction::cancel());
     if (Contact* old = find(*holder_)) old->rest = last_;
@@ -26,8 +26,8 @@ void PointerArbiter::take(Contact& c, eng::Point p, std::vector<InputAction>& ou
   out.push_back(InputAction::down(p));
 }
 
-std::vector<InputAction> PointerArbiter::down(ContactId id, eng::Point p) {
-  std::vector<InputAction> out;
+PointerInputs PointerArbiter::down(ContactId id, eng::Point p) {
+  PointerInputs out;
   Contact* c = find(id);
   if (!c) {
     contacts_.push_back({id, p});
@@ -38,8 +38,8 @@ std::vector<InputAction> PointerArbiter::down(ContactId id, eng::Point p) {
   return out;
 }
 
-std::vector<InputAction> PointerArbiter::move(ContactId id, eng::Point p) {
-  std::vector<InputAction> out;
+PointerInputs PointerArbiter::move(ContactId id, eng::Point p) {
+  PointerInputs out;
   if (holder_ == id || (!holder_ && id == kMouse && !find(id))) {
     if (p.x == last_.x && p.y == last_.y) return out;
     last_ = p;
@@ -51,8 +51,8 @@ std::vector<InputAction> PointerArbiter::move(ContactId id, eng::Point p) {
   return out;
 }
 
-std::vector<InputAction> PointerArbiter::up(ContactId id, eng::Point p) {
-  std::vector<InputAction> out;
+PointerInputs PointerArbiter::up(ContactId id, eng::Point p) {
+  PointerInputs out;
   forget(id);
   if (holder_ != id) return out;
   holder_.reset();
@@ -61,8 +61,8 @@ std::vector<InputAction> PointerArbiter::up(ContactId id, eng::Point p) {
   return out;
 }
 
-std::vector<InputAction> PointerArbiter::cancel(ContactId id) {
-  std::vector<InputAction> out;
+PointerInputs PointerArbiter::cancel(ContactId id) {
+  PointerInputs out;
   forget(id);
   if (holder_ != id) return out;
   holder_.reset();
@@ -70,8 +70,8 @@ std::vector<InputAction> PointerArbiter::cancel(ContactId id) {
   return out;
 }
 
-std::vector<InputAction> PointerArbiter::release() {
-  std::vector<InputAction> out;
+PointerInputs PointerArbiter::release() {
+  PointerInputs out;
   contacts_.clear();
   if (!holder_) return out;
   holder_.reset();

@@ -6,6 +6,8 @@
 // lifts, the next contact that moves carries on. The mouse hovers when nothing holds the pointer.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -13,6 +15,22 @@
 #include "input_action.h"
 
 namespace platform {
+
+// What one contact's event means for the game: at most a cancel and a press, held in place so
+// that a finger's move costs no allocation.
+class PointerInputs {
+ public:
+  void push_back(const InputAction& a) { items_[count_++] = a; }
+  const InputAction* begin() const { return items_.data(); }
+  const InputAction* end() const { return items_.data() + count_; }
+  const InputAction& operator[](std::size_t i) const { return items_[i]; }
+  std::size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+
+ private:
+  std::array<InputAction, 2> items_{};
+  std::size_t count_ = 0;
+};
 
 class PointerArbiter {
  public:
@@ -30,14 +48,14 @@ class PointerArbiter {
   static constexpr double kRestingSlop = 8;
 
   // Each returns the inputs for the game, in order.
-  std::vector<InputAction> down(ContactId id, eng::Point p);
-  std::vector<InputAction> move(ContactId id, eng::Point p);
-  std::vector<InputAction> up(ContactId id, eng::Point p);
+  PointerInputs down(ContactId id, eng::Point p);
+  PointerInputs move(ContactId id, eng::Point p);
+  PointerInputs up(ContactId id, eng::Point p);
   // The system took the contact away: its press ends without a click.
-  std::vector<InputAction> cancel(ContactId id);
+  PointerInputs cancel(ContactId id);
   // Lets go of the pointer where it last was and forgets every contact (the window or page
   // lost the input).
-  std::vector<InputAction> release();
+  PointerInputs release();
 
   bool isDown() const { return holder_.has_value(); }
 
@@ -49,7 +67,7 @@ class PointerArbiter {
   Contact* find(ContactId id);
   void forget(ContactId id);
   // The pointer passes to contact c at p; an earlier holder's press is cancelled first.
-  void take(Contact& c, eng::Point p, std::vector<InputAction>& out);
+  void take(Contact& c, eng::Point p, PointerInputs& out);
 
   std::vector<Contact> contacts_;  // every contact that is down
   std::optional<ContactId> holder_;

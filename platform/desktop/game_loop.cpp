@@ -9,20 +9,22 @@ namespace platform {
 GameLoop::GameLoop(eng::Scene& scene, GameWindow& window, DesktopServices& services, InputRecorder& recorder)
     : scene_(scene), window_(window), services_(services), recorder_(recorder), clock_(scene.art().fps) {}
 
-void GameLoop::take(std::vector<InputAction> actions) {
-  for (InputAction& a : actions) {
-    // Of several moves in one round only the last matters: nothing ran in between.
-    if (a.kind == InputAction::Kind::Move && !batch_.empty() && batch_.back().kind == InputAction::Kind::Move)
-      batch_.back() = a;
-    else batch_.push_back(a);
-  }
+void GameLoop::take(const InputAction& a) {
+  // Of several moves in one round only the last matters: nothing ran in between.
+  if (a.kind == InputAction::Kind::Move && !batch_.empty() && batch_.back().kind == InputAction::Kind::Move)
+    batch_.back() = a;
+  else batch_.push_back(a);
+}
+
+void GameLoop::take(const PointerInputs& actions) {
+  for (const InputAction& a : actions) take(a);
 }
 
 void GameLoop::setActive(bool active) {
   if (active == active_) return;
   active_ = active;
   if (!active) take(pointer_.release());
-  take({active ? InputAction::activate() : InputAction::deactivate()});
+  take(active ? InputAction::activate() : InputAction::deactivate());
 }
 
 void GameLoop::handle(const SDL_Event& e) {
@@ -46,7 +48,7 @@ void GameLoop::handle(const SDL_Event& e) {
     case SDL_KEYDOWN:
       if (e.key.repeat) break;
       if (isFullscreenToggle(e.key.keysym)) window_.toggleFullscreen();
-      else if (auto k = gameKey(e.key.keysym)) take({InputAction::keyPress(*k)});
+      else if (auto k = gameKey(e.key.keysym)) take(InputAction::keyPress(*k));
       break;
     // Touch also arrives as mouse events from SDL_TOUCH_MOUSEID; the fingers are taken as such.
     case SDL_MOUSEMOTION:

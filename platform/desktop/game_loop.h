@@ -24,7 +24,8 @@ class GameLoop {
 
  private:
   void handle(const SDL_Event& e);
-  void take(std::vector<InputAction> actions);
+  void take(const InputAction& a);
+  void take(const PointerInputs& actions);
   void setActive(bool active);
   // Gives the game the input collected from one round of events; false once the game is over.
   bool deliverInput();

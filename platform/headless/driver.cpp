@@ -226,7 +226,7 @@ int Driver::touch(const std::vector<std::string>& w, std::string& error) {
     return kScriptError;
   }
   const auto finger = platform::PointerArbiter::finger(0, static_cast<long>(id));
-  std::vector<platform::InputAction> actions;
+  platform::PointerInputs actions;
   if (cancel) {
     actions = fingers_.cancel(finger);
   } else {

@@ -112,7 +112,7 @@ void WebGame::pointer(PointerKind kind, int id, bool mouse, double x, double y) 
   if (!game_) return;
   const auto contact = mouse ? platform::PointerArbiter::kMouse : platform::PointerArbiter::finger(0, id);
   const eng::Point p{x, y};
-  std::vector<platform::InputAction> actions;
+  platform::PointerInputs actions;
   switch (kind) {
     case PointerKind::Down: actions = contacts_.down(contact, p); break;
     case PointerKind::Up: actions = contacts_.up(contact, p); break;
@@ -126,7 +126,7 @@ void WebGame::releasePointer() {
   if (game_) deliverPointer(contacts_.release());
 }
 
-void WebGame::deliverPointer(const std::vector<platform::InputAction>& actions) {
+void WebGame::deliverPointer(const platform::PointerInputs& actions) {
   for (const platform::InputAction& a : actions) platform::deliver(game_->scene(), a);
   if (actions.empty()) return;
   dirty_ = true;

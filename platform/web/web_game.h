@@ -73,7 +73,7 @@ class WebGame {
 
  private:
   void addPageCommands();
-  void deliverPointer(const std::vector<platform::InputAction>& actions);
+  void deliverPointer(const platform::PointerInputs& actions);
   // After each turn: the game (or the driver's back key) asked to close, so the page leaves.
   void checkExit();
 
