@@ -7,8 +7,8 @@
 //
 //   soak_monkey [--seed S] [--events N] [--memory N] [--art DIR]
 //
-// --memory N plays three phases of N events without leaving the game, goes back to the title
-// screen after each, and fails if the heap grew between the second and the third.
+// --memory N plays four phases of N events without leaving the game, goes back to the title
+// screen after each, and fails if the heap grew in each of the last two phases.
 // On a failure it prints the seed, the event and the events before it.
 #include <malloc.h>
 
@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <random>
@@ -378,16 +379,18 @@ int main(int argc, char** argv) {
       ok = play(m, o.events, o, done);
       if (ok) std::printf("monkey: %ld events, every invariant held; reached %s\n", done, m.visited().c_str());
     } else {
-      // A warm-up, then two phases alike: what the second adds is what the game keeps.
-      std::size_t heap[3] = {};
-      for (int phase = 0; phase < 3 && ok; ++phase) {
+      // A warm-up, then phases alike: what the game keeps grows in every one of them. A single
+      // step up (a raster a worker thread let go of a moment late, a vector at a new capacity)
+      // does not come back each phase, so the heap must grow in both of the last two steps.
+      std::size_t heap[4] = {};
+      for (int phase = 0; phase < 4 && ok; ++phase) {
         ok = play(m, o.memory, o, done);
         m.toTitle();
         heap[phase] = heapInUse();
         std::printf("monkey: after phase %d (%ld events) %zu bytes on the heap\n", phase, done, heap[phase]);
       }
-      const long grew = long(heap[2]) - long(heap[1]);
       constexpr long kSlack = 64 * 1024;  // vectors that reached a new capacity, a store opened
+      const long grew = std::min(long(heap[2]) - long(heap[1]), long(heap[3]) - long(heap[2]));
       if (ok && grew > kSlack) {
         std::printf("monkey: FAILED (seed %llu): the heap grew by %ld bytes over %ld events of play\n",
                     static_cast<unsigned long long>(o.seed), grew, o.memory);
