@@ -267,7 +267,7 @@ eng::Rect Renderer::unsettled() const {
 bool Renderer::settled() const { return impl_->pictures.standInArea().empty() && !impl_->strokes.redrawing(); }
 
 Renderer::Stats Renderer::stats() const {
-  return {impl_->pictures.rasterised(), impl_->strokes.segmentsDrawn()};
+  return {impl_->pictures.rasterised(), impl_->strokes.segmentsDrawn(), impl_->strokes.segmentsDrawnAside()};
 }
 
 }  // namespace platform

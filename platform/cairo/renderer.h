@@ -47,10 +47,13 @@ class Renderer {
   bool screenshot(const eng::Scene& scene, const std::string& path, double scale);
   bool screenshot(const eng::Scene& scene, const std::string& path, double scale, const eng::Rect& area);
 
-  // Work done so far, for tests and measurements: SVG rasterisations and stroke segments drawn.
+  // Work done so far, for tests and measurements: SVG rasterisations, stroke segments drawn by
+  // the frames, and stroke segments drawn on other threads into the exact rasters that replace
+  // stand-ins (whether a frame takes such a raster at once or later is up to the threads).
   struct Stats {
     std::uint64_t picturesRasterised = 0;
     std::uint64_t segmentsDrawn = 0;
+    std::uint64_t segmentsDrawnAside = 0;
   };
   Stats stats() const;
 
