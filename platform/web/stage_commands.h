@@ -6,8 +6,9 @@
 namespace web::cmd {
 
 enum Op : int {
-  // Every frame starts here: device width, height, and the pixel box x0 y0 x1 y1 it draws
-  // (what changed; the rest of the canvas keeps the frame before).
+  // Every frame starts here: device width, height, the game's display frame (how many it has
+  // run), a count and that many pixel boxes x0 y0 x1 y1 it draws (what changed; they do not
+  // overlap; the rest of the canvas keeps the frame before).
   kBeginFrame = 1,
   // picture-id alpha matrix
   kPicture = 2,

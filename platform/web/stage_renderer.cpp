@@ -8,9 +8,10 @@
 #include "platform/common/draw_rules.h"
 #include "stage_commands.h"
 
-// Whether the page showed the frame (it holds one that needs a picture not decoded yet).
+// What the page did with the frame: 0 held it (a picture is not decoded yet), 1 showed it,
+// 2 showed it with stand-ins for rasters of scales that are changing.
 EM_JS(int, js_paint, (const double* commands, int count),
-      { return Module.host.painter.run(HEAPF64, commands >> 3, count, HEAPU8) ? 1 : 0; });
+      { return Module.host.painter.run(HEAPF64, commands >> 3, count, HEAPU8); });
 
 namespace web {
 
@@ -55,11 +56,13 @@ void StageRenderer::putMatrix(const eng::Matrix& m) {
   put(m.ty);
 }
 
-void StageRenderer::render(const eng::Scene& scene, double scale, int width, int height,
+bool StageRenderer::render(const eng::Scene& scene, double scale, int width, int height,
                            const platform::DamageRegion& area) {
   owed_.add(area);
   walkArea(scene, scale, width, height, owed_, {0, 0});
-  if (js_paint(buf_.data(), static_cast<int>(buf_.size()))) owed_.clear();
+  const int shown = js_paint(buf_.data(), static_cast<int>(buf_.size()));
+  if (shown == 1) owed_.clear();
+  return shown == 2;
 }
 
 const std::vector<double>& StageRenderer::walk(const eng::Scene& scene, double scale, int width, int height) {
@@ -84,6 +87,7 @@ void StageRenderer::walkArea(const eng::Scene& scene, double scale, int width, i
   put(cmd::kBeginFrame);
   put(width);
   put(height);
+  put(static_cast<double>(scene.framesRun()));
   // Whole device pixels, so no pixel is drawn in part.
   drawing_.clear();
   for (const eng::Rect& box : area.boxes()) {

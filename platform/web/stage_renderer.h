@@ -20,8 +20,10 @@ class StageRenderer {
   // Draws the stage into the page's canvas of width x height device pixels, `scale` device
   // pixels per stage unit; only the boxes of `area` (stage units) are drawn again, and what lies
   // wholly outside them is not sent to the page at all. A frame the page holds (a picture is not
-  // decoded yet) is owed: the next one draws its boxes too.
-  void render(const eng::Scene& scene, double scale, int width, int height, const platform::DamageRegion& area);
+  // decoded yet) is owed: the next one draws its boxes too. So is a frame the page drew in part
+  // from rasters of another scale (a picture whose scale is changing); then render() returns
+  // true: the next frame is to be drawn even if nothing changes.
+  bool render(const eng::Scene& scene, double scale, int width, int height, const platform::DamageRegion& area);
   // The same walk of the whole stage, without painting: the commands, for another canvas than
   // the page's (a photo). They stay valid until the next walk or render.
   const std::vector<double>& walk(const eng::Scene& scene, double scale, int width, int height);

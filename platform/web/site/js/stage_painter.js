@@ -4,6 +4,11 @@
 // tints and masks go through offscreen layers the size of the canvas. A frame draws only the
 // pixel boxes it is given (what changed); the rest of the canvas keeps the frame before.
 //
+// A picture drawn at a scale it was not drawn at in the frame before (a tween under way) is
+// drawn from a raster of a scale near it, made in steps of a half octave, and run() says so:
+// the game draws it again, exactly, once it holds still. A tween makes a few rasters, not one a
+// frame.
+//
 // An SVG is decoded into an image when a frame first needs it, and only so many images are
 // kept. A frame that needs a picture not decoded yet is not shown: the canvas keeps the frame
 // before until every picture is there, run() says so, and onReady() asks for the frame again
@@ -14,6 +19,8 @@ const STAGE_COLOUR = '#FDE8EF';
 const RASTER_BUDGET = 96 * 1024 * 1024;  // bytes of picture rasters kept between frames
 const GRAIN = 64;  // paint layer rasters grow in blocks of this many pixels
 const IMAGES_KEPT = 160;  // decoded SVG images kept between frames
+const STILL_PAINTS = 3;  // paints of one display frame of the game after which it holds still
+const HOLD_FRAMES = 6;   // display frames of the game a scale is kept before it holds still
 
 const Op = {
   BeginFrame: 1, Picture: 2, Text: 3, Image: 4, StrokeAdd: 5, StrokeDraw: 6, GroupBegin: 7,
@@ -42,6 +49,10 @@ export class StagePainter {
     this.waiting = 0;   // decodes a held frame waits for
     this.presented = 0; // frames shown
     this.shown = false; // whether the last frame was
+    this.standIns = false; // whether it drew a picture from a raster of another scale
+    this.exact = false; // never draws from stand-ins
+    this.gameFrame = -1; // the game's display frame the last frame showed
+    this.paintsOfGameFrame = 0;
     this.rasterBytes = 0;
     this.layers = [];   // pooled offscreen layers, by depth
     this.stack = [];    // { ctx, canvas, box } of the groups open now
@@ -50,7 +61,7 @@ export class StagePainter {
     this.frame = 0;
     this.box = null;    // the box around the boxes the frame being drawn draws
     this.text = new TextDecoder();
-    this.stats = { frames: 0, held: 0, rasterised: 0, decoded: 0, segments: 0, drawnPixels: 0, boxes: 0 };
+    this.stats = { frames: 0, held: 0, rasterised: 0, decoded: 0, segments: 0, drawnPixels: 0, boxes: 0, standIns: 0 };
   }
 
   // Whether every picture the commands draw can be drawn now; starts decoding those that cannot.
@@ -73,7 +84,7 @@ export class StagePainter {
   // Where the command after the one at `at` starts.
   next(f64, at) {
     switch (f64[at]) {
-      case Op.BeginFrame: return at + 4 + 4 * f64[at + 3];
+      case Op.BeginFrame: return at + 5 + 4 * f64[at + 4];
       case Op.Picture: return at + 9;
       case Op.Text: return at + 15;
       case Op.Image: return at + 12;
@@ -117,7 +128,8 @@ export class StagePainter {
 
   target() { return this.stack.length ? this.stack[this.stack.length - 1].ctx : this.main; }
 
-  // Paints a frame's commands; false when the frame is held for pictures still decoding.
+  // Paints a frame's commands: 0 when the frame is held for pictures still decoding, 1 when it
+  // is shown, 2 when it is shown with stand-ins (to be drawn again).
   run(f64, at, count, u8) {
     const end = at + count;
     // The paint layers and run-time pictures take their new content even from a frame not shown.
@@ -125,17 +137,20 @@ export class StagePainter {
     if (!this.shown) {
       this.stats.held++;
       this.prepareOnly(f64, at, end, u8);
-      return false;
+      return 0;
     }
     this.presented++;
+    this.standIns = false;
     this.draw(f64, at, end, u8);
-    return true;
+    if (this.standIns) this.stats.standIns++;
+    return this.standIns ? 2 : 1;
   }
 
   // Another painter for `canvas`, with the pictures this one has decoded and nothing else: a
   // photo's, drawn with draw() at once. A picture not decoded yet is left out.
   offscreen(canvas) {
     const other = new StagePainter(canvas, [], () => {});
+    other.exact = true;  // drawn once: no stand-ins
     other.pictures = this.pictures.map(p => (p ? { source: p.source, vb: p.vb, rasters: new Map(), image: p.image,
                                                    decoding: null, failed: !p.image, used: 0 } : null));
     return other;
@@ -146,7 +161,10 @@ export class StagePainter {
     while (at < end) {
       const op = f64[at++];
       switch (op) {
-        case Op.BeginFrame: this.beginFrame(f64[at], f64[at + 1], f64, at + 3, f64[at + 2]); at += 3 + 4 * f64[at + 2]; break;
+        case Op.BeginFrame:
+          this.beginFrame(f64[at], f64[at + 1], f64[at + 2], f64, at + 4, f64[at + 3]);
+          at += 4 + 4 * f64[at + 3];
+          break;
         case Op.Picture: this.picture(f64[at], f64[at + 1], f64, at + 2); at += 8; break;
         case Op.Text: this.drawText(f64, at, u8); at += 14; break;
         case Op.Image: this.image(f64, at, u8); at += 11; break;
@@ -175,10 +193,16 @@ export class StagePainter {
     }
   }
 
-  // A frame of w x h device pixels that draws the `count` boxes (x0 y0 x1 y1, whole pixels that
-  // do not overlap) from f64[at]; nothing outside them changes.
-  beginFrame(w, h, f64, at, count) {
+  // A frame of w x h device pixels, of the game's display frame `gameFrame`, that draws the
+  // `count` boxes (x0 y0 x1 y1, whole pixels that do not overlap) from f64[at]; nothing outside
+  // them changes.
+  beginFrame(w, h, gameFrame, f64, at, count) {
     this.frame++;
+    if (gameFrame !== this.gameFrame) {
+      this.gameFrame = gameFrame;
+      this.paintsOfGameFrame = 0;
+    }
+    this.paintsOfGameFrame++;
     this.stats.frames++;
     this.stats.boxes += count;
     this.width = w;
@@ -223,22 +247,54 @@ export class StagePainter {
     this.rasterBytes = 0;
   }
 
+  // The raster to draw picture `p` at scale `s` from: its own, or a stand-in while `s` changes.
   raster(p, s) {
     const key = s.toFixed(4);
     let r = p.rasters.get(key);
     p.used = this.frame;
     if (!r) {
       if (!p.image) return null;
-      const w = Math.ceil(p.vb.w * s), h = Math.ceil(p.vb.h * s);
-      if (w * h > 16e6) return null;  // too big to keep: drawn from the SVG itself
-      const canvas = newCanvas(w, h);
-      canvas.getContext('2d').drawImage(p.image.img, 0, 0, p.vb.w * s, p.vb.h * s);
-      r = { canvas, scale: s, bytes: w * h * 4, lastUsed: 0 };
-      p.rasters.set(key, r);
-      this.rasterBytes += r.bytes;
-      this.stats.rasterised++;
+      // Since which display frame of the game the picture has been drawn at this scale: a scale
+      // kept for a while holds still. So does every scale when the game has not moved on for a
+      // few paints (it is paused).
+      const g = this.gameFrame;
+      if (!p.asked) p.asked = new Map();
+      let run = p.asked.get(key);
+      if (run && run.last >= g - 1) run.last = g;
+      else p.asked.set(key, run = { since: g, last: g });
+      if (p.asked.size > 8) for (const [k, r] of p.asked) if (r.last < g - 1) p.asked.delete(k);
+      const steady = this.exact || !p.rasters.size || g - run.since >= HOLD_FRAMES ||
+                     this.paintsOfGameFrame >= STILL_PAINTS;
+      if (!steady) {
+        r = this.standIn(p, s);
+        this.standIns = true;
+      } else {
+        r = this.makeRaster(p, s, key);
+      }
     }
-    r.lastUsed = this.frame;
+    if (r) r.lastUsed = this.frame;
+    return r;
+  }
+
+  // The smallest raster of `p` at a scale from s to 2s, or a new one at the half octave at or
+  // above s.
+  standIn(p, s) {
+    let best = null;
+    for (const r of p.rasters.values()) if (r.scale >= s && r.scale <= 2 * s && (!best || r.scale < best.scale)) best = r;
+    if (best) return best;
+    const step = Math.pow(2, Math.ceil(2 * Math.log2(s)) / 2);
+    return p.rasters.get(step.toFixed(4)) || this.makeRaster(p, step, step.toFixed(4));
+  }
+
+  makeRaster(p, s, key) {
+    const w = Math.ceil(p.vb.w * s), h = Math.ceil(p.vb.h * s);
+    if (w * h > 16e6) return null;  // too big to keep: drawn from the SVG itself
+    const canvas = newCanvas(w, h);
+    canvas.getContext('2d').drawImage(p.image.img, 0, 0, p.vb.w * s, p.vb.h * s);
+    const r = { canvas, scale: s, bytes: w * h * 4, lastUsed: 0 };
+    p.rasters.set(key, r);
+    this.rasterBytes += r.bytes;
+    this.stats.rasterised++;
     return r;
   }
 
