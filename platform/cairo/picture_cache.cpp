@@ -155,7 +155,7 @@ bool PictureCache::rasterise(const eng::PictureAsset& pic, Entry& e, double scal
   const int w = static_cast<int>(std::ceil(vb.x1 * scale)) - x0;
   const int h = static_cast<int>(std::ceil(vb.y1 * scale)) - y0;
   if (w <= 0 || h <= 0) return false;
-  SurfacePtr surf(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
+  SurfacePtr surf = keptSurface(w, h);
   if (cairo_surface_status(surf.get()) != CAIRO_STATUS_SUCCESS) return false;
   cairo_t* cr = cairo_create(surf.get());
   cairo_translate(cr, -x0, -y0);

@@ -9,6 +9,7 @@
 
 #include "engine/art_pack.h"
 #include "engine/scene.h"
+#include "platform/common/damage.h"
 
 namespace platform {
 
@@ -26,6 +27,8 @@ class Renderer {
   // The same, drawing only `area` (stage units, widened to whole device pixels): what lies
   // outside it in the target stays as it was.
   void render(cairo_t* cr, const eng::Scene& scene, double scale, const eng::Rect& area);
+  // The same, drawing only the boxes of `area`.
+  void render(cairo_t* cr, const eng::Scene& scene, double scale, const DamageRegion& area);
 
   // A window may draw a picture whose scale changes from frame to frame (a tween), or a paint
   // layer at a new scale, from a raster of another scale until the exact one is ready; what it
@@ -47,10 +50,13 @@ class Renderer {
   bool screenshot(const eng::Scene& scene, const std::string& path, double scale);
   bool screenshot(const eng::Scene& scene, const std::string& path, double scale, const eng::Rect& area);
 
-  // Work done so far, for tests and measurements: SVG rasterisations and stroke segments drawn.
+  // Work done so far, for tests and measurements: SVG rasterisations, stroke segments drawn by
+  // the frames, and stroke segments drawn on other threads into the exact rasters that replace
+  // stand-ins (whether a frame takes such a raster at once or later is up to the threads).
   struct Stats {
     std::uint64_t picturesRasterised = 0;
     std::uint64_t segmentsDrawn = 0;
+    std::uint64_t segmentsDrawnAside = 0;
   };
   Stats stats() const;
 

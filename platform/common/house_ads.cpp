@@ -1,5 +1,7 @@
 #include "house_ads.h"
 
+#include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace platform {
@@ -66,6 +68,7 @@ void HouseAds::interstitialShow() {
     later(0, EventType::AdFailed);
     return;
   }
+  closeOverlay_ = &HouseAds::onInterstitialClose;
   eng::Clip& close = overlay_->at("close_btn");
   close.hide();
   close.listen(EventType::Click, HANDLER(onInterstitialClose));
@@ -102,11 +105,34 @@ void HouseAds::rewardedShow() {
   overlay_ = addOverlay("house_rewarded", "house_rewarded");
   if (!overlay_) return;
   overlay_->at("reward_badge").hide();
+  closeOverlay_ = &HouseAds::onRewardedClose;
   eng::Clip& close = overlay_->at("close_btn");
   close.hide();
   close.listen(EventType::Click, HANDLER(onRewardedClose));
   close.setHandCursor(true);
+  videoStartedAt_ = scene_->now();
+  if (eng::Clip* progress = overlay_->find("progress")) {
+    // The filling shows only inside the track.
+    if (eng::Clip* fill = progress->find("progress_fill"))
+      if (eng::Clip* track = progress->find("progress_track")) fill->setMask(track);
+  }
   countdown(kVideoSeconds);
+  showProgress();
+}
+
+// The bar of the video's player follows the time the video has played, frame by frame, until
+// it is full.
+void HouseAds::showProgress() {
+  eng::Clip* progress = overlay_ ? overlay_->find("progress") : nullptr;
+  if (!progress) return;
+  const double played = std::clamp((scene_->now() - videoStartedAt_) / (kVideoSeconds * 1000.0), 0.0, 1.0);
+  const int last = progress->totalFrames();
+  progress->showFrame(1 + static_cast<int>(std::lround(played * (last - 1))));
+  if (played >= 1) return;
+  eng::Clip* shown = overlay_;
+  scene_->setTimeout(scene_->frameInterval(), [this, shown] {
+    if (overlay_ == shown) showProgress();
+  });
 }
 
 void HouseAds::countdown(int secondsLeft) {
@@ -128,6 +154,14 @@ void HouseAds::countdown(int secondsLeft) {
 void HouseAds::onRewardedClose() {
   removeOverlay();
   deliver(EventType::AdClosed);
+}
+
+// As on a phone: the key closes a poster or a watched video once its close button shows; until
+// then the poster stays and the video plays on to its reward.
+bool HouseAds::takeBackKey() {
+  if (!overlay_) return false;
+  if (overlay_->at("close_btn").visible()) (this->*closeOverlay_)();
+  return true;
 }
 
 void HouseAds::removeOverlay() {

@@ -118,7 +118,10 @@ async function boot() {
     storeSave,
     openLink,
     setAwake: awake => wake.set(awake),
-    fetchPicture: (id, url) => fetchPicture(module, id, url),
+    fetchPicture: (id, url) => {
+      remotePictures.asked++;
+      fetchPicture(module, id, url).finally(() => { remotePictures.answered++; });
+    },
     takePhoto: (f64, at, count, u8, w, h) => (host.painter ? takePhoto(host.painter, f64, at, count, u8, w, h) : null),
     albumKeep: (f64, at, count, u8, w, h, most) => (host.painter ? albumKeep(host.painter, f64, at, count, u8, w, h, most) : false),
     albumCount,
@@ -132,6 +135,9 @@ async function boot() {
     },
   };
   let running = false;
+  // The remote pictures the game asked for, and how many of them the page has answered (with a
+  // picture or with nothing): a test knows from it when the page has given up on one.
+  const remotePictures = { asked: 0, answered: 0 };
 
   const fonts = document.fonts
     ? Promise.all(['22px "DejaVu Sans"', 'bold 22px "DejaVu Sans"'].map(f => document.fonts.load(f))).catch(() => {})
@@ -186,7 +192,7 @@ async function boot() {
     const path = pack.pictures[id];
     pictures[id] = { viewBox: { x, y, w, h }, source: () => pictureSource(svgText(path)) };
   }
-  host.painter = new StagePainter(canvas, pictures, () => module._mk_repaint());
+  host.painter = new StagePainter(canvas, pictures, () => module._mk_repaint(0));
   // The pack's Ogg Vorbis sounds have MP3 twins beside them on the server, for a browser without
   // a Vorbis decoder.
   const twin = path => (/\.ogg$/.test(path) && path.startsWith(PACK_DIR + '/')
@@ -216,8 +222,7 @@ async function boot() {
   // Paints until a whole frame is shown: the pictures it needs have been decoded.
   const paintWhole = async () => {
     for (;;) {
-      host.painter.oweAll();
-      module._mk_repaint();
+      module._mk_repaint(1);
       module._mk_frame(0);
       if (host.painter.shown) return;
       await new Promise(done => setTimeout(done, 5));
@@ -250,7 +255,8 @@ async function boot() {
     paint: paintWhole,
     stageToClient: (x, y) => toClient(canvas, x, y),
     painter: host.painter,
-    stats: () => ({ ...host.painter.stats, measured, wasmBytes: module.HEAPU8.length, playing: sound.active(), wakeLock: wake.held(), audio: sound.ctx ? sound.ctx.state : 'none' }),
+    stats: () => ({ ...host.painter.stats, measured, wasmBytes: module.HEAPU8.length, playing: sound.active(), wakeLock: wake.held(), audio: sound.ctx ? sound.ctx.state : 'none',
+                   remotePictures: { ...remotePictures } }),
   };
 }
 
