@@ -120,7 +120,7 @@ void Main::ResumeSound(const std::string&) {
 }
 
 void Main::coverForDialog() {
-  songs_btn->hide();
+  if (songs_btn) songs_btn->hide();
   // As MuteSound would: once an advert has failed the banner is left alone.
   dialogCoversBanner_ = reclama_failed == 0;
   if (dialogCoversBanner_) game_.services().ads.bannerSetVisible(false);
@@ -129,7 +129,7 @@ void Main::coverForDialog() {
 // What was hidden before the dialog opened (an advert break's trophy, the finished look) stays
 // hidden; what showed comes back.
 void Main::uncoverAfterDialog() {
-  songs_btn->setVisible(!songsHidden_);
+  if (songs_btn) songs_btn->setVisible(!songsHidden_);
   if (dialogCoversBanner_) game_.services().ads.bannerSetVisible(!bannerHidden_);
   dialogCoversBanner_ = false;
 }
