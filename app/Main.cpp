@@ -90,14 +90,36 @@ void Main::songs_btn_fun() {
   }
 }
 
+// While the exit dialog shows, what the game asks for is kept for when it closes.
 void Main::MuteSound(const std::string&) {
+  songsHidden_ = true;
+  if (reclama_failed == 0) bannerHidden_ = true;
+  if (dialogShown()) return;
   if (songs_btn) songs_btn->hide();
   if (reclama_failed == 0) game_.services().ads.bannerSetVisible(false);
 }
 
 void Main::ResumeSound(const std::string&) {
+  songsHidden_ = false;
+  if (reclama_failed == 0) bannerHidden_ = false;
+  if (dialogShown()) return;
   if (songs_btn) songs_btn->show();
   if (reclama_failed == 0) game_.services().ads.bannerSetVisible(true);
+}
+
+void Main::coverForDialog() {
+  songs_btn->hide();
+  // As MuteSound would: once an advert has failed the banner is left alone.
+  dialogCoversBanner_ = reclama_failed == 0;
+  if (dialogCoversBanner_) game_.services().ads.bannerSetVisible(false);
+}
+
+// What was hidden before the dialog opened (an advert break's trophy, the finished look) stays
+// hidden; what showed comes back.
+void Main::uncoverAfterDialog() {
+  songs_btn->setVisible(!songsHidden_);
+  if (dialogCoversBanner_) game_.services().ads.bannerSetVisible(!bannerHidden_);
+  dialogCoversBanner_ = false;
 }
 
 // Banner ----------------------------------------------------------------------------------------
@@ -145,10 +167,12 @@ void Main::checkKeypress(eng::Event& e) {
       e.preventDefault();
       if (game_.gate().takeBackKey()) {
         // the gate for grown-ups was on top of everything: it closed, and nothing else
+      } else if (game_.services().ads.takeBackKey()) {
+        // a full-screen advert covers the game: it closed, or it plays on
       } else if (!options_mc->visible() && screenTakesBackKey()) {
         // the screen closed what it showed
       } else if (!options_mc->visible()) {
-        MuteSound(Config::MUTESOUND);
+        coverForDialog();
         deactivate();
         options_mc->show();
         wireExitDialog();
@@ -161,6 +185,12 @@ void Main::checkKeypress(eng::Event& e) {
       break;
     case eng::Key::Search:
       game_.log("Search key is pressed.");
+      // The dialog goes, but what it covered stays hidden until the game's next ResumeSound.
+      if (options_mc->visible()) {
+        songsHidden_ = true;
+        if (dialogCoversBanner_) bannerHidden_ = true;
+        dialogCoversBanner_ = false;
+      }
       options_mc->hide();
       break;
     case eng::Key::Other:
@@ -190,7 +220,7 @@ void Main::No_btn_fun() {
   game_.sfx().play(sfx::kTap);
   activate();
   options_mc->hide();
-  ResumeSound(Config::RESUMESOUND);
+  uncoverAfterDialog();
 }
 
 void Main::moreGame_fun(eng::Event& e) {

@@ -46,6 +46,10 @@ class Main : public eng::Behaviour, public Shell {
   void moreGame_fun(eng::Event& e);
   void onAdFailed();
   void onAdPresented();
+  // The exit dialog covers the music button and the banner while it shows; when it goes they
+  // show as the game's own MuteSound and ResumeSound have left them.
+  void coverForDialog();
+  void uncoverAfterDialog();
 
   eng::Clip& self_;
   Game& game_;
@@ -54,4 +58,8 @@ class Main : public eng::Behaviour, public Shell {
   eng::Clip* options_mc = nullptr;
   eng::SoundService::SoundId bgSnd = 0;
   eng::SoundService::PlaybackId channel1 = 0;
+  // What the game's MuteSound and ResumeSound ask for, apart from the exit dialog's covering.
+  bool songsHidden_ = false;
+  bool bannerHidden_ = false;
+  bool dialogCoversBanner_ = false;  // the dialog hid the banner (no advert had failed)
 };

@@ -33,9 +33,11 @@ int main() {
     std::fprintf(stderr, "hostile_pictures: set PROMO_BASE to the test server\n");
     return 2;
   }
-  const char* paths[] = {"/scan-bomb.jpg", "/4096.png", "/huge.png",  "/huge.jpg",        "/trickle.png",
-                         "/two-gigabytes.png", "/endless.png", "/truncated.png", "/svg-named-png.png", "/to-file",
-                         "/never.png", "/good.png"};
+  const char* paths[] = {"/scan-bomb.jpg",       "/4096.png",          "/huge.png",           "/huge.jpg",
+                         "/trickle.png",         "/two-gigabytes.png", "/endless.png",        "/truncated.png",
+                         "/svg-named-png.png",   "/to-file",           "/garbage.png",        "/chunk-beyond-file.png",
+                         "/length-too-long.png", "/length-too-short.png", "/redirect-loop",   "/never.png",
+                         "/good.png"};
   std::printf("%-22s %10s %10s %s\n", "answer", "cpu_s", "wall_s", "picture");
   for (const char* p : paths) {
     const std::atomic<bool> cancel{false};

@@ -9,7 +9,7 @@ bool PictureAsset::covers(Point p) const {
   const int cx = static_cast<int>(std::floor((p.x - viewBox.x0) / cellSize));
   const int cy = static_cast<int>(std::floor((p.y - viewBox.y0) / cellSize));
   if (cx < 0 || cy < 0 || cx >= cellsX || cy >= cellsY) return false;
-  return coverage[static_cast<std::size_t>(cy) * cellsX + cx] != 0;
+  return coverage[static_cast<std::size_t>(cy) * cellsX + cx];
 }
 
 }  // namespace eng

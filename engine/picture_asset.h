@@ -2,8 +2,8 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
+#include "coverage.h"
 #include "geometry.h"
 
 namespace eng {
@@ -18,7 +18,7 @@ struct PictureAsset {
   Rect paintedBounds;
   double cellSize = 1.0;
   int cellsX = 0, cellsY = 0;
-  std::vector<unsigned char> coverage;
+  Coverage coverage;
 
   bool covers(Point local) const;
 };

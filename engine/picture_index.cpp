@@ -138,8 +138,8 @@ std::string PictureIndex::write(const std::map<std::string, PictureAsset>& pictu
     std::string runs;
     unsigned char value = 0;
     std::uint64_t count = 0;
-    for (unsigned char c : pic.coverage) {
-      const unsigned char v = c ? 1 : 0;
+    for (std::size_t i = 0; i < pic.coverage.size(); ++i) {
+      const unsigned char v = pic.coverage[i] ? 1 : 0;
       if (v == value) {
         ++count;
         continue;
@@ -165,7 +165,7 @@ bool PictureIndex::fill(PictureAsset& pic, const Sha256& hash) const {
   pic.cellSize = e.cellSize;
   pic.cellsX = e.cellsX;
   pic.cellsY = e.cellsY;
-  pic.coverage.assign(static_cast<std::size_t>(e.cellsX) * e.cellsY, 0);
+  pic.coverage.assign(static_cast<std::size_t>(e.cellsX) * e.cellsY, false);
   // The painted bounds come from the runs, cell for cell what a scan of the coverage finds: a run
   // within one row spans its own columns, a run over a row's end every column.
   const std::size_t cx = static_cast<std::size_t>(e.cellsX);
@@ -176,7 +176,7 @@ bool PictureIndex::fill(PictureAsset& pic, const Sha256& hash) const {
   while (!runs.done()) {
     const std::size_t n = runs.varint();
     if (painted && n > 0) {
-      std::memset(pic.coverage.data() + at, 1, n);
+      pic.coverage.setRun(at, n);
       const std::size_t last = at + n - 1, top = at / cx, bottom = last / cx;
       y0 = std::min(y0, top);
       y1 = std::max(y1, bottom);

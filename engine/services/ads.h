@@ -24,6 +24,11 @@ class AdClient {
   virtual bool rewardedReady() = 0;
   virtual void rewardedShow() = 0;
 
+  // The back key, while a full-screen advert or video that the client draws over the game is
+  // up: the advert closes as its own close button would where that button is offered, and
+  // ignores the key while it must play on. True when an advert took the key.
+  virtual bool takeBackKey() { return false; }
+
   Dispatcher& events() { return events_; }
   // What the banner shows: "none" before it was shown, then "shown" or "hidden".
   virtual const char* bannerState() const { return "none"; }

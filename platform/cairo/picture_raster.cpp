@@ -46,7 +46,7 @@ Rasterised rasterisePicture(const eng::PictureAsset& pic, double scale, PictureR
     g_object_unref(handle);
     return Rasterised::Nothing;
   }
-  SurfacePtr surf(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, px.w, px.h));
+  SurfacePtr surf = keptSurface(px.w, px.h);
   if (cairo_surface_status(surf.get()) != CAIRO_STATUS_SUCCESS) {
     g_object_unref(handle);
     return Rasterised::Nothing;

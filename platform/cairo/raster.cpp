@@ -1,6 +1,9 @@
 #include "raster.h"
 
+#include <sys/mman.h>
+
 #include <cmath>
+#include <cstdint>
 
 namespace platform {
 
@@ -8,7 +11,46 @@ namespace {
 
 bool nearly(double v, double target) { return std::abs(v - target) < 1e-6; }
 
+// Below this a raster lives in the heap: small blocks fill each other's holes.
+constexpr std::size_t kOwnPagesFrom = 64 * 1024;
+
+struct Pages {
+  void* data;
+  std::size_t bytes;
+};
+const cairo_user_data_key_t kPagesKey{};
+
+void givePagesBack(void* p) {
+  auto* pages = static_cast<Pages*>(p);
+  munmap(pages->data, pages->bytes);
+  delete pages;
+}
+
 }  // namespace
+
+SurfacePtr keptSurface(int width, int height) {
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+  const std::size_t bytes = stride > 0 && height > 0 ? std::size_t(stride) * std::size_t(height) : 0;
+  if (bytes < kOwnPagesFrom) return SurfacePtr(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+  void* data = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (data == MAP_FAILED) return SurfacePtr(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+  SurfacePtr s(cairo_image_surface_create_for_data(static_cast<unsigned char*>(data), CAIRO_FORMAT_ARGB32, width,
+                                                   height, stride));
+  auto* pages = new Pages{data, bytes};
+  if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS ||
+      cairo_surface_set_user_data(s.get(), &kPagesKey, pages, givePagesBack) != CAIRO_STATUS_SUCCESS) {
+    givePagesBack(pages);  // an error surface does not keep the data; nothing refers to the pages
+    return SurfacePtr(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+  }
+  // Cairo draws onto a surface it knows to be clear differently (the first shape replaces rather
+  // than blends, a rounding apart): cleared once, the raster's pixels are those of one from
+  // cairo_image_surface_create.
+  cairo_t* cr = cairo_create(s.get());
+  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  return s;
+}
 
 double axisScale(const eng::Matrix& m) {
   return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));

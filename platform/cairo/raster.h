@@ -28,6 +28,12 @@ inline eng::Matrix currentMatrix(cairo_t* cr) {
   return fromCairo(m);
 }
 
+// A surface for a raster a cache keeps for many frames. Large ones get pages of their own, given
+// back to the system the moment the raster is let go: made by the threads that rasterise, and
+// dropped later by the one that draws, they would otherwise leave holes in the threads' heaps
+// that no other allocation fills.
+SurfacePtr keptSurface(int width, int height);
+
 struct Raster {
   cairo_surface_t* surface = nullptr;  // owned by the cache that made it
   eng::Matrix space;                   // the content's own coordinates -> raster pixels

@@ -295,7 +295,8 @@ void Renderer::finishPreparing() {
 
 Renderer::Stats Renderer::stats() const {
   const PictureCache& p = impl_->pictures;
-  return {p.rasterised(), p.madeAhead(), p.heldAhead(), impl_->strokes.segmentsDrawn()};
+  return {p.rasterised(), p.madeAhead(), p.heldAhead(), impl_->strokes.segmentsDrawn(),
+          impl_->strokes.segmentsDrawnAside()};
 }
 
 }  // namespace platform

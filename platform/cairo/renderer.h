@@ -61,12 +61,15 @@ class Renderer final : public eng::PictureHints {
   void finishPreparing();
 
   // Work done so far, for tests and measurements: SVG rasterisations (also those made ahead),
-  // those made ahead, those made ahead held and not drawn yet, and stroke segments drawn.
+  // those made ahead, those made ahead held and not drawn yet, stroke segments drawn by the
+  // frames, and stroke segments drawn on other threads into the exact rasters that replace
+  // stand-ins (whether a frame takes such a raster at once or later is up to the threads).
   struct Stats {
     std::uint64_t picturesRasterised = 0;
     std::uint64_t picturesMadeAhead = 0;
     std::size_t madeAheadHeld = 0;
     std::uint64_t segmentsDrawn = 0;
+    std::uint64_t segmentsDrawnAside = 0;
   };
   Stats stats() const;
 

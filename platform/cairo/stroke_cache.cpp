@@ -181,8 +181,8 @@ void StrokeCache::finishRedraw(Entry& e) {
       segmentsDrawn_ += e.drawn - r.upTo;
     }
     cairo_surface_mark_dirty(e.surface.get());
+    segmentsDrawnAside_ += r.upTo;
   }
-  segmentsDrawn_ += r.upTo;
   e.redraw.reset();
 }
 

@@ -32,7 +32,10 @@ class StrokeCache : public RasterCacheBase {
   // Whether an exact raster is still being drawn (or waits to be taken) for a stand-in.
   bool redrawing() const;
 
+  // Segments drawn by the frames themselves, and those drawn aside into exact rasters on
+  // other threads (counted once such a raster is taken, whichever frame that is).
   std::uint64_t segmentsDrawn() const { return segmentsDrawn_; }
+  std::uint64_t segmentsDrawnAside() const { return segmentsDrawnAside_; }
 
  private:
   // An exact raster being drawn on another thread, for the segments up to `upTo`.
@@ -71,6 +74,7 @@ class StrokeCache : public RasterCacheBase {
 
   std::vector<std::unique_ptr<Entry>> entries_;
   std::uint64_t segmentsDrawn_ = 0;
+  std::uint64_t segmentsDrawnAside_ = 0;
 };
 
 }  // namespace platform

@@ -66,6 +66,7 @@ void HouseAds::interstitialShow() {
     later(0, EventType::AdFailed);
     return;
   }
+  closeOverlay_ = &HouseAds::onInterstitialClose;
   eng::Clip& close = overlay_->at("close_btn");
   close.hide();
   close.listen(EventType::Click, HANDLER(onInterstitialClose));
@@ -102,6 +103,7 @@ void HouseAds::rewardedShow() {
   overlay_ = addOverlay("house_rewarded", "house_rewarded");
   if (!overlay_) return;
   overlay_->at("reward_badge").hide();
+  closeOverlay_ = &HouseAds::onRewardedClose;
   eng::Clip& close = overlay_->at("close_btn");
   close.hide();
   close.listen(EventType::Click, HANDLER(onRewardedClose));
@@ -128,6 +130,14 @@ void HouseAds::countdown(int secondsLeft) {
 void HouseAds::onRewardedClose() {
   removeOverlay();
   deliver(EventType::AdClosed);
+}
+
+// As on a phone: the key closes a poster or a watched video once its close button shows; until
+// then the poster stays and the video plays on to its reward.
+bool HouseAds::takeBackKey() {
+  if (!overlay_) return false;
+  if (overlay_->at("close_btn").visible()) (this->*closeOverlay_)();
+  return true;
 }
 
 void HouseAds::removeOverlay() {

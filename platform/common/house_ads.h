@@ -47,6 +47,7 @@ class HouseAds : public eng::AdClient {
   void rewardedLoad(const std::string& unitId) override;
   bool rewardedReady() override { return rewardedLoaded_ && !overlay_; }
   void rewardedShow() override;
+  bool takeBackKey() override;
   const char* bannerState() const override {
     return !banner_ ? "none" : banner_->visible() ? "shown" : "hidden";
   }
@@ -66,6 +67,7 @@ class HouseAds : public eng::AdClient {
   Links links_;
   eng::Clip* banner_ = nullptr;
   eng::Clip* overlay_ = nullptr;
+  void (HouseAds::*closeOverlay_)() = nullptr;  // what the overlay's close button does
   bool interstitialLoaded_ = false;
   std::size_t postersShown_ = 0;
   std::string Links::*posterLink_ = &Links::interstitial;  // that of the poster on the screen

@@ -62,12 +62,12 @@ bool SvgDecoder::decode(eng::PictureAsset& pic, std::string& error) {
   cairo_surface_flush(surf);
   const unsigned char* data = cairo_image_surface_get_data(surf);
   const int stride = cairo_image_surface_get_stride(surf);
-  pic.coverage.assign(static_cast<std::size_t>(pic.cellsX) * pic.cellsY, 0);
+  pic.coverage.assign(static_cast<std::size_t>(pic.cellsX) * pic.cellsY, false);
   double x0 = 1e18, y0 = 1e18, x1 = -1e18, y1 = -1e18;
   for (int y = 0; y < pic.cellsY; ++y) {
     for (int x = 0; x < pic.cellsX; ++x) {
       if (data[y * stride + x] < 8) continue;  // faint anti-aliasing does not count
-      pic.coverage[static_cast<std::size_t>(y) * pic.cellsX + x] = 1;
+      pic.coverage.set(static_cast<std::size_t>(y) * pic.cellsX + x);
       x0 = std::min(x0, double(x));
       y0 = std::min(y0, double(y));
       x1 = std::max(x1, double(x + 1));

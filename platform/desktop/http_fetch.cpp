@@ -24,6 +24,36 @@ int progress(void* closure, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   return static_cast<Transfer*>(closure)->cancel->load() ? 1 : 0;
 }
 
+// How long the transfer waits for the network at a time before it looks at `cancel` again.
+constexpr int kCancelCheckMs = 20;
+
+// Runs the transfer until it ends or is cancelled; never waits on the network for longer than
+// kCancelCheckMs without looking at `cancel`.
+CURLcode perform(CURL* curl, const std::atomic<bool>& cancel) {
+  CURLM* multi = curl_multi_init();
+  if (!multi) return CURLE_OUT_OF_MEMORY;
+  CURLcode rc = CURLE_ABORTED_BY_CALLBACK;
+  if (curl_multi_add_handle(multi, curl) == CURLM_OK) {
+    for (int running = 1; running && !cancel.load();) {
+      if (curl_multi_perform(multi, &running) != CURLM_OK) {
+        rc = CURLE_FAILED_INIT;
+        break;
+      }
+      if (running && curl_multi_poll(multi, nullptr, 0, kCancelCheckMs, nullptr) != CURLM_OK) {
+        rc = CURLE_FAILED_INIT;
+        break;
+      }
+    }
+    int left = 0;
+    while (CURLMsg* m = curl_multi_info_read(multi, &left))
+      if (m->msg == CURLMSG_DONE && m->easy_handle == curl) rc = m->data.result;
+    if (cancel.load()) rc = CURLE_ABORTED_BY_CALLBACK;
+    curl_multi_remove_handle(multi, curl);
+  }
+  curl_multi_cleanup(multi);
+  return rc;
+}
+
 }  // namespace
 
 std::optional<std::string> fetchLimited(const std::string& url, const std::atomic<bool>& cancel) {
@@ -44,7 +74,9 @@ std::optional<std::string> fetchLimited(const std::string& url, const std::atomi
   curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, progress);
   curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &t);
   curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-  const CURLcode rc = curl_easy_perform(curl);
+  // A cancelled transfer does not wait for a name lookup under way to finish.
+  curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);
+  const CURLcode rc = perform(curl, cancel);
   curl_easy_cleanup(curl);
   if (rc != CURLE_OK) return std::nullopt;
   return std::move(t.body);

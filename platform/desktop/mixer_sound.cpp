@@ -1,5 +1,7 @@
 #include "mixer_sound.h"
 
+#include "bounded_sound.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -58,8 +60,9 @@ Mix_Chunk* MixerSound::whole(SoundId sound) {
   Mix_Chunk* chunk = nullptr;
   auto file = files_.find(name);
   if (file != files_.end()) {
-    chunk = Mix_LoadWAV(file->second.c_str());
-    if (!chunk) std::cerr << "makeover: cannot play " << file->second << ": " << Mix_GetError() << "\n";
+    std::string why;
+    chunk = loadBoundedSound(file->second, why);
+    if (!chunk) std::cerr << "makeover: cannot play " << file->second << ": " << why << "\n";
   }
   // A sound that failed stays silent without being tried again.
   return chunks_.emplace(name, chunk).first->second.get();

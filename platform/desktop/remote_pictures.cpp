@@ -2,41 +2,28 @@
 
 #include <curl/curl.h>
 
-#include <chrono>
-
 #include "http_fetch.h"
 #include "picture_decoding.h"
 #include "platform/common/web_address.h"
 
 namespace platform {
 
-namespace {
-
-// How long quitting gives the worker to notice: an idle worker leaves at once, one in a
-// transfer or a decode at its next check, well within this.
-constexpr auto kQuitGrace = std::chrono::milliseconds(50);
-
-}  // namespace
-
 RemotePictures::RemotePictures() : shared_(std::make_shared<Shared>()) {
   curl_global_init(CURL_GLOBAL_DEFAULT);  // before any thread of ours uses curl
   worker_ = std::thread([shared = shared_] { work(shared); });
 }
 
+// The worker wakes at once between requests, and a transfer or a decode looks at `stopping`
+// every few milliseconds whatever the network does, so quitting waits no longer than that and
+// no thread of ours outlives the loader.
 RemotePictures::~RemotePictures() {
-  std::unique_lock<std::mutex> lock(shared_->mutex);
-  shared_->stopping = true;
-  shared_->wake.notify_all();
-  if (shared_->wake.wait_for(lock, kQuitGrace, [&] { return shared_->finished; })) {
-    lock.unlock();
-    worker_.join();
-    curl_global_cleanup();
-  } else {
-    // Stuck in a system call or between two checks: it ends by itself, or with the process.
-    // curl stays initialised for it.
-    lock.unlock();
-    worker_.detach();
+  {
+    std::lock_guard<std::mutex> lock(shared_->mutex);
+    shared_->stopping = true;
+    shared_->wake.notify_all();
   }
+  worker_.join();
+  curl_global_cleanup();
 }
 
 void RemotePictures::load(const std::string& url, Done done) {
@@ -64,9 +51,6 @@ void RemotePictures::work(const std::shared_ptr<Shared>& s) {
     std::lock_guard<std::mutex> lock(s->mutex);
     s->answers.push_back({r.id, std::move(image)});
   }
-  std::lock_guard<std::mutex> lock(s->mutex);
-  s->finished = true;
-  s->wake.notify_all();
 }
 
 bool RemotePictures::deliver(eng::Scene& scene) {

@@ -1,6 +1,6 @@
 // Remote pictures for the scene: fetched and decoded on a worker thread, handed back to the game
 // on its own thread by deliver(), which the window's loop calls every turn. The game never
-// waits for the network, not even when it quits.
+// waits for the network, not even when it quits: it only waits for the worker to notice.
 #pragma once
 
 #include <atomic>
@@ -22,8 +22,8 @@ namespace platform {
 class RemotePictures : public eng::RemotePictureLoader {
  public:
   RemotePictures();
-  // Tells the worker to stop and drops the answers still owed. Quitting never waits for a
-  // transfer or a decode: a worker that does not stop at once is left to end by itself.
+  // Tells the worker to stop, drops the answers still owed and waits for the worker to end,
+  // which a transfer or a decode in progress lets it do within a few tens of milliseconds.
   ~RemotePictures() override;
   RemotePictures(const RemotePictures&) = delete;
   RemotePictures& operator=(const RemotePictures&) = delete;
@@ -43,14 +43,13 @@ class RemotePictures : public eng::RemotePictureLoader {
     std::uint64_t id;
     std::unique_ptr<eng::Image> image;
   };
-  // What the worker shares with the game; the worker holds it too, so it may outlive the loader.
+  // What the worker shares with the game.
   struct Shared {
     std::mutex mutex;
     std::condition_variable wake;
     std::deque<Request> requests;
     std::vector<Answer> answers;
     std::atomic<bool> stopping{false};
-    bool finished = false;  // the worker has left its loop
   };
   static void work(const std::shared_ptr<Shared>& shared);
 

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "bounded_sound.h"
+
 namespace platform {
 
 std::vector<std::string> undecodableSounds(const std::map<std::string, std::string>& files) {
@@ -17,9 +19,10 @@ std::vector<std::string> undecodableSounds(const std::map<std::string, std::stri
   const bool open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 2048) == 0;
   if (!open) faults.push_back(std::string("the sounds cannot be checked: ") + SDL_GetError());
   for (const auto& [name, path] : open ? files : std::map<std::string, std::string>{}) {
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    std::string why;
+    Mix_Chunk* chunk = loadBoundedSound(path, why);
     if (!chunk || chunk->alen == 0)
-      faults.push_back(path + ": sound " + name + " does not decode" + (chunk ? ": it holds no samples" : std::string(": ") + Mix_GetError()));
+      faults.push_back(path + ": sound " + name + " does not decode: " + (chunk ? "it holds no samples" : why));
     if (chunk) Mix_FreeChunk(chunk);
   }
   if (open) Mix_CloseAudio();

@@ -468,6 +468,42 @@ int Driver::stateCommand(const std::vector<std::string>& w, std::string& error) 
   return kOk;
 }
 
+namespace {
+
+// The commands of `repeat N cmd args ; cmd args ...`, from the word after the count.
+std::vector<std::vector<std::string>> repeatedCommands(const std::vector<std::string>& w) {
+  std::vector<std::vector<std::string>> cmds(1);
+  for (std::size_t i = 2; i < w.size(); ++i) {
+    if (w[i] == ";") cmds.emplace_back();
+    else cmds.back().push_back(w[i]);
+  }
+  return cmds;
+}
+
+}  // namespace
+
+long long Driver::lineSteps(const std::vector<std::string>& w) const {
+  // Counted without running anything; a word that is no number counts as one step, and the run
+  // then reports it where it stands.
+  std::string ignored;
+  if (w.empty()) return 0;
+  if (w[0] == "frames") {
+    long long n = 0;
+    return w.size() == 2 && scriptWholeNumber(w[1], 0, kMaxFrames, n, ignored) ? 1 + n : 1;
+  }
+  if (w[0] == "wait") {
+    double ms = 0;
+    if (w.size() != 2 || !scriptNumberIn(w[1], 0, kMaxWaitMs, ms, ignored)) return 1;
+    return 1 + static_cast<long long>(std::ceil(ms / app_.scene().frameInterval()));
+  }
+  long long times = 0;
+  if (w[0] != "repeat" || w.size() < 3 || !scriptWholeNumber(w[1], 0, kMaxRepeat, times, ignored)) return 1;
+  // Each count stops at one past the bound, so a product of nested counts cannot overflow.
+  long long once = 0;
+  for (const auto& c : repeatedCommands(w)) once = std::min(once + lineSteps(c), kMaxLineSteps + 1);
+  return 1 + std::min(times * once, kMaxLineSteps);
+}
+
 int Driver::repeatCommand(const std::vector<std::string>& w, std::string& error) {
   // repeat N cmd args ; cmd args ; ...  runs the commands N times, in order.
   long long times = 0;
@@ -475,11 +511,18 @@ int Driver::repeatCommand(const std::vector<std::string>& w, std::string& error)
     if (error.empty()) error = "repeat takes a count and commands";
     return kScriptError;
   }
-  std::vector<std::vector<std::string>> cmds(1);
-  for (std::size_t i = 2; i < w.size(); ++i) {
-    if (w[i] == ";") cmds.emplace_back();
-    else cmds.back().push_back(w[i]);
+  // A repeat inside a repeat multiplies: the whole line is bounded before any of it runs.
+  if (repeatDepth_ == 0 && lineSteps(w) > kMaxLineSteps) {
+    error = "repeat would run more than " + std::to_string(kMaxLineSteps) + " commands and frames";
+    return kScriptError;
   }
+  ++repeatDepth_;
+  const int rc = runRepeated(repeatedCommands(w), times, error);
+  --repeatDepth_;
+  return rc;
+}
+
+int Driver::runRepeated(const std::vector<std::vector<std::string>>& cmds, long long times, std::string& error) {
   for (long long n = 0; n < times; ++n) {
     for (const auto& c : cmds) {
       if (c.empty()) continue;

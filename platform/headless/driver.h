@@ -80,6 +80,10 @@ class Driver {
   int hitCommand(const std::vector<std::string>& words, std::string& error);
   int stateCommand(const std::vector<std::string>& words, std::string& error);
   int repeatCommand(const std::vector<std::string>& words, std::string& error);
+  int runRepeated(const std::vector<std::vector<std::string>>& cmds, long long times, std::string& error);
+  // How long a line runs: its commands, with every repeat expanded, and the display frames of its
+  // `frames` and `wait`, counting no further than one past kMaxLineSteps.
+  long long lineSteps(const std::vector<std::string>& words) const;
   std::vector<std::pair<std::string, std::string>> stateFields();
   int expect(const std::vector<std::string>& words, std::string& error);
   bool point(const std::string& path, eng::Point& p, std::string& error);
@@ -90,6 +94,7 @@ class Driver {
   Output& out_;
   std::map<std::string, Command> extra_;
   std::function<void()> frameHook_;
+  int repeatDepth_ = 0;  // how many repeats the running command lies within
   platform::PointerArbiter fingers_;  // the `touch` command's fingers, as a touch screen gives them
 };
 

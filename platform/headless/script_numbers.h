@@ -11,6 +11,9 @@ namespace headless {
 inline constexpr double kMaxWaitMs = 3600.0 * 1000;  // an hour of the game's clock
 inline constexpr long long kMaxFrames = 100000;
 inline constexpr long long kMaxRepeat = 100000;
+// The most one line may run in all, its commands and display frames, with repeats inside repeats
+// multiplied out: about ten of the longest `frames`.
+inline constexpr long long kMaxLineSteps = 1000000;
 // Pointer and clip positions, far beyond the stage on every side.
 inline constexpr double kMaxCoordinate = 100000;
 

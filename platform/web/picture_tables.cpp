@@ -51,13 +51,13 @@ bool TableDecoder::decode(eng::PictureAsset& pic, std::string& error) {
     error = "the page measured it on another grid";
     return false;
   }
-  pic.coverage.assign(m.coverage.size(), 0);
+  pic.coverage.assign(m.coverage.size(), false);
   double x0 = 1e18, y0 = 1e18, x1 = -1e18, y1 = -1e18;
   for (int y = 0; y < pic.cellsY; ++y) {
     for (int x = 0; x < pic.cellsX; ++x) {
       const std::size_t i = static_cast<std::size_t>(y) * pic.cellsX + x;
       if (m.coverage[i] < kPainted) continue;
-      pic.coverage[i] = 1;
+      pic.coverage.set(i);
       x0 = std::min(x0, double(x));
       y0 = std::min(y0, double(y));
       x1 = std::max(x1, double(x + 1));

@@ -30,6 +30,7 @@ class RecordedAds : public eng::AdClient {
   bool rewardedReady() override { return inner_->rewardedReady(); }
   void rewardedShow() override { both(&AdClient::rewardedShow); }
   const char* bannerState() const override { return inner_->bannerState(); }
+  bool takeBackKey() override { return inner_->takeBackKey(); }
   eng::AdClient& inner() { return *inner_; }
 
  private:

@@ -341,16 +341,21 @@ TEST(SoundCheck, NamesEverySoundThatDoesNotDecode) {
       {"Garbage", put("garbage.wav", std::string(5000, 'x'))},
       {"Empty", put("empty.wav", "")},
       {"Folder", dir + "/folder.wav"},
+      // 60 KB of Ogg Vorbis that decodes to half an hour (over 300 MB as the mixer plays it): made
+      // from silence by `oggenc -r -B 16 -C 1 -R 4000 -q -1`.
+      {"Endless", TEST_SOUNDS_DIR "/half_hour_of_silence.ogg"},
   };
   const std::vector<std::string> faults = platform::undecodableSounds(files);
-  for (const char* bad : {"Lying", "Garbage", "Empty", "Folder"}) {
+  for (const char* bad : {"Lying", "Garbage", "Empty", "Folder", "Endless"}) {
     const std::string path = files.at(bad);
     const bool named = std::any_of(faults.begin(), faults.end(), [&](const std::string& f) {
       return f.rfind(path + ": sound " + bad + " does not decode", 0) == 0;
     });
     EXPECT_TRUE(named) << bad;
   }
-  EXPECT_EQ(faults.size(), 4u) << "the good sound decodes";
+  EXPECT_EQ(faults.size(), 5u) << "the good sound decodes";
+  const std::string endless = files.at("Endless") + ": sound Endless does not decode: it decodes to more than 128 MB";
+  EXPECT_NE(std::find(faults.begin(), faults.end(), endless), faults.end()) << "it is refused for its length";
   std::filesystem::remove_all(dir);
 }
 

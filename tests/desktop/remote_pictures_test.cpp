@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <future>
 #include <map>
 #include <thread>
@@ -167,19 +168,32 @@ TEST_F(RemotePictureTest, AnswersReachTheGameInItsTurns) {
   EXPECT_EQ(answers, expected);
 }
 
-// Quitting while a transfer hangs and more requests wait behind it returns at once. The bound
-// is generous for a loaded machine and still far below the transfer's own timeout (10 s), which
-// is what a loader that ignored quitting would wait for.
-TEST_F(RemotePictureTest, QuittingWithRequestsOwedDoesNotWait) {
+// The threads of this process now.
+std::size_t threadsRunning() {
+  std::size_t n = 0;
+  for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task")) ++n;
+  return n;
+}
+
+// Quitting while a transfer hangs and more requests wait behind it returns at once, and ends
+// the worker instead of leaving it behind (a thread still ending as the process exits is what
+// trips the leak checker's exit scan). The bound is generous for a loaded machine and still far
+// below the transfer's own timeout (10 s), which is what a loader that ignored quitting would
+// wait for.
+TEST_F(RemotePictureTest, QuittingWithRequestsOwedDoesNotWaitAndLeavesNoThread) {
+  const std::size_t threadsBefore = threadsRunning();
   auto pictures = std::make_unique<platform::RemotePictures>();
   std::atomic<bool> called{false};
   pictures->load(server.url("/never"), [&](auto) { called = true; });
   for (int i = 0; i < 3; ++i) pictures->load(server.url("/big-unannounced"), [&](auto) { called = true; });
   std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the first transfer is under way
-  auto quit = std::async(std::launch::async, [&] { pictures.reset(); });
-  ASSERT_EQ(quit.wait_for(std::chrono::seconds(4)), std::future_status::ready)
-      << "quitting waited for a transfer that never finishes";
+  {
+    auto quit = std::async(std::launch::async, [&] { pictures.reset(); });
+    ASSERT_EQ(quit.wait_for(std::chrono::seconds(4)), std::future_status::ready)
+        << "quitting waited for a transfer that never finishes";
+  }  // the future's thread is joined here
   EXPECT_FALSE(called);
+  EXPECT_EQ(threadsRunning(), threadsBefore) << "the worker was left running";
 }
 
 }  // namespace

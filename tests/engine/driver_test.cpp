@@ -125,6 +125,34 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"HourLongWaitRuns", "wait 3600000\nexpect state screen=Root\n", headless::kOk, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A repeat inside a repeat multiplies; the whole line is bounded before any of it runs, so a line
+// beyond the bound runs nothing and names itself.
+TEST(Driver, RepeatsInsideRepeatsAreBoundedAsAWhole) {
+  struct Case {
+    const char* script;
+    int code;
+    std::uint64_t frames;  // display frames run in all
+  };
+  const Case cases[] = {
+      {"repeat 3 repeat 4 frames 1 ; frames 1\n", headless::kOk, 3 * (4 + 1)},  // the inner repeat takes one command
+      {"repeat 1000 repeat 100 frames 1\n", headless::kOk, 100000},
+      {"frames 1\nrepeat 100000 repeat 100000 frames 1\n", headless::kScriptError, 1},
+      {"frames 1\nrepeat 100000 repeat 100000 repeat 100000 tap box\n", headless::kScriptError, 1},
+      {"frames 1\nrepeat 2 frames 1 ; repeat 100000 repeat 11 tap box\n", headless::kScriptError, 1},
+      {"frames 1\nrepeat 10 frames 100000\n", headless::kScriptError, 1},
+      {"frames 1\nrepeat 100 wait 3600000\n", headless::kScriptError, 1},
+  };
+  for (const Case& c : cases) {
+    const ScriptRun r = play(c.script);
+    EXPECT_EQ(r.code, c.code) << c.script << r.out;
+    EXPECT_EQ(r.frames, c.frames) << c.script;
+    if (c.code == headless::kScriptError) {
+      EXPECT_NE(r.out.find("error at line 2: repeat would run more than 1000000 commands and frames"), std::string::npos)
+          << c.script << r.out;
+    }
+  }
+}
+
 TEST(Driver, MovesWithoutFramesFallInOneDisplayFrame) {
   const ScriptRun r = play(R"(move 10 10
 move 20 20

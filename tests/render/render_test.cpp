@@ -249,13 +249,14 @@ TEST_F(Render, APaintLayerKeepsItsRasterWhenHiddenForAFrameOrShownAtAnotherScale
     bool hideFirst;
     double scale;
     bool drawnAtOnce;  // every segment drawn again in the frame that shows the layer
+    bool drawnAside;   // every segment drawn again on another thread, for the exact raster
   };
   const Case cases[] = {
-      {"hidden for a frame", false, true, 1, false},
-      {"hidden for a frame, in a window", true, true, 1, false},
-      {"another scale, in a screenshot", false, false, 1.5, true},
-      {"another scale, in a window", true, false, 1.5, false},
-      {"the first scale again, in a window", true, false, 1, false},
+      {"hidden for a frame", false, true, 1, false, false},
+      {"hidden for a frame, in a window", true, true, 1, false, false},
+      {"another scale, in a screenshot", false, false, 1.5, true, false},
+      {"another scale, in a window", true, false, 1.5, false, true},
+      {"the first scale again, in a window", true, false, 1, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -271,10 +272,13 @@ TEST_F(Render, APaintLayerKeepsItsRasterWhenHiddenForAFrameOrShownAtAnotherScale
       Shot(r.renderToSurface(scene, 1));
       layerClip.show();
     }
-    const std::uint64_t before = r.stats().segmentsDrawn;
+    const platform::Renderer::Stats before = r.stats();
     const Shot first(r.renderToSurface(scene, c.scale));
-    EXPECT_EQ(r.stats().segmentsDrawn - before, c.drawnAtOnce ? paint.segments().size() : 0u);
+    // However soon the other thread is done, the frame itself draws no segment in a window.
+    EXPECT_EQ(r.stats().segmentsDrawn - before.segmentsDrawn, c.drawnAtOnce ? paint.segments().size() : 0u);
     settle(r, scene, c.scale);
+    EXPECT_EQ(r.stats().segmentsDrawn - before.segmentsDrawn, c.drawnAtOnce ? paint.segments().size() : 0u);
+    EXPECT_EQ(r.stats().segmentsDrawnAside - before.segmentsDrawnAside, c.drawnAside ? paint.segments().size() : 0u);
     platform::Renderer fresh(pack());
     EXPECT_TRUE(Shot(r.renderToSurface(scene, c.scale)).sameAs(Shot(fresh.renderToSurface(scene, c.scale))))
         << "exact once settled";

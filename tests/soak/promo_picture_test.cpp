@@ -32,9 +32,11 @@ bool deliverUntil(platform::RemotePictures& pictures, eng::Scene& scene, Pred an
   return answered();
 }
 
-const char* const kBad[] = {"/not-an-image", "/truncated.png", "/huge.png",          "/huge.jpg",   "/picture.svg",
-                            "/svg-named-png.png", "/to-file", "/trickle.png",       "/endless.png", "/missing",
-                            "/scan-bomb.jpg",     "/4096.png", "/two-gigabytes.png"};
+const char* const kBad[] = {"/not-an-image",      "/truncated.png",         "/huge.png",          "/huge.jpg",
+                            "/picture.svg",       "/svg-named-png.png",     "/to-file",           "/trickle.png",
+                            "/endless.png",       "/missing",               "/scan-bomb.jpg",     "/4096.png",
+                            "/two-gigabytes.png", "/garbage.png",           "/chunk-beyond-file.png",
+                            "/length-too-long.png", "/length-too-short.png", "/redirect-loop"};
 
 class PromoPicture : public ::testing::Test {
  protected:

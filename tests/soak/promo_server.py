@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """A web server on 127.0.0.1 that answers the promotional picture request badly in every way
-the test knows: prints its port, then serves until killed (or for at most five minutes)."""
+the test knows: prints its port, then serves until killed (or for at most five minutes). Every
+answer lets any page read it (CORS), so a browser's page meets the bytes themselves."""
 import http.server
 import os
 import socketserver
@@ -26,6 +27,11 @@ HUGE_JPEG = (b"\xff\xd8\xff\xe0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\
              b"\xff\xc0\x00\x11\x08\xea\x60\xea\x60\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01\xff\xd9")
 SVG = b"<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10'><rect width='10' height='10'/></svg>"
 
+# A PNG whose picture data chunk claims two gigabytes more than the file holds.
+CHUNK_BEYOND_FILE = GOOD[:33] + struct.pack(">I", 0x7FFFFFF0) + b"IDAT" + GOOD[41:-12]
+# Bytes of no format at all, the same on every run.
+GARBAGE = bytes((i * 7919 + 13) % 251 for i in range(5000))
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
@@ -49,6 +55,8 @@ ANSWERS = {
     "/scan-bomb.jpg": ("image/jpeg", scan_bomb(120000)),
     # Twice the side the game takes, all of it there: refused from the header, never decoded.
     "/4096.png": ("image/png", png(4096, 4096, rows=b"\0" * (4096 * 4 + 1) * 4096)),
+    "/garbage.png": ("image/png", GARBAGE),
+    "/chunk-beyond-file.png": ("image/png", CHUNK_BEYOND_FILE),
 }
 
 
@@ -64,6 +72,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
         except (BrokenPipeError, ConnectionResetError):
             pass  # the client gave up, as it should
 
+    def send_response(self, code, message=None):
+        super().send_response(code, message)
+        self.send_header("Access-Control-Allow-Origin", "*")
+
     def answer(self):
         if self.path in ANSWERS:
             kind, body = ANSWERS[self.path]
@@ -77,8 +89,31 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.send_header("Location", "file:///etc/passwd")
             self.send_header("Content-Length", "0")
             self.end_headers()
+        elif self.path == "/redirect-loop":
+            self.send_response(302)
+            self.send_header("Location", "/redirect-loop")
+            self.send_header("Content-Length", "0")
+            self.end_headers()
+        elif self.path == "/length-too-long.png":
+            # Announces more than it sends, then closes.
+            self.send_response(200)
+            self.send_header("Content-Type", "image/png")
+            self.send_header("Content-Length", str(len(GOOD) * 100))
+            self.send_header("Connection", "close")
+            self.end_headers()
+            self.wfile.write(GOOD)
+            self.close_connection = True
+        elif self.path == "/length-too-short.png":
+            # Announces the first 40 bytes of the good picture, and sends all of a large one after.
+            self.send_response(200)
+            self.send_header("Content-Type", "image/png")
+            self.send_header("Content-Length", "40")
+            self.send_header("Connection", "close")
+            self.end_headers()
+            self.wfile.write(GOOD[:40] + ANSWERS["/4096.png"][1])
+            self.close_connection = True
         elif self.path == "/trickle.png":
-            # A byte every half second, for longer than any client should wait.
+            # A byte a second, for longer than any client should wait.
             self.send_response(200)
             self.send_header("Content-Type", "image/png")
             self.send_header("Content-Length", str(len(GOOD)))
@@ -86,7 +121,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             for b in GOOD * 10:
                 self.wfile.write(bytes([b]))
                 self.wfile.flush()
-                time.sleep(0.5)
+                time.sleep(1)
         elif self.path == "/two-gigabytes.png":
             # Announces two gigabytes, and sends them.
             self.send_response(200)

@@ -118,7 +118,10 @@ async function boot() {
     storeSave,
     openLink,
     setAwake: awake => wake.set(awake),
-    fetchPicture: (id, url) => fetchPicture(module, id, url),
+    fetchPicture: (id, url) => {
+      remotePictures.asked++;
+      fetchPicture(module, id, url).finally(() => { remotePictures.answered++; });
+    },
     takePhoto: (f64, at, count, u8, w, h) => (host.painter ? takePhoto(host.painter, f64, at, count, u8, w, h) : null),
     albumKeep: (f64, at, count, u8, w, h, most) => (host.painter ? albumKeep(host.painter, f64, at, count, u8, w, h, most) : false),
     albumCount,
@@ -132,6 +135,9 @@ async function boot() {
     },
   };
   let running = false;
+  // The remote pictures the game asked for, and how many of them the page has answered (with a
+  // picture or with nothing): a test knows from it when the page has given up on one.
+  const remotePictures = { asked: 0, answered: 0 };
 
   const fonts = document.fonts
     ? Promise.all(['22px "DejaVu Sans"', 'bold 22px "DejaVu Sans"'].map(f => document.fonts.load(f))).catch(() => {})
@@ -250,7 +256,8 @@ async function boot() {
     paint: paintWhole,
     stageToClient: (x, y) => toClient(canvas, x, y),
     painter: host.painter,
-    stats: () => ({ ...host.painter.stats, measured, wasmBytes: module.HEAPU8.length, playing: sound.active(), wakeLock: wake.held(), audio: sound.ctx ? sound.ctx.state : 'none' }),
+    stats: () => ({ ...host.painter.stats, measured, wasmBytes: module.HEAPU8.length, playing: sound.active(), wakeLock: wake.held(), audio: sound.ctx ? sound.ctx.state : 'none',
+                   remotePictures: { ...remotePictures } }),
   };
 }
 
