@@ -117,18 +117,22 @@ int main(int argc, char** argv) {
     const std::size_t a0 = bench::allocations();
     const std::uint64_t r0 = renderer.stats().picturesRasterised;
     const Clock::time_point t0 = Clock::now();
-    const eng::Rect area = damage.update(game.scene()).united(renderer.unsettled());
+    platform::DamageRegion area = damage.update(game.scene());
+    area.add(renderer.unsettled());
     if (!area.empty()) {
       renderer.render(cr, game.scene(), scale, area);
       cairo_surface_flush(surface);
-      // The upload: the changed rows of the changed columns.
+      // The upload: the changed rows of the changed columns of each box.
       const int stride = cairo_image_surface_get_stride(surface);
-      const int x0 = std::max(0, int(std::floor(area.x0 * scale))), x1 = std::min(w, int(std::ceil(area.x1 * scale)));
-      const int y0 = std::max(0, int(std::floor(area.y0 * scale))), y1 = std::min(h, int(std::ceil(area.y1 * scale)));
       const unsigned char* px = cairo_image_surface_get_data(surface);
-      for (int y = y0; y < y1; ++y)
-        std::memcpy(&texture[std::size_t(y) * stride + x0 * 4], px + std::size_t(y) * stride + x0 * 4, (x1 - x0) * 4);
-      uploadedPx += std::size_t(std::max(0, x1 - x0)) * std::max(0, y1 - y0);
+      for (const eng::Rect& box : area.boxes()) {
+        const platform::PixelBox b = platform::PixelBox::of(box, scale, 0, 0, w, h);
+        if (b.empty()) continue;
+        for (int y = b.y0; y < b.y1; ++y)
+          std::memcpy(&texture[std::size_t(y) * stride + b.x0 * 4], px + std::size_t(y) * stride + b.x0 * 4,
+                      (b.x1 - b.x0) * 4);
+        uploadedPx += std::size_t(b.x1 - b.x0) * (b.y1 - b.y0);
+      }
     }
     const double t = ms(Clock::now() - t0);
     allocs += bench::allocations() - a0;
@@ -136,10 +140,12 @@ int main(int argc, char** argv) {
     const double idleMs = 1000.0 / art.fps - t;
     if (idleMs > 0) renderer.preparing(std::chrono::microseconds(static_cast<long>(idleMs * 1000)));
     const std::string now = where(game);
-    if (slowEnv && t > slowMs)
-      std::fprintf(stderr, "frame %zu (%s): %.2f ms, drew %.0f,%.0f %.0fx%.0f, %llu rasters\n", times.size(), now.c_str(), t,
-                   area.x0, area.y0, area.width(), area.height(),
+    if (slowEnv && t > slowMs) {
+      const eng::Rect b = area.bounds();
+      std::fprintf(stderr, "frame %zu (%s): %.2f ms, drew %zu boxes within %.0f,%.0f %.0fx%.0f, %llu rasters\n",
+                   times.size(), now.c_str(), t, area.boxes().size(), b.x0, b.y0, b.width(), b.height(),
                    static_cast<unsigned long long>(renderer.stats().picturesRasterised - r0));
+    }
     if (now != shown) {
       shown = now;
       const bool seen = std::any_of(firstShows.begin(), firstShows.end(), [&](const auto& f) { return f.first == now; });

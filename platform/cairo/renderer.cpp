@@ -37,7 +37,7 @@ struct Renderer::Impl {
   void drawBody(cairo_t* cr, const eng::Clip& c, double alpha);
   void drawGroup(cairo_t* cr, const eng::Clip& c, double alpha, const eng::Clip* mask,
                  const std::optional<eng::Colour>& tint);
-  void drawStage(cairo_t* cr, const eng::Scene& scene, const eng::Rect& area);
+  void drawStage(cairo_t* cr, const eng::Scene& scene, const DamageRegion& area);
   void drawInner(cairo_t* cr, const eng::Clip& c, double alpha);
   void drawContent(cairo_t* cr, const eng::Clip& c, double alpha);
   const Raster* strokeRaster(cairo_t* cr, const eng::Clip& c);
@@ -194,6 +194,10 @@ void Renderer::render(cairo_t* cr, const eng::Scene& scene, double scale) {
 }
 
 void Renderer::render(cairo_t* cr, const eng::Scene& scene, double scale, const eng::Rect& area) {
+  render(cr, scene, scale, DamageRegion(area));
+}
+
+void Renderer::render(cairo_t* cr, const eng::Scene& scene, double scale, const DamageRegion& area) {
   Impl& im = *impl_;
   if (!(scale > 0) || cairo_status(cr) != CAIRO_STATUS_SUCCESS) return;
   ++im.frame;
@@ -222,18 +226,20 @@ void Renderer::render(cairo_t* cr, const eng::Scene& scene, double scale, const 
   if (!im.soon.empty() && scale != im.soonScale) im.prepareSoon();
 }
 
-void Renderer::Impl::drawStage(cairo_t* cr, const eng::Scene& scene, const eng::Rect& area) {
+void Renderer::Impl::drawStage(cairo_t* cr, const eng::Scene& scene, const DamageRegion& area) {
   const double w = scene.art().width, h = scene.art().height;
   cairo_save(cr);
   const cairo_matrix_t toStage = toCairo(stage);
   cairo_set_matrix(cr, &toStage);
   cairo_rectangle(cr, 0, 0, w, h);
   cairo_clip(cr);
-  // Only the area asked for, widened to whole device pixels so no pixel is drawn in part.
-  const eng::Rect px = stage.apply(area);
+  // Only the boxes asked for, each widened to whole device pixels so no pixel is drawn in part.
   cairo_identity_matrix(cr);
-  cairo_rectangle(cr, std::floor(px.x0), std::floor(px.y0), std::ceil(px.x1) - std::floor(px.x0),
-                  std::ceil(px.y1) - std::floor(px.y0));
+  for (const eng::Rect& box : area.boxes()) {
+    const eng::Rect px = stage.apply(box);
+    cairo_rectangle(cr, std::floor(px.x0), std::floor(px.y0), std::ceil(px.x1) - std::floor(px.x0),
+                    std::ceil(px.y1) - std::floor(px.y0));
+  }
   cairo_clip(cr);
   cairo_set_matrix(cr, &toStage);
   setColour(cr, kStageColour, 1);

@@ -12,6 +12,7 @@
 #include "engine/art_pack.h"
 #include "engine/scene.h"
 #include "engine/services/picture_hints.h"
+#include "platform/common/damage.h"
 
 namespace platform {
 
@@ -29,6 +30,8 @@ class Renderer final : public eng::PictureHints {
   // The same, drawing only `area` (stage units, widened to whole device pixels): what lies
   // outside it in the target stays as it was.
   void render(cairo_t* cr, const eng::Scene& scene, double scale, const eng::Rect& area);
+  // The same, drawing only the boxes of `area`.
+  void render(cairo_t* cr, const eng::Scene& scene, double scale, const DamageRegion& area);
 
   // A window may draw a picture whose scale changes from frame to frame (a tween), or a paint
   // layer at a new scale, from a raster of another scale until the exact one is ready; what it

@@ -94,7 +94,7 @@ bool WebGame::frame(double elapsedMs) {
   checkExit();
   if (dirty_) {
     // A still screen draws nothing at all.
-    const eng::Rect area = damage_.update(scene);
+    const platform::DamageRegion area = damage_.update(scene);
     if (!area.empty() || repaintOwed_) renderer_->render(scene, scale_, width_, height_, area);
     dirty_ = repaintOwed_ = false;
   }
