@@ -37,7 +37,7 @@ int main() {
                          "/trickle.png",         "/two-gigabytes.png", "/endless.png",        "/truncated.png",
                          "/svg-named-png.png",   "/to-file",           "/garbage.png",        "/chunk-beyond-file.png",
                          "/length-too-long.png", "/length-too-short.png", "/redirect-loop",   "/never.png",
-                         "/good.png"};
+                         "/good.png",            "/2048.png"};
   std::printf("%-22s %10s %10s %s\n", "answer", "cpu_s", "wall_s", "picture");
   for (const char* p : paths) {
     const std::atomic<bool> cancel{false};
