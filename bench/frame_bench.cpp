@@ -59,7 +59,7 @@ void Frame(benchmark::State& state, const bench::BusyScreen& screen, double scal
   const platform::Renderer::Stats before = renderer.stats();
   const eng::Point base = scene.pointer();
   std::int64_t frames = 0;
-  eng::Rect dirtyArea;
+  double dirtyArea = 0;  // device pixels drawn
   platform::DamageTracker damage;
   damage.update(scene);
   const std::size_t allocsBefore = bench::allocations();
@@ -69,8 +69,9 @@ void Frame(benchmark::State& state, const bench::BusyScreen& screen, double scal
     } else if (mode == Mode::IdleDirty) {
       // One display frame on: the idle loops step, nothing else happens.
       scene.runFrames(1);
-      const eng::Rect d = damage.update(scene).united(renderer.unsettled());
-      dirtyArea = {0, 0, dirtyArea.x1 + d.width() * d.height() * scale * scale, 0};
+      platform::DamageRegion d = damage.update(scene);
+      d.add(renderer.unsettled());
+      dirtyArea += d.area() * scale * scale;
       if (!d.empty()) renderer.render(t.cr, scene, scale, d);
     } else {
       // A small move of the finger, as between two display frames.
@@ -79,8 +80,9 @@ void Frame(benchmark::State& state, const bench::BusyScreen& screen, double scal
         renderer.render(t.cr, scene, scale);
       } else {
         // What the window does: the damage tracker finds what changed, only that is drawn.
-        const eng::Rect d = damage.update(scene).united(renderer.unsettled());
-        dirtyArea = {0, 0, dirtyArea.x1 + d.width() * d.height() * scale * scale, 0};
+        platform::DamageRegion d = damage.update(scene);
+        d.add(renderer.unsettled());
+        dirtyArea += d.area() * scale * scale;
         if (!d.empty()) renderer.render(t.cr, scene, scale, d);
       }
     }
@@ -96,7 +98,7 @@ void Frame(benchmark::State& state, const bench::BusyScreen& screen, double scal
       benchmark::Counter(double(after.segmentsDrawn - before.segmentsDrawn) / double(frames));
   if (mode == Mode::ToolDirty || mode == Mode::IdleDirty) {
     const double stagePixels = 800 * 480 * scale * scale;
-    state.counters["dirty_share"] = benchmark::Counter(dirtyArea.x1 / double(frames) / stagePixels);
+    state.counters["dirty_share"] = benchmark::Counter(dirtyArea / double(frames) / stagePixels);
   }
   state.SetItemsProcessed(frames);
 }

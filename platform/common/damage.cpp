@@ -1,5 +1,7 @@
 #include "damage.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "platform/common/draw_rules.h"
@@ -31,7 +33,66 @@ eng::Rect contentBox(const eng::Clip& c) {
   }
 }
 
+bool near(const eng::Rect& a, const eng::Rect& b) {
+  const double g = DamageRegion::kNear;
+  return a.x0 < b.x1 + g && b.x0 < a.x1 + g && a.y0 < b.y1 + g && b.y0 < a.y1 + g;
+}
+
 }  // namespace
+
+void DamageRegion::add(const eng::Rect& r) {
+  if (r.empty()) return;
+  eng::Rect box = r;
+  // A box that grew by swallowing one may now reach another: look again until none is near.
+  for (std::size_t i = 0; i < count_;) {
+    if (near(box, boxes_[i])) {
+      box = box.united(boxes_[i]);
+      boxes_[i] = boxes_[--count_];
+      i = 0;
+    } else {
+      ++i;
+    }
+  }
+  if (count_ == kMaxBoxes) {
+    box = box.united(bounds());
+    count_ = 0;
+  }
+  boxes_[count_++] = box;
+}
+
+void DamageRegion::add(const DamageRegion& other) {
+  for (const eng::Rect& r : other.boxes()) add(r);
+}
+
+void DamageRegion::clipTo(const eng::Rect& limit) {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < count_; ++i) {
+    const eng::Rect& b = boxes_[i];
+    const eng::Rect c{std::max(b.x0, limit.x0), std::max(b.y0, limit.y0), std::min(b.x1, limit.x1),
+                      std::min(b.y1, limit.y1)};
+    if (!c.empty()) boxes_[kept++] = c;
+  }
+  count_ = kept;
+}
+
+eng::Rect DamageRegion::bounds() const {
+  eng::Rect all;
+  for (const eng::Rect& b : boxes()) all = all.united(b);
+  return all;
+}
+
+double DamageRegion::area() const {
+  double sum = 0;
+  for (const eng::Rect& b : boxes()) sum += b.width() * b.height();
+  return sum;
+}
+
+PixelBox PixelBox::of(const eng::Rect& box, double scale, double left, double top, int width, int height) {
+  return {std::clamp(static_cast<int>(std::floor(left + box.x0 * scale)), 0, width),
+          std::clamp(static_cast<int>(std::floor(top + box.y0 * scale)), 0, height),
+          std::clamp(static_cast<int>(std::ceil(left + box.x1 * scale)), 0, width),
+          std::clamp(static_cast<int>(std::ceil(top + box.y1 * scale)), 0, height)};
+}
 
 void DamageTracker::visit(const eng::Clip& c, const eng::Matrix& parent, double alpha, long long tint,
                           const eng::Clip* mask, bool inMask) {
@@ -85,9 +146,9 @@ void DamageTracker::visit(const eng::Clip& c, const eng::Matrix& parent, double 
   for (std::size_t i = 0; i < c.numChildren(); ++i) visit(*c.childAt(i), world, alpha, tint, mask, inMask);
 }
 
-eng::Rect DamageTracker::update(const eng::Scene& scene) {
+DamageRegion DamageTracker::update(const eng::Scene& scene) {
   ++generation_;
-  damage_ = {};
+  damage_.clear();
   if (const eng::Clip* root = scene.root()) visit(*root, eng::Matrix{}, 1, -1, nullptr, false);
   // What was drawn last time and is not now has gone: its place is damage.
   for (auto it = known_.begin(); it != known_.end();) {
@@ -101,11 +162,11 @@ eng::Rect DamageTracker::update(const eng::Scene& scene) {
   const eng::Rect stage{0, 0, scene.art().width, scene.art().height};
   if (first_) {
     first_ = false;
-    return stage;
+    return DamageRegion(stage);
   }
-  if (damage_.empty()) return {};
-  return {std::max(damage_.x0, 0.0), std::max(damage_.y0, 0.0), std::min(damage_.x1, stage.x1),
-          std::min(damage_.y1, stage.y1)};
+  DamageRegion changed = damage_;
+  changed.clipTo(stage);
+  return changed;
 }
 
 }  // namespace platform

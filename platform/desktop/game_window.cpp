@@ -101,6 +101,8 @@ void GameWindow::showHandCursor(bool hand) {
 
 bool GameWindow::minimized() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0; }
 
+eng::PictureHints& GameWindow::pictureHints() { return *stage_; }
+
 void GameWindow::forgetTexture() {
   if (texture_) SDL_DestroyTexture(texture_);
   texture_ = nullptr;
@@ -130,7 +132,8 @@ bool GameWindow::paint(const eng::Scene& scene) {
   if (!prepare(box.width, box.height)) return false;
   if (fresh) damage_.forget();
   // Only what changed since the last frame is drawn again and uploaded; the rest is kept.
-  const eng::Rect area = damage_.update(scene).united(stage_->unsettled());
+  DamageRegion area = damage_.update(scene);
+  area.add(stage_->unsettled());
   if (area.empty() && !fresh && !showOwed_) return false;  // a still screen costs nothing
   if (!area.empty()) {
     cairo_t* cr = cairo_create(surface_);
@@ -149,13 +152,11 @@ bool GameWindow::paint(const eng::Scene& scene) {
     if (fresh) {
       SDL_UpdateTexture(texture_, nullptr, pixels, stride);
     } else {
-      const int x0 = std::max(0, static_cast<int>(std::floor(box.left + area.x0 * box.scale)));
-      const int y0 = std::max(0, static_cast<int>(std::floor(box.top + area.y0 * box.scale)));
-      const int x1 = std::min(surfaceWidth_, static_cast<int>(std::ceil(box.left + area.x1 * box.scale)));
-      const int y1 = std::min(surfaceHeight_, static_cast<int>(std::ceil(box.top + area.y1 * box.scale)));
-      if (x1 > x0 && y1 > y0) {
-        const SDL_Rect changed{x0, y0, x1 - x0, y1 - y0};
-        SDL_UpdateTexture(texture_, &changed, pixels + static_cast<std::size_t>(y0) * stride + x0 * 4, stride);
+      for (const eng::Rect& changed : area.boxes()) {
+        const PixelBox px = PixelBox::of(changed, box.scale, box.left, box.top, surfaceWidth_, surfaceHeight_);
+        if (px.empty()) continue;
+        const SDL_Rect rect{px.x0, px.y0, px.x1 - px.x0, px.y1 - px.y0};
+        SDL_UpdateTexture(texture_, &rect, pixels + static_cast<std::size_t>(px.y0) * stride + px.x0 * 4, stride);
       }
     }
   }

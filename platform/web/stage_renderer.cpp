@@ -8,8 +8,9 @@
 #include "platform/common/draw_rules.h"
 #include "stage_commands.h"
 
-EM_JS(void, js_paint, (const double* commands, int count),
-      { Module.host.painter.run(HEAPF64, commands >> 3, count, HEAPU8); });
+// Whether the page showed the frame (it holds one that needs a picture not decoded yet).
+EM_JS(int, js_paint, (const double* commands, int count),
+      { return Module.host.painter.run(HEAPF64, commands >> 3, count, HEAPU8) ? 1 : 0; });
 
 namespace web {
 
@@ -25,6 +26,10 @@ namespace {
 constexpr double kEdge = 2;             // device pixels of anti-aliasing around a segment
 
 bool flat(const eng::Matrix& m) { return !(std::abs(m.a * m.d - m.b * m.c) > 1e-12); }
+
+double scaleOf(const eng::Matrix& m) { return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)); }
+
+eng::Rect grownBy(const eng::Rect& r, double by) { return {r.x0 - by, r.y0 - by, r.x1 + by, r.y1 + by}; }
 
 // A cheap fingerprint of a run-time picture, so a new picture at a freed one's address is seen.
 std::uint64_t fingerprint(const eng::Image& img) {
@@ -50,9 +55,11 @@ void StageRenderer::putMatrix(const eng::Matrix& m) {
   put(m.ty);
 }
 
-void StageRenderer::render(const eng::Scene& scene, double scale, int width, int height, const eng::Rect& area) {
-  walkArea(scene, scale, width, height, area, {0, 0});
-  js_paint(buf_.data(), static_cast<int>(buf_.size()));
+void StageRenderer::render(const eng::Scene& scene, double scale, int width, int height,
+                           const platform::DamageRegion& area) {
+  owed_.add(area);
+  walkArea(scene, scale, width, height, owed_, {0, 0});
+  if (js_paint(buf_.data(), static_cast<int>(buf_.size()))) owed_.clear();
 }
 
 const std::vector<double>& StageRenderer::walk(const eng::Scene& scene, double scale, int width, int height) {
@@ -61,13 +68,13 @@ const std::vector<double>& StageRenderer::walk(const eng::Scene& scene, double s
 
 const std::vector<double>& StageRenderer::walk(const eng::Scene& scene, double scale, int width, int height,
                                                eng::Point origin) {
-  walkArea(scene, scale, width, height, {origin.x, origin.y, origin.x + width / scale, origin.y + height / scale},
-           origin);
+  walkArea(scene, scale, width, height,
+           platform::DamageRegion({origin.x, origin.y, origin.x + width / scale, origin.y + height / scale}), origin);
   return buf_;
 }
 
-void StageRenderer::walkArea(const eng::Scene& scene, double scale, int width, int height, const eng::Rect& area,
-                             eng::Point origin) {
+void StageRenderer::walkArea(const eng::Scene& scene, double scale, int width, int height,
+                             const platform::DamageRegion& area, eng::Point origin) {
   ++frame_;
   buf_.clear();
   scale_ = scale;
@@ -78,11 +85,23 @@ void StageRenderer::walkArea(const eng::Scene& scene, double scale, int width, i
   put(width);
   put(height);
   // Whole device pixels, so no pixel is drawn in part.
-  const eng::Rect px = stage_.apply(area);
-  put(std::clamp(std::floor(px.x0), 0.0, double(width)));
-  put(std::clamp(std::floor(px.y0), 0.0, double(height)));
-  put(std::clamp(std::ceil(px.x1), 0.0, double(width)));
-  put(std::clamp(std::ceil(px.y1), 0.0, double(height)));
+  drawing_.clear();
+  for (const eng::Rect& box : area.boxes()) {
+    const eng::Rect px = stage_.apply(box);
+    const eng::Rect whole{std::clamp(std::floor(px.x0), 0.0, double(width)),
+                          std::clamp(std::floor(px.y0), 0.0, double(height)),
+                          std::clamp(std::ceil(px.x1), 0.0, double(width)),
+                          std::clamp(std::ceil(px.y1), 0.0, double(height))};
+    if (!whole.empty()) drawing_.push_back(whole);
+  }
+  put(static_cast<double>(drawing_.size()));
+  for (const eng::Rect& b : drawing_) {
+    put(b.x0);
+    put(b.y0);
+    put(b.x1);
+    put(b.y1);
+  }
+  unseen_ = false;
   if (const eng::Clip* root = scene.root()) drawClip(*root, stage_, 1);
   forgetUnused();
   put(cmd::kEndFrame);
@@ -108,6 +127,15 @@ void StageRenderer::drawBody(const eng::Clip& c, const eng::Matrix& m, double al
   }
   double box[4];
   if (!groupBox(c, box)) return;
+  if (unseen_ || !meets({box[0], box[1], box[2], box[3]})) {
+    // Nothing of the group reaches a box drawn now: only what the page keeps up to date (paint
+    // layers, new run-time pictures) is sent, with no group around it.
+    const bool was = unseen_;
+    unseen_ = true;
+    drawInner(c, m, 1);
+    unseen_ = was;
+    return;
+  }
   put(cmd::kGroupBegin);
   for (double v : box) put(v);
   drawInner(c, m, 1);
@@ -140,7 +168,7 @@ void StageRenderer::drawInner(const eng::Clip& c, const eng::Matrix& m, double a
 void StageRenderer::drawContent(const eng::Clip& c, const eng::Matrix& m, double alpha) {
   switch (c.kind()) {
     case eng::Clip::Kind::Picture: {
-      if (!c.picture()) break;
+      if (!c.picture() || unseen_ || !meets(grownBy(m.apply(c.picture()->viewBox), kEdge))) break;
       auto it = pictureIds_.find(c.picture());
       if (it == pictureIds_.end() || it->second < 0) break;
       put(cmd::kPicture);
@@ -151,7 +179,9 @@ void StageRenderer::drawContent(const eng::Clip& c, const eng::Matrix& m, double
     }
     case eng::Clip::Kind::Text: {
       const eng::TextStyle& t = c.textStyle();
-      if (t.text.empty() || !(t.size > 0)) break;
+      if (t.text.empty() || !(t.size > 0) || unseen_) break;
+      // Letters may run past the text's box by about their size.
+      if (!meets(grownBy(m.apply(eng::Rect{0, 0, t.width, t.height}), kEdge + t.size * scaleOf(m)))) break;
       put(cmd::kText);
       put(static_cast<double>(reinterpret_cast<std::uintptr_t>(t.text.data())));
       put(static_cast<double>(t.text.size()));
@@ -222,10 +252,13 @@ void StageRenderer::drawStrokes(const eng::StrokeLayer& layer, const eng::Matrix
     s.first = segs.front();
     s.last = segs.back();
   }
+  // The raster's soft edges grow with it when it is shown larger than it was drawn.
+  const eng::Matrix shown = m * s.made.inverted();
+  if (unseen_ || !meets(grownBy(m.apply(layer.bounds()), 1 + kEdge * std::max(1.0, scaleOf(shown))))) return;
   put(cmd::kStrokeDraw);
   put(s.key);
   put(alpha);
-  putMatrix(m * s.made.inverted());
+  putMatrix(shown);
 }
 
 void StageRenderer::drawImage(const eng::Image& img, const eng::Matrix& m, double alpha) {
@@ -244,6 +277,8 @@ void StageRenderer::drawImage(const eng::Image& img, const eng::Matrix& m, doubl
     s.fingerprint = fp;
   }
   s.lastUsed = frame_;
+  if (!upload && (unseen_ || !meets(grownBy(m.apply(eng::Rect{0, 0, double(img.width), double(img.height)}), kEdge))))
+    return;
   put(cmd::kImage);
   put(s.key);
   put(img.width);
@@ -251,6 +286,12 @@ void StageRenderer::drawImage(const eng::Image& img, const eng::Matrix& m, doubl
   put(upload ? static_cast<double>(reinterpret_cast<std::uintptr_t>(img.rgba.data())) : 0);
   put(alpha);
   putMatrix(m);
+}
+
+bool StageRenderer::meets(const eng::Rect& device) const {
+  for (const eng::Rect& b : drawing_)
+    if (b.intersects(device)) return true;
+  return false;
 }
 
 bool StageRenderer::groupBox(const eng::Clip& c, double box[4]) const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene.h"
+#include "platform/common/damage.h"
 #include "picture_tables.h"
 
 namespace web {
@@ -17,8 +18,10 @@ class StageRenderer {
   StageRenderer(const eng::ArtPack& art, const TableDecoder& pictures);
 
   // Draws the stage into the page's canvas of width x height device pixels, `scale` device
-  // pixels per stage unit; only `area` (stage units) is drawn again.
-  void render(const eng::Scene& scene, double scale, int width, int height, const eng::Rect& area);
+  // pixels per stage unit; only the boxes of `area` (stage units) are drawn again, and what lies
+  // wholly outside them is not sent to the page at all. A frame the page holds (a picture is not
+  // decoded yet) is owed: the next one draws its boxes too.
+  void render(const eng::Scene& scene, double scale, int width, int height, const platform::DamageRegion& area);
   // The same walk of the whole stage, without painting: the commands, for another canvas than
   // the page's (a photo). They stay valid until the next walk or render.
   const std::vector<double>& walk(const eng::Scene& scene, double scale, int width, int height);
@@ -43,8 +46,10 @@ class StageRenderer {
   };
 
   // The walk of `area` (stage units), with the stage point `origin` at the canvas's corner.
-  void walkArea(const eng::Scene& scene, double scale, int width, int height, const eng::Rect& area,
+  void walkArea(const eng::Scene& scene, double scale, int width, int height, const platform::DamageRegion& area,
                 eng::Point origin);
+  // Whether a device pixel box meets a box this frame draws.
+  bool meets(const eng::Rect& device) const;
   void drawClip(const eng::Clip& c, const eng::Matrix& parent, double alphaIn);
   void drawBody(const eng::Clip& c, const eng::Matrix& m, double alpha);
   void drawInner(const eng::Clip& c, const eng::Matrix& m, double alpha);
@@ -71,6 +76,9 @@ class StageRenderer {
   double scale_ = 1;
   int width_ = 0, height_ = 0;
   bool inMask_ = false;  // masks inside a mask's shape are ignored (and cannot loop)
+  platform::DamageRegion owed_;     // stage units: what frames the page held did not show
+  std::vector<eng::Rect> drawing_;  // the device pixel boxes this frame draws
+  bool unseen_ = false;  // inside a group wholly outside them: nothing of it reaches the canvas
 };
 
 }  // namespace web

@@ -48,8 +48,11 @@ class WebGame {
   bool frame(double elapsedMs);
   void setPaused(bool paused) { paused_ = paused; }
   // Draws again what the page's painter still owes (a frame it held for pictures), even when
-  // nothing changed.
-  void repaint() { dirty_ = repaintOwed_ = true; }
+  // nothing changed; `whole`: the whole canvas.
+  void repaint(bool whole) {
+    if (whole) damage_.forget();
+    dirty_ = repaintOwed_ = true;
+  }
   void resize(int width, int height, double scale);
 
   // One contact of the page's Pointer Events (a finger, a pen or the mouse), given to the game
@@ -96,6 +99,8 @@ class WebGame {
   platform::PointerArbiter contacts_;
   std::unique_ptr<WebPhotos> photos_;
   std::unique_ptr<WebAlbum> album_;
+  // The page's canvas draws the pictures itself; this build does not make them ahead.
+  eng::IgnoredPictureHints hints_;
   std::unique_ptr<Game> game_;
   std::unique_ptr<headless::Driver> driver_;
   std::unique_ptr<StageRenderer> renderer_;

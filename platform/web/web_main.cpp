@@ -107,8 +107,9 @@ EMSCRIPTEN_KEEPALIVE int mk_frame(double elapsedMs) {
   return hand ? 1 : 0;
 }
 
-// The page's painter asks for the frame again (pictures it was waiting for are ready).
-EMSCRIPTEN_KEEPALIVE void mk_repaint() { game().repaint(); }
+// The page's painter asks for the frame again (pictures it was waiting for are ready); whole:
+// the whole canvas.
+EMSCRIPTEN_KEEPALIVE void mk_repaint(int whole) { game().repaint(whole != 0); }
 
 EMSCRIPTEN_KEEPALIVE void mk_resize(int width, int height, double scale) { game().resize(width, height, scale); }
 EMSCRIPTEN_KEEPALIVE void mk_pause(int paused) { game().setPaused(paused != 0); }

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/scene.h"
 #include "platform/desktop/game_window.h"
@@ -38,6 +40,63 @@ TEST(GameWindow, AStillScreenIsNeitherDrawnNorShownAgain) {
       s.before(box, window);
       EXPECT_EQ(window.paint(scene), s.shown) << s.what;
     }
+  }
+  SDL_Quit();
+}
+
+// The newest window SDL has made (a GameWindow keeps its own to itself).
+SDL_Window* newestWindow() {
+  SDL_Window* newest = nullptr;
+  for (Uint32 id = 1; id < 4096; ++id)
+    if (SDL_Window* w = SDL_GetWindowFromID(id)) newest = w;
+  return newest;
+}
+
+// What a window shows, read back from its renderer.
+std::vector<std::uint32_t> shown(SDL_Window* w) {
+  SDL_Renderer* r = SDL_GetRenderer(w);
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(r, &width, &height);
+  std::vector<std::uint32_t> px(static_cast<std::size_t>(width) * height);
+  EXPECT_EQ(SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), width * 4), 0) << SDL_GetError();
+  return px;
+}
+
+// A window that draws and uploads only the boxes that changed, here and there on the stage,
+// shows what a window that draws everything at once shows.
+TEST(GameWindow, UploadingOnlyWhatChangedShowsTheWholePicture) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  {
+    const eng::ArtPack pack = loadPackOrAbort(TEST_PACK_DIR);
+    eng::Scene scene(pack);
+    eng::Clip& root = scene.start();
+    platform::GameWindow changing(pack);
+    ASSERT_TRUE(changing.ok());
+    SDL_Window* changingWindow = newestWindow();
+    ASSERT_TRUE(changing.paint(scene));
+    const std::vector<std::uint32_t> before = shown(changingWindow);
+    // Two changes far apart, then two others, then one undone.
+    root.at("box").setX(130);
+    root.at("under").setAlpha(0.3);
+    ASSERT_TRUE(changing.paint(scene));
+    EXPECT_NE(shown(changingWindow), before) << "the changes are shown";
+    root.at("disc").setRotation(30);
+    root.at("tool").setPosition({60, 420});
+    ASSERT_TRUE(changing.paint(scene));
+    root.at("box").setX(100);
+    ASSERT_TRUE(changing.paint(scene));
+
+    platform::GameWindow whole(pack);
+    ASSERT_TRUE(whole.ok());
+    SDL_Window* wholeWindow = newestWindow();
+    ASSERT_NE(wholeWindow, changingWindow);
+    ASSERT_TRUE(whole.paint(scene));
+    const std::vector<std::uint32_t> a = shown(changingWindow), b = shown(wholeWindow);
+    ASSERT_EQ(a.size(), b.size());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) differing += a[i] != b[i];
+    EXPECT_EQ(differing, 0u);
   }
   SDL_Quit();
 }

@@ -263,4 +263,24 @@ describe('drawing only what changed', () => {
     await page.evaluate(() => window.makeover.paint());  // the whole canvas again
     assert.ok(changedOnly === await pixels(), 'drawing only what changed gives the pixels of a whole repaint');
   });
+
+  test('changes in several places are drawn box by box, as a whole repaint would draw them', async () => {
+    // The hair wash: she breathes in the middle while the shampoo, held up on the right, sways.
+    const before = await page.evaluate(() => window.makeover.stats());
+    for (const line of ['frames 1', 'move 420 150', 'frames 1', 'move 600 300', 'frames 2', 'frames 1']) {
+      await command(page, line);
+      await settle();
+    }
+    const after = await page.evaluate(() => window.makeover.stats());
+    const frames = after.frames - before.frames, boxes = after.boxes - before.boxes;
+    assert.ok(frames > 0 && boxes > frames, `more boxes than frames (${boxes} boxes in ${frames} frames)`);
+    const { width, height } = await page.evaluate(() => {
+      const canvas = document.getElementById('stage');
+      return { width: canvas.width, height: canvas.height };
+    });
+    assert.ok(after.drawnPixels - before.drawnPixels < 0.5 * frames * width * height, 'less than half the canvas a frame');
+    const changedOnly = await pixels();
+    await page.evaluate(() => window.makeover.paint());
+    assert.ok(changedOnly === await pixels(), 'drawing the boxes gives the pixels of a whole repaint');
+  });
 });

@@ -192,7 +192,7 @@ async function boot() {
     const path = pack.pictures[id];
     pictures[id] = { viewBox: { x, y, w, h }, source: () => pictureSource(svgText(path)) };
   }
-  host.painter = new StagePainter(canvas, pictures, () => module._mk_repaint());
+  host.painter = new StagePainter(canvas, pictures, () => module._mk_repaint(0));
   // The pack's Ogg Vorbis sounds have MP3 twins beside them on the server, for a browser without
   // a Vorbis decoder.
   const twin = path => (/\.ogg$/.test(path) && path.startsWith(PACK_DIR + '/')
@@ -222,8 +222,7 @@ async function boot() {
   // Paints until a whole frame is shown: the pictures it needs have been decoded.
   const paintWhole = async () => {
     for (;;) {
-      host.painter.oweAll();
-      module._mk_repaint();
+      module._mk_repaint(1);
       module._mk_frame(0);
       if (host.painter.shown) return;
       await new Promise(done => setTimeout(done, 5));

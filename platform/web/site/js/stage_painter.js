@@ -2,11 +2,12 @@
 // page's canvas with Canvas 2D. Pictures are the pack's SVGs, rasterised once per scale and
 // kept; paint layers keep a raster each and only draw their new segments; opacity groups,
 // tints and masks go through offscreen layers the size of the canvas. A frame draws only the
-// pixel box it is given (what changed); the rest of the canvas keeps the frame before.
+// pixel boxes it is given (what changed); the rest of the canvas keeps the frame before.
 //
 // An SVG is decoded into an image when a frame first needs it, and only so many images are
 // kept. A frame that needs a picture not decoded yet is not shown: the canvas keeps the frame
-// before until every picture is there, and onReady() asks for the frame again.
+// before until every picture is there, run() says so, and onReady() asks for the frame again
+// (the game draws the boxes of the frame held then too).
 import { decodeSvg } from './svg_images.js';
 
 const STAGE_COLOUR = '#FDE8EF';
@@ -58,10 +59,9 @@ export class StagePainter {
     this.strokes = new Map();
     this.images = new Map();
     this.frame = 0;
-    this.owed = null;   // the box of frames held, drawn by the next frame shown
-    this.box = null;    // the box the frame being drawn draws
+    this.box = null;    // the box around the boxes the frame being drawn draws
     this.text = new TextDecoder();
-    this.stats = { frames: 0, held: 0, rasterised: 0, decoded: 0, segments: 0, drawnPixels: 0 };
+    this.stats = { frames: 0, held: 0, rasterised: 0, decoded: 0, segments: 0, drawnPixels: 0, boxes: 0 };
   }
 
   // Whether every picture the commands draw can be drawn now; starts decoding those that cannot.
@@ -84,7 +84,7 @@ export class StagePainter {
   // Where the command after the one at `at` starts.
   next(f64, at) {
     switch (f64[at]) {
-      case Op.BeginFrame: return at + 7;
+      case Op.BeginFrame: return at + 4 + 4 * f64[at + 3];
       case Op.Picture: return at + 9;
       case Op.Text: return at + 15;
       case Op.Image: return at + 12;
@@ -128,18 +128,19 @@ export class StagePainter {
 
   target() { return this.stack.length ? this.stack[this.stack.length - 1].ctx : this.main; }
 
+  // Paints a frame's commands; false when the frame is held for pictures still decoding.
   run(f64, at, count, u8) {
     const end = at + count;
     // The paint layers and run-time pictures take their new content even from a frame not shown.
     this.shown = this.ready(f64, at, end);
     if (!this.shown) {
       this.stats.held++;
-      if (f64[at] === Op.BeginFrame) this.owe([f64[at + 3], f64[at + 4], f64[at + 5], f64[at + 6]]);
       this.prepareOnly(f64, at, end, u8);
-      return;
+      return false;
     }
     this.presented++;
     this.draw(f64, at, end, u8);
+    return true;
   }
 
   // Another painter for `canvas`, with the pictures this one has decoded and nothing else: a
@@ -156,7 +157,7 @@ export class StagePainter {
     while (at < end) {
       const op = f64[at++];
       switch (op) {
-        case Op.BeginFrame: this.beginFrame(f64[at], f64[at + 1], [f64[at + 2], f64[at + 3], f64[at + 4], f64[at + 5]]); at += 6; break;
+        case Op.BeginFrame: this.beginFrame(f64[at], f64[at + 1], f64, at + 3, f64[at + 2]); at += 3 + 4 * f64[at + 2]; break;
         case Op.Picture: this.picture(f64[at], f64[at + 1], f64, at + 2); at += 8; break;
         case Op.Text: this.drawText(f64, at, u8); at += 14; break;
         case Op.Image: this.image(f64, at, u8); at += 11; break;
@@ -185,37 +186,32 @@ export class StagePainter {
     }
   }
 
-  // Adds `box` (x0 y0 x1 y1) to what the next frame shown draws.
-  owe(box) {
-    if (!(box[2] > box[0] && box[3] > box[1])) return;
-    const o = this.owed;
-    this.owed = o ? [Math.min(o[0], box[0]), Math.min(o[1], box[1]), Math.max(o[2], box[2]), Math.max(o[3], box[3])] : box;
-  }
-
-  // The next frame draws the whole canvas.
-  oweAll() { this.owe([0, 0, this.canvas.width, this.canvas.height]); }
-
-  beginFrame(w, h, box) {
+  // A frame of w x h device pixels that draws the `count` boxes (x0 y0 x1 y1, whole pixels that
+  // do not overlap) from f64[at]; nothing outside them changes.
+  beginFrame(w, h, f64, at, count) {
     this.frame++;
     this.stats.frames++;
+    this.stats.boxes += count;
     this.width = w;
     this.height = h;
     this.stack.length = 0;
-    this.owe(box);
-    const b = this.owed || [0, 0, 0, 0];
-    this.owed = null;
-    this.box = b;
-    this.stats.drawnPixels += (b[2] - b[0]) * (b[3] - b[1]);
     const ctx = this.main;
     ctx.save();
     ctx.setTransform(1, 0, 0, 1, 0, 0);
-    ctx.beginPath();
-    ctx.rect(b[0], b[1], b[2] - b[0], b[3] - b[1]);
-    ctx.clip();
     ctx.globalAlpha = 1;
     ctx.globalCompositeOperation = 'source-over';
     ctx.fillStyle = STAGE_COLOUR;
-    ctx.fillRect(b[0], b[1], b[2] - b[0], b[3] - b[1]);
+    ctx.beginPath();
+    const b = count ? [Infinity, Infinity, -Infinity, -Infinity] : [0, 0, 0, 0];
+    for (let n = 0; n < count; n++, at += 4) {
+      const x0 = f64[at], y0 = f64[at + 1], x1 = f64[at + 2], y1 = f64[at + 3];
+      ctx.rect(x0, y0, x1 - x0, y1 - y0);
+      this.stats.drawnPixels += (x1 - x0) * (y1 - y0);
+      b[0] = Math.min(b[0], x0); b[1] = Math.min(b[1], y0); b[2] = Math.max(b[2], x1); b[3] = Math.max(b[3], y1);
+    }
+    ctx.clip();
+    ctx.fill();
+    this.box = b;
   }
 
   endFrame() {
