@@ -24,8 +24,8 @@ async function paint(plan) {
   const u8 = new Uint8Array(8);
   const frames = [], seen = new Set();
   for (const step of plan) {
-    // BeginFrame (the whole canvas), a Picture per drawn picture, EndFrame.
-    const ops = [1, 1200, 800, 0, 0, 1200, 800];
+    // BeginFrame (one box: the whole canvas), a Picture per drawn picture, EndFrame.
+    const ops = [1, 1200, 800, 1, 0, 0, 1200, 800];
     for (const [id, s] of step) ops.push(2, id, 1, s, 0, 0, s, 10, 10);
     ops.push(13);
     const f64 = new Float64Array(ops);
