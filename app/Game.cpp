@@ -6,7 +6,7 @@
 
 namespace {
 eng::Services withBrowser(eng::Services s, eng::Browser& browser) {
-  return {s.log, s.sound, browser, s.stores, s.system, s.ads, s.pictures, s.photos, s.album};
+  return {s.log, s.sound, browser, s.stores, s.system, s.ads, s.pictures, s.photos, s.album, s.hints};
 }
 }  // namespace
 

@@ -34,6 +34,7 @@ class Main : public eng::Behaviour, public Shell {
 
  private:
   void showSplash();
+  void forgetLastFrame();
   void intro_2_fun();
   void songs_btn_fun();
   void checkKeypress(eng::Event& e);

@@ -2,8 +2,13 @@
 // studio's own adverts, and after every display frame the part of the stage that changed drawn
 // at the window's scale and copied out as the window uploads it. Prints one JSON object: the
 // frame times, the first frame of each screen and stage, allocations per frame and peak memory.
+// Between frames the renderer's workers get the time the window would wait for the next frame
+// (the art's frame interval less the frame's own time) to make the pictures shown soon.
 //
 //   makeover_frames SCRIPT SCALE DATA_DIR   (MAKEOVER_ART=DIR: another art pack)
+//
+// MAKEOVER_SLOW_MS=N also lists on stderr each frame slower than N ms: where it was, the part of
+// the stage it drew and the pictures it rasterised.
 #include <cairo.h>
 #include <sys/resource.h>
 
@@ -82,8 +87,12 @@ int main(int argc, char** argv) {
   headless::HeadlessServices services(out, dataDir);
   services.chooseAds("house");
   platform::PhotoSaver photos(art, dataDir + "/photos", [&out](const std::string& path) { out.line("photo: " + path); });
+  // The window's renderer, which hears from the game which pictures come next.
+  platform::Renderer renderer(art);
+  renderer.allowStandIns(true);
   eng::Services view = services.view();
   view.photos = &photos;
+  view.hints = &renderer;
   MakeoverGame game(art, view, Settings{});
   services.houseAds.attach(game.scene());
   services.failingAds.attach(game.scene());
@@ -96,16 +105,17 @@ int main(int argc, char** argv) {
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
   cairo_t* cr = cairo_create(surface);
   std::vector<unsigned char> texture(static_cast<std::size_t>(cairo_image_surface_get_stride(surface)) * h);
-  platform::Renderer renderer(art);
-  renderer.allowStandIns(true);
   platform::DamageTracker damage;
 
   std::vector<double> times;
   std::vector<std::pair<std::string, double>> firstShows;
   std::string shown;
   std::size_t allocs = 0, uploadedPx = 0;
+  const char* slowEnv = std::getenv("MAKEOVER_SLOW_MS");
+  const double slowMs = slowEnv ? std::atof(slowEnv) : 0;
   driver.setFrameHook([&] {
     const std::size_t a0 = bench::allocations();
+    const std::uint64_t r0 = renderer.stats().picturesRasterised;
     const Clock::time_point t0 = Clock::now();
     platform::DamageRegion area = damage.update(game.scene());
     area.add(renderer.unsettled());
@@ -127,7 +137,15 @@ int main(int argc, char** argv) {
     const double t = ms(Clock::now() - t0);
     allocs += bench::allocations() - a0;
     times.push_back(t);
+    const double idleMs = 1000.0 / art.fps - t;
+    if (idleMs > 0) renderer.preparing(std::chrono::microseconds(static_cast<long>(idleMs * 1000)));
     const std::string now = where(game);
+    if (slowEnv && t > slowMs) {
+      const eng::Rect b = area.bounds();
+      std::fprintf(stderr, "frame %zu (%s): %.2f ms, drew %zu boxes within %.0f,%.0f %.0fx%.0f, %llu rasters\n",
+                   times.size(), now.c_str(), t, area.boxes().size(), b.x0, b.y0, b.width(), b.height(),
+                   static_cast<unsigned long long>(renderer.stats().picturesRasterised - r0));
+    }
     if (now != shown) {
       shown = now;
       const bool seen = std::any_of(firstShows.begin(), firstShows.end(), [&](const auto& f) { return f.first == now; });
@@ -156,11 +174,12 @@ int main(int argc, char** argv) {
   const double frames = double(std::max<std::size_t>(1, times.size()));
   std::printf("{\"frames\": %zu, \"p50_ms\": %.4f, \"p99_ms\": %.4f, \"max_ms\": %.4f, \"over16\": %d, "
               "\"over8\": %d, \"total_ms\": %.3f, \"allocs_per_frame\": %.2f, \"c_allocs_counted\": %s, "
-              "\"uploaded_share\": %.5f, \"rasterised\": %llu, \"peak_mib\": %.1f, \"first_shows\": [",
+              "\"uploaded_share\": %.5f, \"rasterised\": %llu, \"made_ahead\": %llu, \"peak_mib\": %.1f, \"first_shows\": [",
               times.size(), percentile(times, 0.5), percentile(times, 0.99), worst, over16, over8, total,
               double(allocs) / frames, bench::countsCAllocations() ? "true" : "false",
               double(uploadedPx) / frames / (double(w) * h),
-              static_cast<unsigned long long>(renderer.stats().picturesRasterised), ru.ru_maxrss / 1024.0);
+              static_cast<unsigned long long>(renderer.stats().picturesRasterised),
+              static_cast<unsigned long long>(renderer.stats().picturesMadeAhead), ru.ru_maxrss / 1024.0);
   for (std::size_t i = 0; i < firstShows.size(); ++i)
     std::printf("%s[\"%s\", %.4f]", i ? ", " : "", firstShows[i].first.c_str(), firstShows[i].second);
   std::printf("]}\n");

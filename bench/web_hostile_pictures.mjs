@@ -1,10 +1,10 @@
 // Hostile promotional pictures in the browser game: for each answer of the desktop's test server
 // (tests/soak/promo_server.py) to the page's request on stage 16, the CPU time the tab's renderer
 // spent from the request to the page's answer to the game (chromium's own count, SystemInfo),
-// the tab's peak resident memory, whether a picture was shown, and how long the tab takes to go
-// away when it is closed, or navigated elsewhere, 300 ms into the transfer. Each answer gets a
-// browser of its own, so the memory peak is that answer's. Prints one JSON object; bench/run
-// --web prints it as rows.
+// how long that answer took, the tab's peak resident memory, whether a picture was shown, and
+// how long the tab takes to go away when it is closed, or navigated elsewhere, 30 ms into the
+// transfer. Each answer gets a browser of its own, so the memory peak is that answer's. Prints
+// one JSON object; bench/run --web prints it as rows.
 //
 //   node bench/web_hostile_pictures.mjs URL
 //
@@ -24,7 +24,7 @@ const { chromium } = require('playwright-core');
 const BASE_URL = process.argv[2] || process.env.BASE_URL;
 const ANSWERS = (process.env.WEB_ANSWERS ||
   '/scan-bomb.jpg,/4096.png,/huge.png,/huge.jpg,/trickle.png,/two-gigabytes.png,/endless.png,/length-too-long.png,' +
-  '/length-too-short.png,/garbage.png,/chunk-beyond-file.png,/picture.svg,/redirect-loop,/never.png,/good.png').split(',');
+  '/length-too-short.png,/garbage.png,/chunk-beyond-file.png,/picture.svg,/redirect-loop,/never.png,/good.png,/2048.png').split(',');
 const TABLET = { viewport: { width: 1280, height: 800 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true };
 const TO_THE_REQUEST = ['frames 302', 'tap playBtn', 'show . 15', 'tap flori3', 'tap next1', 'wait 6000',
                         'tap Main.house_interstitial.close_btn'];
@@ -86,8 +86,12 @@ async function measure(answer, server) {
     try {
       const { page, release } = await tabAtTheRequest(browser, url);
       const before = await renderer(cdp);
+      const t0 = performance.now();
       release();
       while ((await answered(page)) === 0) await new Promise(done => setTimeout(done, 50));
+      // The page's own loop goes on meanwhile (a frame each display frame, the game's clock held):
+      // a long answer costs that much CPU besides.
+      result['answered after_ms'] = performance.now() - t0;
       await page.evaluate(() => window.makeover.paint());
       const after = await renderer(cdp);
       result['page CPU_ms'] = (after.cpu - before.cpu) * 1000;
@@ -105,7 +109,7 @@ async function measure(answer, server) {
                                  ['navigated away', page => page.goto('about:blank', { waitUntil: 'load' })]]) {
       const { context, page, release } = await tabAtTheRequest(browser, url);
       release();
-      await new Promise(done => setTimeout(done, 300));
+      await new Promise(done => setTimeout(done, 30));
       if ((await answered(page)) === 0) owed++;
       const t0 = performance.now();
       await leave(page);

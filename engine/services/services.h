@@ -6,6 +6,7 @@
 #include "browser.h"
 #include "dev_log.h"
 #include "photos.h"
+#include "picture_hints.h"
 #include "remote_picture.h"
 #include "sound.h"
 #include "store.h"
@@ -25,6 +26,8 @@ struct Services {
   PhotoService* photos = nullptr;
   // The game's own album of photos; none where the platform has no place for it.
   AlbumService* album = nullptr;
+  // Where the platform would like to hear which pictures are shown next; none where it would not.
+  PictureHints* hints = nullptr;
 };
 
 }  // namespace eng

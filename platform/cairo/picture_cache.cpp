@@ -1,7 +1,5 @@
 #include "picture_cache.h"
 
-#include <librsvg/rsvg.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -11,21 +9,17 @@ namespace platform {
 
 namespace {
 
-constexpr double kSteps = 64;                          // scales are told apart in 1/64 steps
-constexpr int kMaxSidePx = 8192;                       // a larger raster is drawn resampled
-constexpr std::size_t kBudget = 40u * 1024u * 1024u;   // bytes of rasters kept between frames
-constexpr unsigned kThreads = 4;                       // that rasterise the pictures of a frame
-constexpr long kStandInReach = 2;                      // a stand-in is at most this much larger
+constexpr double kSteps = 64;                             // scales are told apart in 1/64 steps
+constexpr std::size_t kBudget = 40u * 1024u * 1024u;      // bytes of rasters kept between frames
+constexpr std::size_t kAheadBudget = 8u * 1024u * 1024u; // of those, made ahead and not drawn yet
+constexpr unsigned kThreads = 4;       // that rasterise the pictures of a frame
+constexpr std::uint64_t kRecent = 60;  // frames a raster drawn lately is not let go for one made ahead
+constexpr long kStandInReach = 2;      // a stand-in is at most this much larger
 
 // A scale a little above `scale` (the next step of half an octave), for a picture that grows.
 double roundedUp(double scale) { return std::exp2(std::ceil(std::log2(scale) * 2 - 1e-9) / 2); }
 
 }  // namespace
-
-PictureCache::~PictureCache() {
-  for (auto& [pic, e] : entries_)
-    if (e.handle) g_object_unref(e.handle);
-}
 
 PictureCache::Scaled* PictureCache::find(Entry& e, long key) {
   for (Scaled& s : e.scales)
@@ -59,27 +53,31 @@ const Raster* PictureCache::get(const eng::PictureAsset& pic, const eng::Matrix&
   note(e, key, frame);
   const bool moving = standIns_ && !e.before.empty() &&
                       std::find(e.before.begin(), e.before.end(), key) == e.before.end();
-  if (Scaled* s = find(e, key)) {
+  // A raster of another scale than asked for is a stand-in: the part it covers is drawn again.
+  auto use = [&](Scaled* s, bool standIn) -> const Raster* {
     s->lastUsed = frame;
-    return s->surface ? &s->raster : nullptr;
-  }
+    s->ahead = false;
+    if (!s->surface) return nullptr;
+    if (standIn) standInNow_ = standInNow_.united(device.apply(pic.viewBox));
+    return &s->raster;
+  };
+  if (Scaled* s = find(e, key)) return use(s, false);
   double makeAt = scale;
   long makeKey = key;
   if (moving) {
     // A tween: a larger raster will do for now; else one a little larger than asked for, which
     // serves the next steps of a picture that grows.
-    if (Scaled* s = largerStandIn(e, key)) {
-      s->lastUsed = frame;
-      standInNow_ = standInNow_.united(device.apply(pic.viewBox));
-      return &s->raster;
-    }
+    if (Scaled* s = largerStandIn(e, key)) return use(s, true);
     makeAt = roundedUp(scale);
     makeKey = std::lround(makeAt * kSteps);
-    if (Scaled* s = find(e, makeKey)) {
-      s->lastUsed = frame;
-      if (s->surface) standInNow_ = standInNow_.united(device.apply(pic.viewBox));
-      return s->surface ? &s->raster : nullptr;
-    }
+    if (Scaled* s = find(e, makeKey)) return use(s, true);
+  }
+  // A worker may be making it ahead: then it is not made twice.
+  if (ahead_.holds(&pic, makeKey)) {
+    ahead_.claim(&pic, makeKey);
+    takeAhead(frame);
+    if (e.broken) return nullptr;
+    if (Scaled* s = find(e, makeKey)) return use(s, makeKey != key);
   }
   if (collecting_) {
     const bool noted = std::any_of(wanted_.begin(), wanted_.end(),
@@ -87,16 +85,26 @@ const Raster* PictureCache::get(const eng::PictureAsset& pic, const eng::Matrix&
     if (!noted) wanted_.push_back({&pic, &e, makeAt, makeKey});
     return nullptr;
   }
+  if (!make(pic, e, makeAt, makeKey, frame)) return nullptr;
+  return use(find(e, makeKey), makeKey != key);
+}
+
+bool PictureCache::make(const eng::PictureAsset& pic, Entry& e, double scale, long key, std::uint64_t frame) {
+  PictureRaster r;
+  const Rasterised result = rasterisePicture(pic, scale, r);
+  if (result == Rasterised::Unreadable) {
+    e.broken = true;  // the loader decoded it, so this does not happen with a checked pack
+    return false;
+  }
+  if (result == Rasterised::Made) ++rasterised_;
   Scaled s;
-  s.key = makeKey;
+  s.key = key;
   s.lastUsed = frame;
-  const bool ok = rasterise(pic, e, makeAt, s);
-  if (ok) ++rasterised_;
-  if (!ok && e.broken) return nullptr;
-  keep(e, std::move(s));
-  const Scaled* made = find(e, makeKey);
-  if (made->surface && makeKey != key) standInNow_ = standInNow_.united(device.apply(pic.viewBox));
-  return made->surface ? &made->raster : nullptr;
+  s.bytes = r.bytes;
+  s.raster = r.raster;
+  s.surface = std::move(r.surface);
+  keep(e, std::move(s));  // also when there is nothing to draw: it is not tried again
+  return true;
 }
 
 void PictureCache::keep(Entry& e, Scaled s) {
@@ -104,87 +112,104 @@ void PictureCache::keep(Entry& e, Scaled s) {
   e.scales.push_back(std::move(s));
 }
 
+void PictureCache::drop(Entry& e, long key) {
+  auto it = std::find_if(e.scales.begin(), e.scales.end(), [&](const Scaled& s) { return s.key == key; });
+  bytes_ -= it->bytes;
+  e.scales.erase(it);
+}
+
 void PictureCache::makeCollected() {
-  // One job per picture (its handle is used by one thread at a time), all its scales in it.
-  std::vector<std::vector<std::size_t>> jobs;
-  std::unordered_map<const Entry*, std::size_t> jobOf;
-  for (std::size_t i = 0; i < wanted_.size(); ++i) {
-    auto [it, fresh] = jobOf.try_emplace(wanted_[i].entry, jobs.size());
-    if (fresh) jobs.emplace_back();
-    jobs[it->second].push_back(i);
-  }
-  std::vector<Scaled> made(wanted_.size());
-  std::vector<char> ok(wanted_.size(), 0);
+  std::vector<PictureRaster> made(wanted_.size());
+  std::vector<Rasterised> result(wanted_.size(), Rasterised::Nothing);
   std::atomic<std::size_t> next{0};
   auto work = [&] {
-    for (std::size_t j; (j = next.fetch_add(1)) < jobs.size();)
-      for (std::size_t i : jobs[j]) ok[i] = rasterise(*wanted_[i].pic, *wanted_[i].entry, wanted_[i].scale, made[i]);
+    for (std::size_t i; (i = next.fetch_add(1)) < wanted_.size();)
+      result[i] = rasterisePicture(*wanted_[i].pic, wanted_[i].scale, made[i]);
   };
   const unsigned threads = std::min<unsigned>({kThreads, std::max(1u, std::thread::hardware_concurrency()),
-                                               static_cast<unsigned>(jobs.size())});
+                                               static_cast<unsigned>(wanted_.size())});
   std::vector<std::thread> pool;
   for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
   work();
   for (std::thread& t : pool) t.join();
   for (std::size_t i = 0; i < wanted_.size(); ++i) {
     Entry& e = *wanted_[i].entry;
-    if (ok[i]) ++rasterised_;
-    if (!ok[i] && e.broken) continue;
-    made[i].key = wanted_[i].key;
-    keep(e, std::move(made[i]));
+    if (result[i] == Rasterised::Unreadable) e.broken = true;
+    if (e.broken) continue;
+    if (result[i] == Rasterised::Made) ++rasterised_;
+    Scaled s;
+    s.key = wanted_[i].key;
+    s.lastUsed = e.frame;
+    s.bytes = made[i].bytes;
+    s.raster = made[i].raster;
+    s.surface = std::move(made[i].surface);
+    keep(e, std::move(s));
   }
   wanted_.clear();
 }
 
-bool PictureCache::rasterise(const eng::PictureAsset& pic, Entry& e, double scale, Scaled& out) {
-  if (!e.handle) {
-    GError* err = nullptr;
-    e.handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(pic.svg.data()),
-                                         pic.svg.size(), &err);
-    if (err) g_error_free(err);
-    if (!e.handle) {
-      e.broken = true;  // the loader decoded it, so this does not happen with a checked pack
-      return false;
+void PictureCache::prepare(const std::vector<std::pair<const eng::PictureAsset*, double>>& soon,
+                           std::uint64_t frame) {
+  takeAhead(frame);
+  std::set<std::pair<const eng::PictureAsset*, long>> wanted;
+  std::vector<RasterAhead::Job> jobs;
+  std::size_t bytes = 0;
+  for (const auto& [pic, scale] : soon) {
+    if (!pic || !(scale > 1e-4) || pic->viewBox.empty()) continue;
+    const long key = std::lround(scale * kSteps);
+    if (!wanted.insert({pic, key}).second) continue;
+    Entry& e = entries_[pic];
+    if (e.broken) continue;
+    const Scaled* s = find(e, key);
+    if (s && !s->ahead) continue;  // drawn already: no work and no part of the budget
+    const std::size_t size = s ? s->bytes : rasterBytes(*pic, scale);
+    if (bytes + size > kAheadBudget) {
+      wanted.erase({pic, key});
+      break;
     }
+    bytes += size;
+    if (!s) jobs.push_back({pic, scale, key});
   }
-  const eng::Rect& vb = pic.viewBox;
-  const double side = std::max(vb.width(), vb.height()) * scale;
-  if (side > kMaxSidePx) scale *= kMaxSidePx / side;
-  const int x0 = static_cast<int>(std::floor(vb.x0 * scale));
-  const int y0 = static_cast<int>(std::floor(vb.y0 * scale));
-  const int w = static_cast<int>(std::ceil(vb.x1 * scale)) - x0;
-  const int h = static_cast<int>(std::ceil(vb.y1 * scale)) - y0;
-  if (w <= 0 || h <= 0) return false;
-  SurfacePtr surf = keptSurface(w, h);
-  if (cairo_surface_status(surf.get()) != CAIRO_STATUS_SUCCESS) return false;
-  cairo_t* cr = cairo_create(surf.get());
-  cairo_translate(cr, -x0, -y0);
-  cairo_scale(cr, scale, scale);
-  // The SVG's user coordinates are the picture's own: a viewport of the view box's size and place.
-  const RsvgRectangle viewport{vb.x0, vb.y0, vb.width(), vb.height()};
-  GError* err = nullptr;
-  const gboolean ok = rsvg_handle_render_document(e.handle, cr, &viewport, &err);
-  if (err) g_error_free(err);
-  cairo_destroy(cr);
-  if (!ok) return false;
-  cairo_surface_flush(surf.get());
-  out.raster.surface = surf.get();
-  out.raster.space = eng::Matrix{scale, 0, 0, scale, double(-x0), double(-y0)};
-  out.raster.width = w;
-  out.raster.height = h;
-  out.bytes = static_cast<std::size_t>(cairo_image_surface_get_stride(surf.get())) * h;
-  out.surface = std::move(surf);
-  // A parsed picture holds much memory, and is parsed again in a moment when needed.
-  g_object_unref(e.handle);
-  e.handle = nullptr;
-  return true;
+  // What was made ahead for an earlier word and is not named now is not expected any more.
+  for (auto& [pic, e] : entries_)
+    for (std::size_t i = e.scales.size(); i-- > 0;)
+      if (e.scales[i].ahead && !wanted.count({pic, e.scales[i].key})) drop(e, e.scales[i].key);
+  aheadWanted_ = std::move(wanted);
+  ahead_.replace(std::move(jobs));
 }
 
-void PictureCache::endFrame(std::uint64_t frame) {
-  standInArea_ = standInNow_;
-  standInNow_ = {};
-  if (bytes_ <= kBudget) return;
+void PictureCache::takeAhead(std::uint64_t frame) {
+  for (RasterAhead::Made& m : ahead_.take()) {
+    Entry& e = entries_[m.job.pic];
+    if (m.result == Rasterised::Unreadable) e.broken = true;
+    if (m.result != Rasterised::Made || e.broken || find(e, m.job.key)) continue;
+    ++rasterised_;
+    ++madeAhead_;
+    // Not wanted any more, or no room without letting go of what was drawn lately: not kept.
+    if (!aheadWanted_.count({m.job.pic, m.job.key}) || !makeRoom(m.raster.bytes, frame > kRecent ? frame - kRecent : 0))
+      continue;
+    Scaled s;
+    s.key = m.job.key;
+    s.lastUsed = frame;
+    s.ahead = true;
+    s.bytes = m.raster.bytes;
+    s.raster = m.raster.raster;
+    s.surface = std::move(m.raster.surface);
+    keep(e, std::move(s));
+  }
+}
+
+std::size_t PictureCache::heldAhead() const {
+  std::size_t n = 0;
+  for (const auto& [pic, e] : entries_)
+    for (const Scaled& s : e.scales) n += s.ahead;
+  return n;
+}
+
+bool PictureCache::makeRoom(std::size_t bytes, std::uint64_t before) {
+  if (bytes_ + bytes <= kBudget) return true;
   struct Victim {
+    bool ahead;
     std::uint64_t lastUsed;
     Entry* entry;
     long key;
@@ -192,15 +217,22 @@ void PictureCache::endFrame(std::uint64_t frame) {
   std::vector<Victim> old;
   for (auto& [pic, e] : entries_)
     for (const Scaled& s : e.scales)
-      if (s.lastUsed < frame) old.push_back({s.lastUsed, &e, s.key});
-  std::sort(old.begin(), old.end(), [](const Victim& a, const Victim& b) { return a.lastUsed < b.lastUsed; });
+      if (s.lastUsed < before) old.push_back({s.ahead, s.lastUsed, &e, s.key});
+  // What was made ahead goes last: it has its own, smaller budget, and is about to be shown.
+  std::sort(old.begin(), old.end(), [](const Victim& a, const Victim& b) {
+    return a.ahead != b.ahead ? b.ahead : a.lastUsed < b.lastUsed;
+  });
   for (const Victim& v : old) {
-    if (bytes_ <= kBudget) break;
-    auto it = std::find_if(v.entry->scales.begin(), v.entry->scales.end(),
-                           [&](const Scaled& s) { return s.key == v.key; });
-    bytes_ -= it->bytes;
-    v.entry->scales.erase(it);
+    if (bytes_ + bytes <= kBudget) break;
+    drop(*v.entry, v.key);
   }
+  return bytes_ + bytes <= kBudget;
+}
+
+void PictureCache::endFrame(std::uint64_t frame) {
+  standInArea_ = standInNow_;
+  standInNow_ = {};
+  makeRoom(0, frame);
 }
 
 }  // namespace platform

@@ -1,24 +1,26 @@
 // SVG pictures parsed once and rasterised once per scale they are drawn at, within a budget.
 // Pictures a frame needs for the first time are rasterised together, on several threads. A
 // window may let a picture whose scale changes from frame to frame (a tween) be drawn from a
-// larger raster of it, resampled, instead of a new raster at every step.
+// larger raster of it, resampled, instead of a new raster at every step. Pictures the game says
+// will be shown soon are rasterised ahead, on worker threads, within a budget of their own.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/art_pack.h"
 #include "raster.h"
-
-typedef struct _RsvgHandle RsvgHandle;
+#include "raster_ahead.h"
 
 namespace platform {
 
 class PictureCache : public RasterCacheBase {
  public:
-  ~PictureCache();
 
   // The raster of `pic` for drawing through `device` (its coordinates -> device pixels); null if
   // there is nothing to draw. While collecting, a raster not made yet is only noted (null) and
@@ -33,7 +35,19 @@ class PictureCache : public RasterCacheBase {
   // Device pixels the last frame drew from a stand-in raster: the next frame draws them again.
   const eng::Rect& standInArea() const { return standInArea_; }
 
+  // Pictures to have ready, each at a scale (device pixels per unit), the nearest first: as many
+  // as the budget for rasters made ahead holds are made on the workers. Rasters made ahead for
+  // an earlier call and not drawn since are let go unless this one names them too.
+  void prepare(const std::vector<std::pair<const eng::PictureAsset*, double>>& soon, std::uint64_t frame);
+  // Takes in the rasters the workers have finished.
+  void takeAhead(std::uint64_t frame);
+  // Waits until the workers have nothing left to do, or at most `limit`; whether they have not.
+  bool waitAhead(std::chrono::steady_clock::duration limit) { return ahead_.waitIdle(limit); }
+
   std::uint64_t rasterised() const { return rasterised_; }
+  std::uint64_t madeAhead() const { return madeAhead_; }
+  // Rasters made ahead that are held and have not been drawn yet.
+  std::size_t heldAhead() const;
 
  private:
   struct Scaled {
@@ -42,9 +56,9 @@ class PictureCache : public RasterCacheBase {
     Raster raster;
     std::size_t bytes = 0;
     std::uint64_t lastUsed = 0;
+    bool ahead = false;  // made ahead and not drawn yet
   };
   struct Entry {
-    RsvgHandle* handle = nullptr;  // only while rasterising
     bool broken = false;
     std::vector<Scaled> scales;
     // The scales asked for in the frame before and in this one: a scale asked for in the frame
@@ -62,15 +76,22 @@ class PictureCache : public RasterCacheBase {
   static Scaled* find(Entry& e, long key);
   static Scaled* largerStandIn(Entry& e, long key);
   static void note(Entry& e, long key, std::uint64_t frame);
-  static bool rasterise(const eng::PictureAsset& pic, Entry& e, double scale, Scaled& out);
+  // Makes `pic` at `scale` now; false if the picture cannot be read at all.
+  bool make(const eng::PictureAsset& pic, Entry& e, double scale, long key, std::uint64_t frame);
   void keep(Entry& e, Scaled s);
+  void drop(Entry& e, long key);
+  // Lets go of rasters not used since `before` (the oldest first) until `bytes` more fit in the
+  // budget; whether they fit.
+  bool makeRoom(std::size_t bytes, std::uint64_t before);
 
   std::unordered_map<const eng::PictureAsset*, Entry> entries_;
   std::vector<Wanted> wanted_;
   eng::Rect standInNow_, standInArea_;
   std::size_t bytes_ = 0;
-  std::uint64_t rasterised_ = 0;
+  std::uint64_t rasterised_ = 0, madeAhead_ = 0;
   bool collecting_ = false;
+  std::set<std::pair<const eng::PictureAsset*, long>> aheadWanted_;  // the last prepare's
+  RasterAhead ahead_;  // last: its workers stop before the rest goes
 };
 
 }  // namespace platform

@@ -28,6 +28,10 @@ struct Renderer::Impl {
   double scale = 1;
   eng::Rect limit;     // the stage in device pixels, with a margin
   bool inMask = false; // masks inside a mask's shape are ignored (and cannot loop)
+  std::vector<eng::SoonShown> soon;  // the last word of pictures shown soon
+  double soonScale = 0;              // the scale they are being made at; 0: not yet
+
+  void prepareSoon();
 
   void drawClip(cairo_t* cr, const eng::Clip& c, double alphaIn);
   void drawBody(cairo_t* cr, const eng::Clip& c, double alpha);
@@ -173,6 +177,14 @@ PatternPtr Renderer::Impl::maskPattern(cairo_t* cr, const eng::Clip& mask, doubl
   return PatternPtr(cairo_pop_group(cr));
 }
 
+void Renderer::Impl::prepareSoon() {
+  std::vector<std::pair<const eng::PictureAsset*, double>> scaled;
+  scaled.reserve(soon.size());
+  for (const eng::SoonShown& s : soon) scaled.push_back({s.picture, axisScale(stage * s.place)});
+  soonScale = scale;
+  pictures.prepare(scaled, frame);
+}
+
 Renderer::Renderer(const eng::ArtPack& art) : impl_(new Impl(art)) {}
 
 Renderer::~Renderer() { delete impl_; }
@@ -196,6 +208,7 @@ void Renderer::render(cairo_t* cr, const eng::Scene& scene, double scale, const 
   cairo_restore(cr);
   const eng::Rect onDevice = im.stage.apply(eng::Rect{0, 0, scene.art().width, scene.art().height});
   im.limit = {onDevice.x0 - 8, onDevice.y0 - 8, onDevice.x1 + 8, onDevice.y1 + 8};
+  im.pictures.takeAhead(im.frame);  // what the workers have made ahead
   // The pictures this frame shows for the first time are made together on several threads,
   // then the frame is drawn again with them.
   im.pictures.collect(true);
@@ -209,6 +222,8 @@ void Renderer::render(cairo_t* cr, const eng::Scene& scene, double scale, const 
     std::fprintf(stderr, "renderer: cairo stopped drawing: %s\n", cairo_status_to_string(cairo_status(cr)));
   im.pictures.endFrame(im.frame);
   im.strokes.endFrame(im.frame);
+  // At a new scale (or the first), what is shown soon is made again for it, after the frame's own.
+  if (!im.soon.empty() && scale != im.soonScale) im.prepareSoon();
 }
 
 void Renderer::Impl::drawStage(cairo_t* cr, const eng::Scene& scene, const DamageRegion& area) {
@@ -272,8 +287,22 @@ eng::Rect Renderer::unsettled() const {
 
 bool Renderer::settled() const { return impl_->pictures.standInArea().empty() && !impl_->strokes.redrawing(); }
 
+void Renderer::soonShown(std::vector<eng::SoonShown> pictures) {
+  impl_->soon = std::move(pictures);
+  if (impl_->frame > 0) impl_->prepareSoon();  // else at the first frame's scale
+}
+
+bool Renderer::preparing(std::chrono::steady_clock::duration limit) { return !impl_->pictures.waitAhead(limit); }
+
+void Renderer::finishPreparing() {
+  impl_->pictures.waitAhead(std::chrono::hours(1));
+  impl_->pictures.takeAhead(impl_->frame);
+}
+
 Renderer::Stats Renderer::stats() const {
-  return {impl_->pictures.rasterised(), impl_->strokes.segmentsDrawn(), impl_->strokes.segmentsDrawnAside()};
+  const PictureCache& p = impl_->pictures;
+  return {p.rasterised(), p.madeAhead(), p.heldAhead(), impl_->strokes.segmentsDrawn(),
+          impl_->strokes.segmentsDrawnAside()};
 }
 
 }  // namespace platform

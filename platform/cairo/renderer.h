@@ -4,19 +4,22 @@
 
 #include <cairo.h>
 
+#include <chrono>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/art_pack.h"
 #include "engine/scene.h"
+#include "engine/services/picture_hints.h"
 #include "platform/common/damage.h"
 
 namespace platform {
 
-class Renderer {
+class Renderer final : public eng::PictureHints {
  public:
   explicit Renderer(const eng::ArtPack& art);
-  ~Renderer();
+  ~Renderer() override;
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
@@ -50,11 +53,24 @@ class Renderer {
   bool screenshot(const eng::Scene& scene, const std::string& path, double scale);
   bool screenshot(const eng::Scene& scene, const std::string& path, double scale, const eng::Rect& area);
 
-  // Work done so far, for tests and measurements: SVG rasterisations, stroke segments drawn by
-  // the frames, and stroke segments drawn on other threads into the exact rasters that replace
+  // Pictures shown soon are rasterised ahead on worker threads, at the scale of the last frame
+  // drawn (or of the first, when none was yet), so the frame that shows them finds them made.
+  // What is drawn stays the same: a frame that needs a picture not made yet makes it itself.
+  void soonShown(std::vector<eng::SoonShown> pictures) override;
+  // Waits until the pictures shown soon are made, or at most `limit` (the time a window has
+  // before its next frame); whether some are still being made.
+  bool preparing(std::chrono::steady_clock::duration limit);
+  // Waits until they are all made and takes them in.
+  void finishPreparing();
+
+  // Work done so far, for tests and measurements: SVG rasterisations (also those made ahead),
+  // those made ahead, those made ahead held and not drawn yet, stroke segments drawn by the
+  // frames, and stroke segments drawn on other threads into the exact rasters that replace
   // stand-ins (whether a frame takes such a raster at once or later is up to the threads).
   struct Stats {
     std::uint64_t picturesRasterised = 0;
+    std::uint64_t picturesMadeAhead = 0;
+    std::size_t madeAheadHeld = 0;
     std::uint64_t segmentsDrawn = 0;
     std::uint64_t segmentsDrawnAside = 0;
   };

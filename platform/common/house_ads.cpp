@@ -1,5 +1,7 @@
 #include "house_ads.h"
 
+#include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace platform {
@@ -108,7 +110,24 @@ void HouseAds::rewardedShow() {
   close.hide();
   close.listen(EventType::Click, HANDLER(onRewardedClose));
   close.setHandCursor(true);
+  videoStartedAt_ = scene_->now();
   countdown(kVideoSeconds);
+  showProgress();
+}
+
+// The bar of the video's player follows the time the video has played, frame by frame, until
+// it is full.
+void HouseAds::showProgress() {
+  eng::Clip* progress = overlay_ ? overlay_->find("progress") : nullptr;
+  if (!progress) return;
+  const double played = std::clamp((scene_->now() - videoStartedAt_) / (kVideoSeconds * 1000.0), 0.0, 1.0);
+  const int last = progress->totalFrames();
+  progress->showFrame(1 + static_cast<int>(std::lround(played * (last - 1))));
+  if (played >= 1) return;
+  eng::Clip* shown = overlay_;
+  scene_->setTimeout(scene_->frameInterval(), [this, shown] {
+    if (overlay_ == shown) showProgress();
+  });
 }
 
 void HouseAds::countdown(int secondsLeft) {

@@ -58,6 +58,7 @@ class HouseAds : public eng::AdClient {
   void removeOverlay();
   void later(double ms, eng::EventType event);
   void countdown(int secondsLeft);
+  void showProgress();
   void onInterstitialClose();
   void onRewardedClose();
   void onBannerTap();
@@ -72,6 +73,7 @@ class HouseAds : public eng::AdClient {
   std::size_t postersShown_ = 0;
   std::string Links::*posterLink_ = &Links::interstitial;  // that of the poster on the screen
   bool rewardedLoaded_ = false;
+  double videoStartedAt_ = 0;  // on the scene's clock
 };
 
 // Adverts for players and tests: `none` (not supported) and `fail` (every request fails).

@@ -40,8 +40,10 @@ void* countedCalloc(std::size_t count, std::size_t size) {
 }
 void* countedRealloc(void* p, std::size_t n) { return allowed(n) ? sdlRealloc(p, n) : nullptr; }
 
+}  // namespace
+
 // Installed once and never taken away, so every block is freed by the allocator that made it.
-void countAllocations() {
+void countSoundAllocations() {
   static std::once_flag once;
   std::call_once(once, [] {
     SDL_GetMemoryFunctions(&sdlMalloc, &sdlCalloc, &sdlRealloc, &sdlFree);
@@ -49,10 +51,8 @@ void countAllocations() {
   });
 }
 
-}  // namespace
-
 Mix_Chunk* loadBoundedSound(const std::string& path, std::string& error, std::size_t limit) {
-  countAllocations();
+  countSoundAllocations();
   Budget b{limit};
   budget = &b;
   Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());

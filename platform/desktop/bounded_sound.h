@@ -15,6 +15,11 @@ namespace platform {
 // takes 11 MB.
 inline constexpr std::size_t kMaxSoundDecodeBytes = std::size_t{128} << 20;
 
+// Puts SDL's allocations through the counter that bounds a load (installed once, and by
+// loadBoundedSound if not yet). Called before SDL starts the audio thread, it never changes
+// SDL's allocator under a running thread.
+void countSoundAllocations();
+
 // The sound at `path` decoded by SDL2_mixer (which must be open), or nullptr with `error`
 // saying why, "decodes to more than 128 MB" for one beyond `limit`.
 Mix_Chunk* loadBoundedSound(const std::string& path, std::string& error, std::size_t limit = kMaxSoundDecodeBytes);

@@ -76,6 +76,7 @@ int runDesktop(const eng::ArtPack& art, const LaunchOptions& opt) {
   eng::Services view = services.view();
   view.photos = &photos;
   view.album = &album;
+  view.hints = &window.pictureHints();
   MakeoverGame game(art, view, opt.settings);
   attachAdClient(*services.ads, game);
   game.start();

@@ -101,6 +101,8 @@ void GameWindow::showHandCursor(bool hand) {
 
 bool GameWindow::minimized() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0; }
 
+eng::PictureHints& GameWindow::pictureHints() { return *stage_; }
+
 void GameWindow::forgetTexture() {
   if (texture_) SDL_DestroyTexture(texture_);
   texture_ = nullptr;

@@ -12,6 +12,7 @@
 #include "engine/art_pack.h"
 #include "engine/scene.h"
 #include "letterbox.h"
+#include "engine/services/picture_hints.h"
 #include "platform/common/damage.h"
 
 namespace platform {
@@ -41,6 +42,8 @@ class GameWindow {
   void showAgain();
   // The texture is gone after the graphics device was reset.
   void forgetTexture();
+  // Where the game says which pictures it shows next: the window's renderer makes them ahead.
+  eng::PictureHints& pictureHints();
 
  private:
   Letterbox layout() const;

@@ -13,6 +13,7 @@ namespace platform {
 static constexpr int kChannels = 16;
 
 MixerSound::MixerSound(std::map<std::string, std::string> files) : files_(std::move(files)) {
+  countSoundAllocations();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     std::cerr << "makeover: no sound: " << SDL_GetError() << "\n";
     return;

@@ -16,6 +16,7 @@ std::vector<std::string> undecodableSounds(const std::map<std::string, std::stri
                                   {SDL_HINT_WAVE_TRUNCATION, "verystrict"},
                                   {SDL_HINT_WAVE_FACT_CHUNK, "strict"}};
   for (const auto& h : hints) SDL_SetHintWithPriority(h[0], h[1], SDL_HINT_OVERRIDE);
+  countSoundAllocations();
   const bool open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 2048) == 0;
   if (!open) faults.push_back(std::string("the sounds cannot be checked: ") + SDL_GetError());
   for (const auto& [name, path] : open ? files : std::map<std::string, std::string>{}) {

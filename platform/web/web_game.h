@@ -99,6 +99,8 @@ class WebGame {
   platform::PointerArbiter contacts_;
   std::unique_ptr<WebPhotos> photos_;
   std::unique_ptr<WebAlbum> album_;
+  // The page's canvas draws the pictures itself; this build does not make them ahead.
+  eng::IgnoredPictureHints hints_;
   std::unique_ptr<Game> game_;
   std::unique_ptr<headless::Driver> driver_;
   std::unique_ptr<StageRenderer> renderer_;

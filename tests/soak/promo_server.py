@@ -55,6 +55,8 @@ ANSWERS = {
     "/scan-bomb.jpg": ("image/jpeg", scan_bomb(120000)),
     # Twice the side the game takes, all of it there: refused from the header, never decoded.
     "/4096.png": ("image/png", png(4096, 4096, rows=b"\0" * (4096 * 4 + 1) * 4096)),
+    # The largest picture the game takes, 16 MB of pixels: the most decoding a picture may cost.
+    "/2048.png": ("image/png", png(2048, 2048)),
     "/garbage.png": ("image/png", GARBAGE),
     "/chunk-beyond-file.png": ("image/png", CHUNK_BEYOND_FILE),
 }

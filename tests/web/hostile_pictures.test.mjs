@@ -116,12 +116,15 @@ describe('hostile promotional pictures in the browser', { concurrency: 4 }, () =
     });
   }
 
-  test('the good picture shows, only inside its slot', async () => {
-    const { banner, changed } = await meet('/good.png');
-    assert.ok(banner, 'the banner is shown');
-    assert.ok(changed, 'the stage shows it');
-    const px = 800 / 1280;  // one device pixel of slack, in stage units at the smallest scale
-    assert.ok(changed.x0 >= SLOT.x0 - px && changed.y0 >= SLOT.y0 - px && changed.x1 <= SLOT.x1 + px &&
-              changed.y1 <= SLOT.y1 + px, `changed ${JSON.stringify(changed)} inside the slot`);
-  });
+  // A small picture, and the largest the game takes.
+  for (const answer of ['/good.png', '/2048.png']) {
+    test(answer + ' shows, only inside its slot', async () => {
+      const { banner, changed } = await meet(answer);
+      assert.ok(banner, 'the banner is shown');
+      assert.ok(changed, 'the stage shows it');
+      const px = 800 / 1280;  // one device pixel of slack, in stage units at the smallest scale
+      assert.ok(changed.x0 >= SLOT.x0 - px && changed.y0 >= SLOT.y0 - px && changed.x1 <= SLOT.x1 + px &&
+                changed.y1 <= SLOT.y1 + px, `changed ${JSON.stringify(changed)} inside the slot`);
+    });
+  }
 });

@@ -337,6 +337,33 @@ def reward_badge(pack):
     return pack.symbol(pid, 1, [layer("look", span(1, picture=pic))])
 
 
+PROGRESS_STEPS = 200   # the progress bar's frames after its first: from empty to full
+
+
+def video_progress(pack, bar):
+    """The video's progress bar over the track drawn at `bar` (x, y, w, h): frame 1 empty,
+    frame PROGRESS_STEPS + 1 full. The yellow filling (a round cap and a body that stretches to
+    the right) ends under the white knob, which covers its square end."""
+    bx, by, bw, bh = bar
+    r = bh / 2
+    cap = pack.picture("house_video_fill_cap", (0, 0, bh, bh),
+                       f'<rect width="{bh}" height="{bh}" rx="{r}" fill="{YELLOW}"/>')
+    body = pack.picture("house_video_fill", (0, 0, bw - r, bh),
+                        f'<rect width="{bw - r}" height="{bh}" fill="{YELLOW}"/>')
+    knob = pack.picture("house_video_knob", (-13, -13, 26, 26),
+                        f'<circle r="11" fill="{WHITE}" {ink(2.5)}/>')
+    last = PROGRESS_STEPS + 1
+    # the body starts a few units long, its end under the knob at the start of the track
+    start = 0.01
+    return pack.symbol("house_video_progress", last, [
+        layer("cap", span((1, last), picture=cap, x=bx, y=by)),
+        layer("fill", span((1, last), picture=body, name="progress_fill", x=bx + r, y=by,
+                           scaleX=start, keys=[{"frame": last, "scaleX": 1}])),
+        layer("knob", span((1, last), picture=knob, name="progress_knob", x=bx, y=by + r,
+                           keys=[{"frame": last, "x": bx + bw}])),
+    ], stops=[1])
+
+
 def draw_rewarded(pack, close):
     pid = "house_video"
     star_at = (400, 196)
@@ -380,12 +407,10 @@ def draw_rewarded(pack, close):
           f'<path d="{folds}" fill="none" stroke="#C2306F" stroke-width="3" opacity="0.6"/></g>'
         + scallops +
         f'<rect x="0" y="-4" width="{W}" height="22" fill="#E0458C" {ink(3)}/>'
-        # the player's strip: a progress bar along the bottom, filling up
+        # the player's strip: the empty track of the progress bar (its filling is drawn over)
         f'<rect x="0" y="430" width="{W}" height="50" fill="{PLUM}"/>'
         f'<path d="M 80 442 L 100 452 L 80 462 Z" fill="{WHITE}"/>'
         f'<rect x="{bx}" y="{by}" width="{bw}" height="{bh}" rx="6" fill="#7A4E7D"/>'
-        f'<rect x="{bx}" y="{by}" width="{bw * 0.6}" height="{bh}" rx="6" fill="{YELLOW}"/>'
-        f'<circle cx="{bx + bw * 0.6}" cy="{by + bh / 2}" r="11" fill="{WHITE}" {ink(2.5)}/>'
         f'<path d="{star_path(700, 452, 13, 6.5)}" fill="{YELLOW}" {ink(2)}/>'
         # the round place of the countdown, top right
         f'<circle cx="{CLOSE_AT[0]}" cy="{CLOSE_AT[1]}" r="36" fill="{PLUM}" opacity="0.85"/>'
@@ -394,9 +419,11 @@ def draw_rewarded(pack, close):
         + ad_mark(22, 30))
     pic = pack.picture(pid, (0, 0, W, H), body)
     badge = reward_badge(pack)
+    progress = video_progress(pack, (bx, by, bw, bh))
     x, y, w, h = COUNTDOWN_BOX
     pack.symbol("house_rewarded", 1, [
         layer("video", span(1, picture=pic)),
+        layer("progress", span(1, symbol=progress, name="progress")),
         layer("countdown", span(1, name="countdown", x=x, y=y, text={
             "text": "5", "size": 40, "colour": WHITE, "width": w, "height": h,
             "align": "center", "bold": True})),

@@ -41,10 +41,15 @@ CUSTOMERS = [
 # buttons and swatches, and stay as they are for everyone.
 HER_PICTURES = ("char_", "ochi_", "makeup_face_lines", "wardrobe_genti_", "hair_style_",
                 "hair_lights_", "wash_damp_", "wash_dry_tuft", "deco_hairstyle")
+# Buttons are the same for everyone, except those that show her: each hairstyle button is her
+# own face with that hairstyle.
+HER_BUTTONS = ("hairstyle_btn_",)
 
 
 def is_hers(path):
     name = path[len("pictures/"):]
+    if name.startswith(HER_BUTTONS):
+        return True
     return any(name.startswith(p) for p in HER_PICTURES) and "_btn" not in name
 
 

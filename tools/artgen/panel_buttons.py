@@ -4,7 +4,7 @@ import panel_common as pc
 import panel_hairstyles as hs
 import panel_lipstick
 import screens
-from character import (EYE_CENTRES, FACE_OUTLINE_PATH, HOT_PINK, LIPS_CENTRE,
+from character import (EYE_CENTRES, FACE_OUTLINE_PATH, HOT_PINK, IRIS, LIP, LIPS_CENTRE,
                        LIPS_OUTLINE_PATH, PLUM, PURPLE, SKIN, SKIN_LIGHT, SKIN_SHADE, WHITE,
                        YELLOW, heart_path, ink, radial, sparkle_path, star_path)
 
@@ -74,11 +74,12 @@ def hub_buttons(pack):
 
 # --- the hairstyle buttons -------------------------------------------------------------------
 def portrait_markup(style, pid):
-    """Her head and shoulders with `style`, in stage units (to be scaled into a button)."""
+    """Her head and shoulders with `style`, in stage units (to be scaled into a button): the
+    customer's own skin, eyes, lips and hair colour, so each customer sees herself."""
     (lx, ey), (rx, _) = EYE_CENTRES
     skin = radial(pid + "_skin", [(0, SKIN_LIGHT), (1, SKIN)], cx="50%", cy="40%")
     eyes = "".join(f'<ellipse cx="{x}" cy="{ey}" rx="17" ry="21" fill="{WHITE}" {ink(4)}/>'
-                   f'<circle cx="{x + 1}" cy="{ey + 4}" r="12" fill="#5A3020"/>'
+                   f'<circle cx="{x + 1}" cy="{ey + 4}" r="12" fill="{IRIS[1]}"/>'
                    f'<circle cx="{x + 6}" cy="{ey - 3}" r="5" fill="{WHITE}"/>' for x in (lx, rx))
     body = (f'<path d="M 250 480 C 250 330 290 300 350 300 C 410 300 450 330 450 480 Z" '
             f'fill="#8FE0D2" {ink(5)}/>'
@@ -87,7 +88,7 @@ def portrait_markup(style, pid):
             f'<ellipse cx="{lx - 10}" cy="{ey + 40}" rx="16" ry="10" fill="#FF8FA3" opacity="0.5"/>'
             f'<ellipse cx="{rx + 10}" cy="{ey + 40}" rx="16" ry="10" fill="#FF8FA3" opacity="0.5"/>'
             + eyes
-            + f'<path d="{LIPS_OUTLINE_PATH}" fill="#E57A8C" {ink(4)}/>'
+            + f'<path d="{LIPS_OUTLINE_PATH}" fill="{LIP}" {ink(4)}/>'
             f'<path d="M 345 228 Q 350 233 355 228" fill="none" {ink(4, SKIN_SHADE)}/>')
     hair = hs.hair_markup(style, pid + "_hair") + hs.over_markup(style, pid + "_lights")
     return f"<defs>{skin}</defs>" + body + hair

@@ -1,0 +1,96 @@
+#include "raster_ahead.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+// Two workers: they leave the other cores to the frame's own rasterising.
+constexpr unsigned kWorkers = 2;
+
+}  // namespace
+
+RasterAhead::~RasterAhead() {
+  {
+    std::lock_guard<std::mutex> lock(mu_);
+    stop_ = true;
+    queue_.clear();
+  }
+  wake_.notify_all();
+  for (std::thread& t : workers_) t.join();
+}
+
+void RasterAhead::replace(std::vector<Job> jobs) {
+  {
+    std::lock_guard<std::mutex> lock(mu_);
+    queue_.clear();
+    for (const Job& job : jobs) {
+      auto is = [&](const Job& j) { return same(j, job.pic, job.key); };
+      const bool begun = std::any_of(drawing_.begin(), drawing_.end(), is) ||
+                         std::any_of(done_.begin(), done_.end(), [&](const Made& m) { return is(m.job); });
+      if (!begun) queue_.push_back(job);
+    }
+    if (!queue_.empty()) startWorkers();
+  }
+  wake_.notify_all();
+}
+
+void RasterAhead::startWorkers() {
+  if (!workers_.empty()) return;
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  const unsigned n = std::max(1u, std::min(kWorkers, cores > 1 ? cores - 1 : 1));
+  for (unsigned i = 0; i < n; ++i) workers_.emplace_back([this] { work(); });
+}
+
+void RasterAhead::work() {
+  std::unique_lock<std::mutex> lock(mu_);
+  for (;;) {
+    wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+    if (stop_) return;
+    Made m;
+    m.job = queue_.front();
+    queue_.pop_front();
+    drawing_.push_back(m.job);
+    lock.unlock();
+    m.result = rasterisePicture(*m.job.pic, m.job.scale, m.raster);
+    lock.lock();
+    drawing_.erase(std::find_if(drawing_.begin(), drawing_.end(),
+                                [&](const Job& j) { return same(j, m.job.pic, m.job.key); }));
+    done_.push_back(std::move(m));
+    doneOne_.notify_all();
+
+  }
+}
+
+std::vector<RasterAhead::Made> RasterAhead::take() {
+  std::lock_guard<std::mutex> lock(mu_);
+  std::vector<Made> out;
+  out.swap(done_);
+  return out;
+}
+
+bool RasterAhead::holds(const eng::PictureAsset* pic, long key) const {
+  std::lock_guard<std::mutex> lock(mu_);
+  auto is = [&](const Job& j) { return same(j, pic, key); };
+  return std::any_of(queue_.begin(), queue_.end(), is) || std::any_of(drawing_.begin(), drawing_.end(), is) ||
+         std::any_of(done_.begin(), done_.end(), [&](const Made& m) { return is(m.job); });
+}
+
+void RasterAhead::claim(const eng::PictureAsset* pic, long key) {
+  std::unique_lock<std::mutex> lock(mu_);
+  auto is = [&](const Job& j) { return same(j, pic, key); };
+  auto q = std::find_if(queue_.begin(), queue_.end(), is);
+  if (q != queue_.end()) {
+    queue_.erase(q);
+    return;
+  }
+  doneOne_.wait(lock, [&] { return std::none_of(drawing_.begin(), drawing_.end(), is); });
+}
+
+bool RasterAhead::waitIdle(std::chrono::steady_clock::duration limit) {
+  std::unique_lock<std::mutex> lock(mu_);
+  return doneOne_.wait_for(lock, limit, [this] { return queue_.empty() && drawing_.empty(); });
+}
+
+}  // namespace platform

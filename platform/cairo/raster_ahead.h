@@ -1,0 +1,63 @@
+// Pictures rasterised ahead of the frame that shows them, on worker threads, for the picture
+// cache to take in when they are done. The frame's own thread never waits for them except for a
+// picture it needs that a worker is drawing at that moment.
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "picture_raster.h"
+
+namespace platform {
+
+class RasterAhead {
+ public:
+  struct Job {
+    const eng::PictureAsset* pic = nullptr;
+    double scale = 1;
+    long key = 0;  // the cache's name for the scale
+  };
+  struct Made {
+    Job job;
+    Rasterised result = Rasterised::Nothing;
+    PictureRaster raster;
+  };
+
+  RasterAhead() = default;
+  ~RasterAhead();  // jobs not begun are dropped; the ones being drawn are finished first
+  RasterAhead(const RasterAhead&) = delete;
+  RasterAhead& operator=(const RasterAhead&) = delete;
+
+  // The jobs to do, in order: they replace those not begun yet.
+  void replace(std::vector<Job> jobs);
+  // Every job done since the last take.
+  std::vector<Made> take();
+  // Whether `pic` at `key` is waiting, being drawn or done and not taken yet.
+  bool holds(const eng::PictureAsset* pic, long key) const;
+  // A picture the frame needs now: taken off the queue if no worker has begun it (the frame
+  // draws it itself), or waited for if one has (then it is in take()).
+  void claim(const eng::PictureAsset* pic, long key);
+  // Waits until every job is done, or at most `limit`; whether they are.
+  bool waitIdle(std::chrono::steady_clock::duration limit);
+  bool waitIdle() { return waitIdle(std::chrono::hours(1)); }
+
+ private:
+  void work();
+  void startWorkers();
+  static bool same(const Job& j, const eng::PictureAsset* pic, long key) { return j.pic == pic && j.key == key; }
+
+  mutable std::mutex mu_;
+  std::condition_variable wake_, doneOne_;
+  std::deque<Job> queue_;
+  std::vector<Job> drawing_;
+  std::vector<Made> done_;
+  std::vector<std::thread> workers_;
+  bool stop_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,155 @@
+// Pictures the game says it shows soon: which ones a frame of the art names, and how the
+// renderer makes them ahead on its workers without ever changing what a frame draws.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene.h"
+#include "engine/soon_shown.h"
+#include "platform/cairo/renderer.h"
+#include "tests/pack_loader.h"
+
+namespace {
+
+const eng::ArtPack& pack() {
+  static const eng::ArtPack p = loadPackOrAbort(RENDER_PACK_DIR);
+  return p;
+}
+
+const eng::PictureAsset* picture(const std::string& path) { return &pack().pictures.at(path); }
+
+using SurfacePtr = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+
+bool samePixels(cairo_surface_t* a, cairo_surface_t* b) {
+  const int h = cairo_image_surface_get_height(a), stride = cairo_image_surface_get_stride(a);
+  return cairo_image_surface_get_width(a) == cairo_image_surface_get_width(b) &&
+         h == cairo_image_surface_get_height(b) && stride == cairo_image_surface_get_stride(b) &&
+         std::memcmp(cairo_image_surface_get_data(a), cairo_image_surface_get_data(b), std::size_t(stride) * h) == 0;
+}
+
+TEST(SoonShown, AFrameNamesItsShownPicturesWhereTheyLandAndLeavesOutWhatTheArtHides) {
+  std::vector<eng::SoonShown> soon;
+  const eng::Matrix place = eng::Matrix::of(10, 20, 2, 2, 0);
+  eng::addFramePictures(*pack().symbol("Stage"), 1, place, nullptr, soon);
+  struct Want {
+    const char* what;
+    const char* path;
+    eng::Point at;  // where the picture's own (0, 0) lands on the stage
+  };
+  const Want wants[] = {
+      {"the square", "pictures/square.svg", {210, 220}},
+      {"the turned square", "pictures/square.svg", {810, 220}},
+      {"the pair's left square", "pictures/square.svg", {990, 220}},
+      {"the pair's right square", "pictures/square.svg", {1030, 220}},
+      {"the tinted halves", "pictures/halves.svg", {1210, 220}},
+      {"the panel's mask", "pictures/disc.svg", {610, 620}},
+  };
+  EXPECT_EQ(soon.size(), std::size(wants)) << "not the hidden square, nor the one at alpha 0, nor the text";
+  for (const Want& w : wants) {
+    const bool found = std::any_of(soon.begin(), soon.end(), [&](const eng::SoonShown& s) {
+      const eng::Point p = s.place.apply(eng::Point{0, 0});
+      return s.picture == picture(w.path) && std::abs(p.x - w.at.x) < 1e-9 && std::abs(p.y - w.at.y) < 1e-9;
+    });
+    EXPECT_TRUE(found) << w.what;
+  }
+  // A span named for itself is named though the art hides it: the game is about to show it.
+  soon.clear();
+  eng::addSpanPictures(*pack().symbol("Stage"), 1, "hidden", place, nullptr, soon);
+  ASSERT_EQ(soon.size(), 1u);
+  EXPECT_EQ(soon[0].picture, picture("pictures/square.svg"));
+}
+
+struct Ahead : ::testing::Test {
+  eng::Scene scene{pack()};
+  eng::Clip& root = scene.start();
+  platform::Renderer renderer{pack()};
+  // The halves once more, larger than anywhere else on the stage and hidden until shown.
+  eng::Clip& extra = [this]() -> eng::Clip& {
+    eng::Clip& c = root.addChild(scene.instantiate("Halves", "extra"));
+    c.setPosition({150, 300});
+    c.setScale(1.5, 1.5);
+    c.hide();
+    return c;
+  }();
+
+  SurfacePtr frame(platform::Renderer& r, double scale = 2) {
+    return SurfacePtr(r.renderToSurface(scene, scale), &cairo_surface_destroy);
+  }
+  SurfacePtr frame() { return frame(renderer); }
+  eng::SoonShown extraSoon() const { return {picture("pictures/halves.svg"), extra.worldMatrix()}; }
+  std::uint64_t made() const { return renderer.stats().picturesRasterised; }
+};
+
+TEST_F(Ahead, APictureShownSoonIsMadeOnceAheadThenDrawnFromThatRasterWithTheSamePixels) {
+  frame();
+  const std::uint64_t before = made();
+  renderer.soonShown({extraSoon()});
+  renderer.finishPreparing();
+  EXPECT_EQ(made(), before + 1);
+  EXPECT_EQ(renderer.stats().picturesMadeAhead, 1u);
+  EXPECT_EQ(renderer.stats().madeAheadHeld, 1u);
+  frame();
+  EXPECT_EQ(made(), before + 1) << "still hidden: nothing new is made, and it is kept";
+  extra.show();
+  SurfacePtr shown = frame();
+  EXPECT_EQ(made(), before + 1) << "drawn from the raster made ahead";
+  EXPECT_EQ(renderer.stats().madeAheadHeld, 0u);
+  platform::Renderer fresh(pack());
+  EXPECT_TRUE(samePixels(shown.get(), frame(fresh).get())) << "the same as drawn without the word";
+}
+
+TEST_F(Ahead, PicturesNoLongerNamedAreLetGoAndMadeAgainWhenShownAfterAll) {
+  frame();
+  renderer.soonShown({extraSoon()});
+  renderer.finishPreparing();
+  // The next word names another picture only: the halves are not expected any more.
+  renderer.soonShown({{picture("pictures/square.svg"), eng::Matrix::of(0, 0, 3, 3, 0)}});
+  renderer.finishPreparing();
+  EXPECT_EQ(renderer.stats().picturesMadeAhead, 2u);
+  EXPECT_EQ(renderer.stats().madeAheadHeld, 1u) << "only the square's";
+  renderer.soonShown({});
+  EXPECT_EQ(renderer.stats().madeAheadHeld, 0u) << "an empty word lets go of everything made ahead";
+  const std::uint64_t before = made();
+  extra.show();
+  SurfacePtr shown = frame();
+  EXPECT_EQ(made(), before + 1) << "made again in the frame that shows it";
+  platform::Renderer fresh(pack());
+  EXPECT_TRUE(samePixels(shown.get(), frame(fresh).get()));
+}
+
+TEST_F(Ahead, AWordBeforeTheFirstFrameIsMadeAtTheScaleOfThatFrame) {
+  renderer.soonShown({extraSoon()});
+  EXPECT_EQ(made(), 0u) << "no scale known yet";
+  frame(renderer, 3);
+  renderer.finishPreparing();
+  EXPECT_EQ(renderer.stats().picturesMadeAhead, 1u);
+  const std::uint64_t before = made();
+  extra.show();
+  SurfacePtr shown = frame(renderer, 3);
+  EXPECT_EQ(made(), before) << "made ahead at 3x, drawn at 3x";
+  platform::Renderer fresh(pack());
+  EXPECT_TRUE(samePixels(shown.get(), frame(fresh, 3).get()));
+}
+
+TEST_F(Ahead, AFrameThatNeedsAPictureBeforeItIsMadeAheadDrawsItExactlyAndOnlyOnce) {
+  frame();
+  extra.show();
+  renderer.soonShown({extraSoon()});
+  SurfacePtr shown = frame();  // at once: the worker may have begun it, or not
+  renderer.finishPreparing();
+  frame();
+  EXPECT_EQ(renderer.stats().madeAheadHeld, 0u);
+  const auto st = renderer.stats();
+  platform::Renderer fresh(pack());
+  SurfacePtr exact = frame(fresh);
+  EXPECT_EQ(st.picturesRasterised, fresh.stats().picturesRasterised) << "made once: ahead or in the frame";
+  EXPECT_TRUE(samePixels(shown.get(), exact.get()));
+}
+
+}  // namespace
