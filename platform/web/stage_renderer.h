@@ -41,6 +41,13 @@ class StageRenderer {
     eng::Matrix made;
     std::uint64_t lastUsed = 0;
   };
+  // How a picture clip's scale has changed: since which display frame of the game it is at the
+  // scale it was drawn at last.
+  struct Motion {
+    double scale = 0;
+    std::uint64_t since = 0;
+    std::uint64_t lastUsed = 0;
+  };
   struct ImageState {
     int key = 0;
     std::uint64_t fingerprint = 0;
@@ -52,6 +59,8 @@ class StageRenderer {
                 eng::Point origin);
   // Whether a device pixel box meets a box this frame draws.
   bool meets(const eng::Rect& device) const;
+  // Whether picture clip `c`, drawn with `m` now, is changing its scale.
+  bool scaling(const eng::Clip& c, const eng::Matrix& m);
   void drawClip(const eng::Clip& c, const eng::Matrix& parent, double alphaIn);
   void drawBody(const eng::Clip& c, const eng::Matrix& m, double alpha);
   void drawInner(const eng::Clip& c, const eng::Matrix& m, double alpha);
@@ -70,6 +79,10 @@ class StageRenderer {
   std::unordered_map<const eng::PictureAsset*, int> pictureIds_;
   std::unordered_map<const eng::StrokeLayer*, StrokeState> strokes_;
   std::unordered_map<const eng::Image*, ImageState> images_;
+  std::unordered_map<const eng::Clip*, Motion> motion_;
+  bool live_ = false;                  // drawing the page's canvas (not a photo's walk)
+  std::uint64_t gameFrame_ = 0;        // the display frames the game has run
+  int paintsOfGameFrame_ = 0;          // frames drawn of the same display frame
   int nextKey_ = 0;
   std::vector<double> buf_;
   std::size_t used_ = 0;

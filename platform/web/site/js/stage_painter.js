@@ -4,10 +4,9 @@
 // tints and masks go through offscreen layers the size of the canvas. A frame draws only the
 // pixel boxes it is given (what changed); the rest of the canvas keeps the frame before.
 //
-// A picture drawn at a scale it was not drawn at in the frame before (a tween under way) is
-// drawn from a raster of a scale near it, made in steps of a half octave, and run() says so:
-// the game draws it again, exactly, once it holds still. A tween makes a few rasters, not one a
-// frame.
+// A picture the game says is changing its scale (a tween under way) is drawn from a raster of
+// a scale near it, made in steps of a half octave, and run() says where: the game draws it
+// again, exactly, once it holds still. A tween makes a few rasters, not one a frame.
 //
 // An SVG is decoded into an image when a frame first needs it, and only so many images are
 // kept. A frame that needs a picture not decoded yet is not shown: the canvas keeps the frame
@@ -19,8 +18,6 @@ const STAGE_COLOUR = '#FDE8EF';
 const RASTER_BUDGET = 96 * 1024 * 1024;  // bytes of picture rasters kept between frames
 const GRAIN = 64;  // paint layer rasters grow in blocks of this many pixels
 const IMAGES_KEPT = 160;  // decoded SVG images kept between frames
-const STILL_PAINTS = 3;  // paints of one display frame of the game after which it holds still
-const HOLD_FRAMES = 6;   // display frames of the game a scale is kept before it holds still
 // Bytes of rasters kept of a picture at scales it was drawn at before and not in this frame: a
 // tween makes a raster at each of its steps, and a picture that zooms in would otherwise keep
 // dozens of large ones it never shows again. A small picture that pulses keeps all of its own.
@@ -28,7 +25,7 @@ const LEFT_SCALES_KEPT = 4 * 1024 * 1024;
 
 const Op = {
   BeginFrame: 1, Picture: 2, Text: 3, Image: 4, StrokeAdd: 5, StrokeDraw: 6, GroupBegin: 7,
-  GroupMask: 8, GroupTint: 9, GroupEnd: 10, ForgetStrokes: 11, ForgetImage: 12, EndFrame: 13,
+  GroupMask: 8, GroupTint: 9, GroupEnd: 10, ForgetStrokes: 11, ForgetImage: 12, EndFrame: 13, PictureMoving: 14,
 };
 
 function colour(c) { return '#' + (c >>> 0).toString(16).padStart(6, '0'); }
@@ -60,9 +57,8 @@ export class StagePainter {
     this.presented = 0; // frames shown
     this.shown = false; // whether the last frame was
     this.standIns = false; // whether it drew a picture from a raster of another scale
+    this.standInBoxes = []; // where, in device pixels: x0 y0 x1 y1 each
     this.exact = false; // never draws from stand-ins
-    this.gameFrame = -1; // the game's display frame the last frame showed
-    this.paintsOfGameFrame = 0;
     this.rasterBytes = 0;
     this.drawnNow = []; // pictures drawn in this frame
     this.layers = [];   // pooled offscreen layers, by depth
@@ -80,7 +76,7 @@ export class StagePainter {
     let ready = true;
     while (at < end) {
       const op = f64[at];
-      if (op === Op.Picture) {
+      if (op === Op.Picture || op === Op.PictureMoving) {
         const p = this.pictures[f64[at + 1]];
         if (p && !p.image && !p.failed && !p.rasters.has(this.scaleKey(f64, at + 3))) {
           this.decode(p);
@@ -95,8 +91,8 @@ export class StagePainter {
   // Where the command after the one at `at` starts.
   next(f64, at) {
     switch (f64[at]) {
-      case Op.BeginFrame: return at + 5 + 4 * f64[at + 4];
-      case Op.Picture: return at + 9;
+      case Op.BeginFrame: return at + 4 + 4 * f64[at + 3];
+      case Op.Picture: case Op.PictureMoving: return at + 9;
       case Op.Text: return at + 15;
       case Op.Image: return at + 12;
       case Op.StrokeAdd: return at + 18 + f64[at + 17] * 6;
@@ -152,6 +148,7 @@ export class StagePainter {
     }
     this.presented++;
     this.standIns = false;
+    this.standInBoxes.length = 0;
     this.draw(f64, at, end, u8);
     if (this.standIns) this.stats.standIns++;
     return this.standIns ? 2 : 1;
@@ -172,11 +169,9 @@ export class StagePainter {
     while (at < end) {
       const op = f64[at++];
       switch (op) {
-        case Op.BeginFrame:
-          this.beginFrame(f64[at], f64[at + 1], f64[at + 2], f64, at + 4, f64[at + 3]);
-          at += 4 + 4 * f64[at + 3];
-          break;
-        case Op.Picture: this.picture(f64[at], f64[at + 1], f64, at + 2); at += 8; break;
+        case Op.BeginFrame: this.beginFrame(f64[at], f64[at + 1], f64, at + 3, f64[at + 2]); at += 3 + 4 * f64[at + 2]; break;
+        case Op.Picture: this.picture(f64[at], f64[at + 1], f64, at + 2, false); at += 8; break;
+        case Op.PictureMoving: this.picture(f64[at], f64[at + 1], f64, at + 2, true); at += 8; break;
         case Op.Text: this.drawText(f64, at, u8); at += 14; break;
         case Op.Image: this.image(f64, at, u8); at += 11; break;
         case Op.StrokeAdd: at = this.strokeAdd(f64, at); break;
@@ -204,16 +199,10 @@ export class StagePainter {
     }
   }
 
-  // A frame of w x h device pixels, of the game's display frame `gameFrame`, that draws the
-  // `count` boxes (x0 y0 x1 y1, whole pixels that do not overlap) from f64[at]; nothing outside
-  // them changes.
-  beginFrame(w, h, gameFrame, f64, at, count) {
+  // A frame of w x h device pixels that draws the `count` boxes (x0 y0 x1 y1, whole pixels that
+  // do not overlap) from f64[at]; nothing outside them changes.
+  beginFrame(w, h, f64, at, count) {
     this.frame++;
-    if (gameFrame !== this.gameFrame) {
-      this.gameFrame = gameFrame;
-      this.paintsOfGameFrame = 0;
-    }
-    this.paintsOfGameFrame++;
     this.stats.frames++;
     this.stats.boxes += count;
     this.width = w;
@@ -280,28 +269,18 @@ export class StagePainter {
     this.rasterBytes = 0;
   }
 
-  // The raster to draw picture `p` at scale `s` from: its own, or a stand-in while `s` changes.
-  raster(p, s) {
+  // The raster to draw picture `p` at scale `s` from: its own, or a stand-in while it is
+  // `moving` (its scale changing).
+  raster(p, s, moving) {
     const key = s.toFixed(4);
     let r = p.rasters.get(key);
     if (p.used !== this.frame) this.drawnNow.push(p);
     p.used = this.frame;
     if (!r) {
       if (!p.image) return null;
-      // Since which display frame of the game the picture has been drawn at this scale: a scale
-      // kept for a while holds still. So does every scale when the game has not moved on for a
-      // few paints (it is paused).
-      const g = this.gameFrame;
-      if (!p.asked) p.asked = new Map();
-      let run = p.asked.get(key);
-      if (run && run.last >= g - 1) run.last = g;
-      else p.asked.set(key, run = { since: g, last: g });
-      if (p.asked.size > 8) for (const [k, r] of p.asked) if (r.last < g - 1) p.asked.delete(k);
-      const steady = this.exact || !p.rasters.size || g - run.since >= HOLD_FRAMES ||
-                     this.paintsOfGameFrame >= STILL_PAINTS;
-      if (!steady) {
+      if (moving && !this.exact && p.rasters.size) {
         r = this.standIn(p, s);
-        this.standIns = true;
+        this.standIns = this.drewStandIn = true;
       } else {
         r = this.makeRaster(p, s, key);
       }
@@ -332,7 +311,7 @@ export class StagePainter {
     return r;
   }
 
-  picture(id, alpha, m, i) {
+  picture(id, alpha, m, i, moving) {
     const p = this.pictures[id];
     if (!p) return;
     const a = m[i], b = m[i + 1], c = m[i + 2], d = m[i + 3], e = m[i + 4], f = m[i + 5];
@@ -340,7 +319,9 @@ export class StagePainter {
     if (!(s > 0)) return;
     const ctx = this.target();
     ctx.globalAlpha = alpha;
-    const r = this.raster(p, s);
+    this.drewStandIn = false;
+    const r = this.raster(p, s, moving);
+    if (this.drewStandIn) this.standInBoxes.push(this.deviceBox(p.vb, m, i));
     if (!r) {
       if (!p.image) return;  // it could not be decoded
       ctx.setTransform(a, b, c, d, e, f);
@@ -358,6 +339,25 @@ export class StagePainter {
       ctx.imageSmoothingQuality = 'high';
       ctx.drawImage(r.canvas, p.vb.x * k, p.vb.y * k);
     }
+  }
+
+  // The device pixels picture box `vb` covers under the matrix at m[i], with its soft edges.
+  deviceBox(vb, m, i) {
+    let x0 = Infinity, y0 = Infinity, x1 = -Infinity, y1 = -Infinity;
+    for (const x of [vb.x, vb.x + vb.w]) {
+      for (const y of [vb.y, vb.y + vb.h]) {
+        const dx = m[i] * x + m[i + 2] * y + m[i + 4], dy = m[i + 1] * x + m[i + 3] * y + m[i + 5];
+        x0 = Math.min(x0, dx); y0 = Math.min(y0, dy); x1 = Math.max(x1, dx); y1 = Math.max(y1, dy);
+      }
+    }
+    return [Math.floor(x0) - 2, Math.floor(y0) - 2, Math.ceil(x1) + 2, Math.ceil(y1) + 2];
+  }
+
+  // Copies up to `most` boxes of the stand-ins of the last frame into f64[at...]; how many.
+  copyStandIns(f64, at, most) {
+    const n = Math.min(most, this.standInBoxes.length);
+    for (let k = 0; k < n; k++) f64.set(this.standInBoxes[k], at + 4 * k);
+    return n;
   }
 
   drawText(f, i, u8) {
