@@ -35,11 +35,15 @@ Main::Main(eng::Clip& self, Game& game) : self_(self), game_(game) {
     prepareScreens(screens, std::move(shell));
   }
   self_.setFrameAction(1, eng::FrameAction::stopAndRun([this] {
+                             forgetLastFrame();
                              eng::Clip& intro_2 = self_.at("intro_2");
                              intro_2.listen(EventType::Click, HANDLER(intro_2_fun));
                              intro_2.setHandCursor(true);
                            }));
-  self_.setFrameAction(2, eng::FrameAction::run([this] { IncarcaBanner(Config::INCARCABANNER); }));
+  self_.setFrameAction(2, eng::FrameAction::run([this] {
+                             forgetLastFrame();
+                             IncarcaBanner(Config::INCARCABANNER);
+                           }));
   self_.setFrameAction(3, eng::FrameAction::stopAndRun([this] {
                              game_.log("f2");
                              showSplash();
@@ -50,6 +54,14 @@ Main::~Main() {
   game_.services().ads.events().remove(EventType::AdFailed, HANDLER(onAdFailed));
   game_.services().ads.events().remove(EventType::AdPresented, HANDLER(onAdPresented));
   if (instance_ == this) instance_ = nullptr;
+}
+
+// The screen container and the music button live on the last frame only: a move back to the
+// start-up frames takes them away, with the screen inside, and the game goes on without them
+// until the last frame makes them again.
+void Main::forgetLastFrame() {
+  container = nullptr;
+  songs_btn = nullptr;
 }
 
 void Main::showSplash() {
@@ -67,7 +79,7 @@ void Main::showSplash() {
 
 void Main::loadScreen(const std::string& id) {
   unloadScreen();
-  if (!isScreen(id)) return;
+  if (!isScreen(id) || !container) return;
   // Before the screen is made (it may then say for itself what comes next): it, and where it leads.
   std::vector<std::string> soon = screensAfter(id);
   soon.insert(soon.begin(), id);
@@ -153,7 +165,7 @@ void Main::ResumeSound(const std::string&) {
 }
 
 void Main::coverForDialog() {
-  songs_btn->hide();
+  if (songs_btn) songs_btn->hide();
   // As MuteSound would: once an advert has failed the banner is left alone.
   dialogCoversBanner_ = reclama_failed == 0;
   if (dialogCoversBanner_) game_.services().ads.bannerSetVisible(false);
@@ -162,7 +174,7 @@ void Main::coverForDialog() {
 // What was hidden before the dialog opened (an advert break's trophy, the finished look) stays
 // hidden; what showed comes back.
 void Main::uncoverAfterDialog() {
-  songs_btn->setVisible(!songsHidden_);
+  if (songs_btn) songs_btn->setVisible(!songsHidden_);
   if (dialogCoversBanner_) game_.services().ads.bannerSetVisible(!bannerHidden_);
   dialogCoversBanner_ = false;
 }

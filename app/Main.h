@@ -39,6 +39,7 @@ class Main : public eng::Behaviour, public Shell {
   void showSplash();
   // Tells the platform that the screens `ids` come next, in that order, after `first`.
   void prepareScreens(const std::vector<std::string>& ids, std::vector<eng::SoonShown> first = {});
+  void forgetLastFrame();
   void intro_2_fun();
   void songs_btn_fun();
   void checkKeypress(eng::Event& e);

@@ -1,6 +1,7 @@
 // Whole-process figures for hostile promotional pictures: for each answer of the test server
 // (tests/soak/promo_server.py, at PROMO_BASE), the CPU time the desktop's loader spends on it
-// and whether a picture came out; then how long quitting takes while a transfer is under way.
+// and whether a picture came out; then, for each, how long quitting takes 30 ms after it was asked
+// for, while the transfer or the decoding is under way.
 //
 //   PROMO_BASE=http://127.0.0.1:PORT hostile_pictures
 #include <sys/resource.h>
@@ -49,13 +50,13 @@ int main() {
     std::printf("%-22s %10.3f %10.3f %s\n", p, cpuSeconds() - c0, wall,
                 img ? (std::to_string(img->width) + "x" + std::to_string(img->height)).c_str() : "none");
   }
-  for (const char* p : {"/never.png", "/trickle.png", "/two-gigabytes.png"}) {
+  for (const char* p : paths) {
     auto pictures = std::make_unique<platform::RemotePictures>();
     pictures->load(std::string(base) + p, [](std::unique_ptr<eng::Image>) {});
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the transfer is under way
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));  // the transfer (or the decoding) is under way
     const auto t0 = std::chrono::steady_clock::now();
     pictures.reset();
-    std::printf("quit during %-18s %8.1f ms\n", p,
+    std::printf("quit during %-22s %8.1f ms\n", p,
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
   }
   return 0;

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <iostream>
 #include <sstream>
 #include <string>
 
@@ -44,23 +45,35 @@ const eng::ArtPack& art() {
   return pack;
 }
 
+// Most inputs end in a script error, which the driver reports on the standard error stream: a
+// write for every run, and a log no one reads. Faults still show: the sanitizers report on
+// their own.
+struct NullBuffer : std::streambuf {
+  int overflow(int c) override { return traits_type::not_eof(c); }
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::string dir = fuzz::tempDir("driver").string();
+  static const eng::ArtPack& pack = art();  // before the silence: a pack that fails says why
+  // Never destroyed: the stream library flushes the error stream after every static is gone.
+  static NullBuffer* const silence = new NullBuffer;
+  static std::streambuf* const quiet = std::cerr.rdbuf(silence);
+  (void)quiet;
   const std::string script(reinterpret_cast<const char*>(data), size);
   std::istringstream lines(script);
   std::string line;
   double cost = 0;
   while (std::getline(lines, line)) {
     bool ok = true;
-    cost += frameCost(headless::splitScriptLine(line, ok), art().fps);
+    cost += frameCost(headless::splitScriptLine(line, ok), pack.fps);
     if (!(cost <= kMaxFrames)) return -1;  // not kept in the corpus
   }
   std::ostringstream sink;
   headless::Output out(sink);
   headless::HeadlessServices services(out, dir);
-  MakeoverGame game(art(), services.view(), Settings{});
+  MakeoverGame game(pack, services.view(), Settings{});
   headless::Driver driver(game, services, out);
   game.start();
   std::istringstream in(script);

@@ -13,7 +13,7 @@ namespace platform {
 namespace fs = std::filesystem;
 
 PhotoSaver::PhotoSaver(const eng::ArtPack& art, std::string folder, std::function<void(const std::string&)> saved)
-    : renderer_(art), folder_(std::move(folder)), saved_(std::move(saved)) {}
+    : art_(art), folder_(std::move(folder)), saved_(std::move(saved)) {}
 
 std::string PhotoSaver::save(const eng::Scene& scene, double scale, const eng::Rect& area) {
   std::error_code ec;
@@ -28,7 +28,10 @@ std::string PhotoSaver::save(const eng::Scene& scene, double scale, const eng::R
     if (!fs::exists(path, ec)) break;
   }
   const std::string partial = path + ".part";
-  if (!renderer_.screenshot(scene, partial, scale, area)) {
+  // A renderer of its own for each photo: the rasters of a photo's scale are not kept for the
+  // rest of the game beside the window's, for a photo taken once in a while.
+  Renderer renderer(art_);
+  if (!renderer.screenshot(scene, partial, scale, area)) {
     fs::remove(partial, ec);
     return {};
   }

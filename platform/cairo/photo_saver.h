@@ -16,7 +16,7 @@ class PhotoSaver : public eng::PhotoService {
   std::string save(const eng::Scene& scene, double scale, const eng::Rect& area) override;
 
  private:
-  Renderer renderer_;
+  const eng::ArtPack& art_;
   std::string folder_;
   std::function<void(const std::string&)> saved_;
 };

@@ -111,11 +111,6 @@ void HouseAds::rewardedShow() {
   close.listen(EventType::Click, HANDLER(onRewardedClose));
   close.setHandCursor(true);
   videoStartedAt_ = scene_->now();
-  if (eng::Clip* progress = overlay_->find("progress")) {
-    // The filling shows only inside the track.
-    if (eng::Clip* fill = progress->find("progress_fill"))
-      if (eng::Clip* track = progress->find("progress_track")) fill->setMask(track);
-  }
   countdown(kVideoSeconds);
   showProgress();
 }

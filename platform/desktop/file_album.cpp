@@ -36,7 +36,7 @@ std::unique_ptr<eng::Image> readPhoto(const std::string& path) {
 }  // namespace
 
 FileAlbum::FileAlbum(const eng::ArtPack& art, std::string folder, std::function<void(const std::string&)> kept)
-    : renderer_(art), folder_(std::move(folder)), kept_(std::move(kept)) {}
+    : art_(art), folder_(std::move(folder)), kept_(std::move(kept)) {}
 
 std::vector<FileAlbum::Photo> FileAlbum::files() const {
   std::vector<Photo> out;
@@ -71,7 +71,9 @@ bool FileAlbum::keep(const eng::Scene& scene, double scale, const eng::Rect& are
   std::snprintf(name, sizeof name, "photo-%06ld.png", number);
   const std::string path = folder_ + "/" + name, partial = path + ".part";
   // Written aside and renamed, so a photo is never seen half written.
-  if (!renderer_.screenshot(scene, partial, scale, area)) {
+  // A renderer of its own for each photo, as the photo saver has: nothing of it is kept.
+  Renderer renderer(art_);
+  if (!renderer.screenshot(scene, partial, scale, area)) {
     fs::remove(partial, ec);
     return false;
   }

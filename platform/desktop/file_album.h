@@ -30,7 +30,7 @@ class FileAlbum : public eng::AlbumService {
   void scan();  // once: the photos that can be read back, newest first
   void prune(int keepAtMost);
 
-  Renderer renderer_;
+  const eng::ArtPack& art_;
   std::string folder_;
   std::function<void(const std::string&)> kept_;
   bool scanned_ = false;

@@ -74,7 +74,8 @@ std::unique_ptr<eng::Image> decodePng(const std::string& bytes, const std::atomi
     img->height = h;
     img->rgba.resize(static_cast<std::size_t>(w) * h * 4);
     unsigned char* out = img->rgba.data();
-    for (int y = 0; y < h; ++y) {
+    // Quitting may come while a large picture is turned over: it does not wait for the rest.
+    for (int y = 0; y < h && !cancel; ++y) {
       const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
       for (int x = 0; x < w; ++x, out += 4) {
         // Cairo keeps premultiplied native-endian ARGB; the scene wants straight RGBA.
@@ -89,6 +90,7 @@ std::unique_ptr<eng::Image> decodePng(const std::string& bytes, const std::atomi
     }
   }
   cairo_surface_destroy(s);
+  if (cancel) img.reset();
   return img;
 }
 

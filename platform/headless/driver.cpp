@@ -462,6 +462,38 @@ int Driver::hitCommand(const std::vector<std::string>& w, std::string& error) {
   return kOk;
 }
 
+// The controls a press can reach (shown, taking the pointer, with their ancestors) whose box
+// meets `area`: clips that listen for a press, a release or a click themselves, except the
+// veils and screens that cover the whole stage to take the presses that miss the controls.
+static void controlsMeeting(eng::Clip& c, const eng::Rect& area, const eng::Rect& stage,
+                            std::vector<std::string>& found) {
+  if (!c.visible() || !c.takesPointer()) return;
+  const eng::Dispatcher& events = c.events();
+  const bool listens = events.hasAny(eng::EventType::Down) || events.hasAny(eng::EventType::Up) ||
+                       events.hasAny(eng::EventType::Click);
+  const eng::Rect box = c.bounds();
+  const bool wholeStage = box.x0 <= stage.x0 && box.y0 <= stage.y0 && box.x1 >= stage.x1 && box.y1 >= stage.y1;
+  if (listens && !wholeStage && box.intersects(area)) found.push_back(c.path().empty() ? "Main" : c.path());
+  for (std::size_t i = 0; i < c.numChildren(); ++i) controlsMeeting(*c.childAt(i), area, stage, found);
+}
+
+int Driver::controlsCommand(const std::vector<std::string>& w, std::string& error) {
+  // Which controls lie in an area of the stage: for keeping them clear of the advert banner.
+  double r[4] = {};
+  if (!arity(w, 4, error)) return kScriptError;
+  for (int i = 0; i < 4; ++i)
+    if (!coordinate(w[i + 1], r[i], error)) return kScriptError;
+  std::vector<std::string> found;
+  const eng::ArtPack& art = app_.scene().art();
+  if (eng::Clip* root = app_.scene().root())
+    controlsMeeting(*root, {r[0], r[1], r[2], r[3]}, {0, 0, art.width, art.height}, found);
+  std::string line = "controls " + w[1] + " " + w[2] + " " + w[3] + " " + w[4] + ":";
+  if (found.empty()) line += " none";
+  for (const std::string& path : found) line += " " + path;
+  out_.line(line);
+  return kOk;
+}
+
 int Driver::stateCommand(const std::vector<std::string>& w, std::string& error) {
   if (!arity(w, 0, error)) return kScriptError;
   out_.line(joinFields(stateFields()));
@@ -556,6 +588,7 @@ const std::map<std::string, Driver::Builtin>& Driver::builtins() {
       {"place", &Driver::placeCommand},
       {"paint", &Driver::paintCommand},
       {"hit", &Driver::hitCommand},
+      {"controls", &Driver::controlsCommand},
       {"state", &Driver::stateCommand},
       {"repeat", &Driver::repeatCommand},
       {"expect", &Driver::expect},

@@ -78,6 +78,7 @@ class Driver {
   int placeCommand(const std::vector<std::string>& words, std::string& error);
   int paintCommand(const std::vector<std::string>& words, std::string& error);
   int hitCommand(const std::vector<std::string>& words, std::string& error);
+  int controlsCommand(const std::vector<std::string>& words, std::string& error);
   int stateCommand(const std::vector<std::string>& words, std::string& error);
   int repeatCommand(const std::vector<std::string>& words, std::string& error);
   int runRepeated(const std::vector<std::vector<std::string>>& cmds, long long times, std::string& error);

@@ -415,4 +415,23 @@ TEST(MixerSound, PlaysFromAPositionAndStopsThatPlayback) {
   EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
+// A pack that was never checked may still hold a sound that decodes to half an hour: the game
+// does not decode it whole, plays nothing of it, and says so, while its other sounds play.
+TEST(MixerSound, PlaysNothingOfASoundThatDecodesTooLong) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const std::string endless = TEST_SOUNDS_DIR "/half_hour_of_silence.ogg";
+  const std::string tone = writeTone(testing::TempDir() + "/desktop_tone_beside.wav");
+  testing::internal::CaptureStderr();
+  {
+    platform::MixerSound sound(std::map<std::string, std::string>{{"Endless", endless}, {"Tone", tone}});
+    ASSERT_TRUE(sound.audible());
+    sound.play(sound.create("Endless"), 0, 0);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    sound.play(sound.create("Tone"), 0, 0);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+  }
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("cannot play " + endless + ": it decodes to more than 128 MB"), std::string::npos) << said;
+}
+
 }  // namespace

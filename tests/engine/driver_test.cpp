@@ -122,7 +122,13 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"FramesBeyondWhatRuns", "frames 1e10\n", headless::kScriptError, "\"1e10\" is out of range"},
         ScriptCase{"PartOfAFrame", "frames 2.5\n", headless::kScriptError, "\"2.5\" is not a whole number"},
         ScriptCase{"RepeatBeyondWhatRuns", "repeat 1e12 frames 1\n", headless::kScriptError, "is out of range"},
-        ScriptCase{"HourLongWaitRuns", "wait 3600000\nexpect state screen=Root\n", headless::kOk, ""}),
+        ScriptCase{"HourLongWaitRuns", "wait 3600000\nexpect state screen=Root\n", headless::kOk, ""},
+        // The controls in an area of the stage: the box listens for clicks, the rest does not.
+        ScriptCase{"ControlInAnArea", "controls 150 150 300 300\n", headless::kOk, "controls 150 150 300 300: box\n"},
+        ScriptCase{"ControlMovedIntoAnArea", "place box 500 400\ncontrols 0 430 800 480\n", headless::kOk,
+                   "controls 0 430 800 480: box\n"},
+        ScriptCase{"NoControlInAnArea", "controls 0 430 800 480\n", headless::kOk, "controls 0 430 800 480: none\n"},
+        ScriptCase{"ControlsOfNoArea", "controls 0 430 800\n", headless::kScriptError, "error at line 1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A repeat inside a repeat multiplies; the whole line is bounded before any of it runs, so a line

@@ -342,24 +342,24 @@ PROGRESS_STEPS = 200   # the progress bar's frames after its first: from empty t
 
 def video_progress(pack, bar):
     """The video's progress bar over the track drawn at `bar` (x, y, w, h): frame 1 empty,
-    frame PROGRESS_STEPS + 1 full. The yellow filling slides in from the left under the track's
-    shape (`progress_track`, which the advert client makes its mask), with the white knob at
-    its end."""
+    frame PROGRESS_STEPS + 1 full. The yellow filling (a round cap and a body that stretches to
+    the right) ends under the white knob, which covers its square end."""
     bx, by, bw, bh = bar
-    track = pack.picture("house_video_track", (0, 0, bw, bh),
-                         f'<rect width="{bw}" height="{bh}" rx="{bh / 2}" fill="#7A4E7D"/>')
-    fill = pack.picture("house_video_fill", (-bw - bh, 0, bw + bh, bh),
-                        f'<rect x="{-bw - bh}" width="{bw + bh}" height="{bh}" rx="{bh / 2}" '
-                        f'fill="{YELLOW}"/>')
+    r = bh / 2
+    cap = pack.picture("house_video_fill_cap", (0, 0, bh, bh),
+                       f'<rect width="{bh}" height="{bh}" rx="{r}" fill="{YELLOW}"/>')
+    body = pack.picture("house_video_fill", (0, 0, bw - r, bh),
+                        f'<rect width="{bw - r}" height="{bh}" fill="{YELLOW}"/>')
     knob = pack.picture("house_video_knob", (-13, -13, 26, 26),
                         f'<circle r="11" fill="{WHITE}" {ink(2.5)}/>')
     last = PROGRESS_STEPS + 1
-    cy = by + bh / 2
+    # the body starts a few units long, its end under the knob at the start of the track
+    start = 0.01
     return pack.symbol("house_video_progress", last, [
-        layer("track", span((1, last), picture=track, name="progress_track", x=bx, y=by)),
-        layer("fill", span((1, last), picture=fill, name="progress_fill", x=bx, y=by,
-                           keys=[{"frame": last, "x": bx + bw}])),
-        layer("knob", span((1, last), picture=knob, name="progress_knob", x=bx, y=cy,
+        layer("cap", span((1, last), picture=cap, x=bx, y=by)),
+        layer("fill", span((1, last), picture=body, name="progress_fill", x=bx + r, y=by,
+                           scaleX=start, keys=[{"frame": last, "scaleX": 1}])),
+        layer("knob", span((1, last), picture=knob, name="progress_knob", x=bx, y=by + r,
                            keys=[{"frame": last, "x": bx + bw}])),
     ], stops=[1])
 

@@ -6,7 +6,8 @@ from character import (HOT_PINK, LILAC, PURPLE, TURQUOISE, WHITE, YELLOW, heart_
 from screens import button_disc, disc_box
 
 THUMB = (142, 142)             # a photo on a page (photos are square, her in the middle)
-SLOT_PLACES = [(222 + c * 178, 176 + r * 172) for r in range(2) for c in range(3)]
+# two rows under the title ribbon, the lower one clear of the advert banner (from y 430)
+SLOT_PLACES = [(222 + c * 178, 172 + r * 170) for r in range(2) for c in range(3)]
 LARGE = (340, 340)             # a photo in the viewer
 # above the advert banner along the bottom edge (from y 430), which is drawn over every screen
 LARGE_CENTRE = (400, 232)

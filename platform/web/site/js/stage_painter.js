@@ -14,6 +14,10 @@ const STAGE_COLOUR = '#FDE8EF';
 const RASTER_BUDGET = 96 * 1024 * 1024;  // bytes of picture rasters kept between frames
 const GRAIN = 64;  // paint layer rasters grow in blocks of this many pixels
 const IMAGES_KEPT = 160;  // decoded SVG images kept between frames
+// Bytes of rasters kept of a picture at scales it was drawn at before and not in this frame: a
+// tween makes a raster at each of its steps, and a picture that zooms in would otherwise keep
+// dozens of large ones it never shows again. A small picture that pulses keeps all of its own.
+const LEFT_SCALES_KEPT = 4 * 1024 * 1024;
 
 const Op = {
   BeginFrame: 1, Picture: 2, Text: 3, Image: 4, StrokeAdd: 5, StrokeDraw: 6, GroupBegin: 7,
@@ -21,6 +25,12 @@ const Op = {
 };
 
 function colour(c) { return '#' + (c >>> 0).toString(16).padStart(6, '0'); }
+
+// A raster let go gives back its pixels now rather than when the garbage collector next runs.
+function letGo(raster) {
+  raster.canvas.width = 0;
+  raster.canvas.height = 0;
+}
 
 function newCanvas(w, h) {
   const c = document.createElement('canvas');
@@ -43,6 +53,7 @@ export class StagePainter {
     this.presented = 0; // frames shown
     this.shown = false; // whether the last frame was
     this.rasterBytes = 0;
+    this.drawnNow = []; // pictures drawn in this frame
     this.layers = [];   // pooled offscreen layers, by depth
     this.stack = [];    // { ctx, canvas, box } of the groups open now
     this.strokes = new Map();
@@ -206,6 +217,8 @@ export class StagePainter {
   endFrame() {
     this.main.restore();
     this.trimImages();
+    for (const p of this.drawnNow) this.trimScalesLeft(p);
+    this.drawnNow.length = 0;
     if (this.rasterBytes <= RASTER_BUDGET) return;
     for (const p of this.pictures) {
       if (!p) continue;
@@ -213,19 +226,40 @@ export class StagePainter {
         if (r.lastUsed === this.frame) continue;
         p.rasters.delete(key);
         this.rasterBytes -= r.bytes;
+        letGo(r);
       }
+    }
+  }
+
+  // Lets go of the rasters of `p` at scales this frame did not draw it at, the longest unused
+  // first, beyond the bytes kept of them.
+  trimScalesLeft(p) {
+    if (p.rasters.size < 2) return;
+    const left = [...p.rasters].filter(([, r]) => r.lastUsed !== this.frame).sort((a, b) => b[1].lastUsed - a[1].lastUsed);
+    let kept = 0;
+    for (const [key, r] of left) {
+      kept += r.bytes;
+      if (kept <= LEFT_SCALES_KEPT) continue;
+      p.rasters.delete(key);
+      this.rasterBytes -= r.bytes;
+      letGo(r);
     }
   }
 
   // Forgets every picture raster (the canvas changed size).
   dropRasters() {
-    for (const p of this.pictures) if (p) p.rasters.clear();
+    for (const p of this.pictures) {
+      if (!p) continue;
+      for (const r of p.rasters.values()) letGo(r);
+      p.rasters.clear();
+    }
     this.rasterBytes = 0;
   }
 
   raster(p, s) {
     const key = s.toFixed(4);
     let r = p.rasters.get(key);
+    if (p.used !== this.frame) this.drawnNow.push(p);
     p.used = this.frame;
     if (!r) {
       if (!p.image) return null;
