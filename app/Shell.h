@@ -17,7 +17,8 @@ class Shell {
 
   // Removes the screen showing and makes the one of that identifier.
   virtual void loadScreen(const std::string& id) = 0;
-  // Hide and show again the music button and, while no advert has failed, the banner.
+  // Hide and show again the music button and, while no advert has failed, the banner. While
+  // the exit dialog covers them they only take note, for when it closes.
   virtual void MuteSound(const std::string& s) = 0;
   virtual void ResumeSound(const std::string& s) = 0;
 
