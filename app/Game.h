@@ -28,6 +28,10 @@ class Game : public eng::Application {
   eng::Services& services() { return services_; }
   const Settings& settings() const { return settings_; }
   void log(std::string_view line) { services_.log.write(line); }
+  // Tells the platform which pictures come next, the nearest first, so they are ready in time.
+  void soonShown(std::vector<eng::SoonShown> pictures) {
+    if (services_.hints) services_.hints->soonShown(std::move(pictures));
+  }
   Sfx& sfx() { return sfx_; }
   Customers& customers() { return customers_; }
   ParentalGate& gate() { return gate_; }

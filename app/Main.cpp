@@ -3,6 +3,7 @@
 #include "BackKey.h"
 #include "Config.h"
 #include "Game.h"
+#include "engine/soon_shown.h"
 
 using eng::EventType;
 
@@ -12,8 +13,27 @@ static bool isScreen(const std::string& id) {
          id == Config::ALBUM_SCREEN;
 }
 
+// The screens a screen's buttons lead to: they are made ready while it shows.
+static std::vector<std::string> screensAfter(const std::string& id) {
+  if (id == Config::SPLASH_SCREEN) return {Config::LEVEL_1, Config::LEVEL_SCREEN};
+  if (id == Config::LEVEL_SCREEN) return {Config::LEVEL_1, Config::ALBUM_SCREEN, Config::SPLASH_SCREEN};
+  if (id == Config::ALBUM_SCREEN) return {Config::LEVEL_SCREEN};
+  return {};
+}
+
+// Start-up's last frame, where the screens and the music button are.
+static constexpr int kShellFrame = 3;
+
 Main::Main(eng::Clip& self, Game& game) : self_(self), game_(game) {
   instance_ = this;
+  // While the intro plays: what start-up shows after it, the title screen and where it leads.
+  if (const eng::SymbolDef* sym = self_.symbol()) {
+    std::vector<eng::SoonShown> shell;
+    eng::addFramePictures(*sym, kShellFrame, self_.worldMatrix(), game_.scene().variant(), shell);
+    std::vector<std::string> screens = screensAfter(Config::SPLASH_SCREEN);
+    screens.insert(screens.begin(), Config::SPLASH_SCREEN);
+    prepareScreens(screens, std::move(shell));
+  }
   self_.setFrameAction(1, eng::FrameAction::stopAndRun([this] {
                              forgetLastFrame();
                              eng::Clip& intro_2 = self_.at("intro_2");
@@ -60,7 +80,32 @@ void Main::showSplash() {
 void Main::loadScreen(const std::string& id) {
   unloadScreen();
   if (!isScreen(id) || !container) return;
+  // Before the screen is made (it may then say for itself what comes next): it, and where it leads.
+  std::vector<std::string> soon = screensAfter(id);
+  soon.insert(soon.begin(), id);
+  prepareScreens(soon);
   container->addChild(game_.scene().instantiate(id, id));
+}
+
+void Main::prepareScreens(const std::vector<std::string>& ids, std::vector<eng::SoonShown> first) {
+  const eng::Matrix place = screenPlace();
+  for (const std::string& id : ids)
+    if (const eng::SymbolDef* sym = game_.scene().art().symbol(id))
+      eng::addFramePictures(*sym, 1, place, game_.scene().variant(), first);
+  game_.soonShown(std::move(first));
+}
+
+// Where a screen goes on the stage: in the container, or where the art will put the container.
+eng::Matrix Main::screenPlace() const {
+  if (container) return container->worldMatrix();
+  if (const eng::SymbolDef* sym = self_.symbol())
+    for (const eng::LayerDef& layer : sym->layers)
+      for (const eng::SpanDef& span : layer.spans)
+        if (span.name == "container" && span.covers(kShellFrame)) {
+          const eng::Props p = span.propsAt(kShellFrame);
+          return self_.worldMatrix() * eng::Matrix::of(p.x, p.y, p.scaleX, p.scaleY, p.rotation);
+        }
+  return self_.worldMatrix();
 }
 
 void Main::unloadScreen() {

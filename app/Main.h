@@ -3,9 +3,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Shell.h"
 #include "engine/clip.h"
+#include "engine/services/picture_hints.h"
 #include "engine/services/sound.h"
 
 class Game;
@@ -26,6 +28,7 @@ class Main : public eng::Behaviour, public Shell {
   eng::Clip& self() { return self_; }
   Game& game() { return game_; }
   eng::Clip* currentScreen() const override;
+  eng::Matrix screenPlace() const override;
   void describe(std::vector<std::pair<std::string, std::string>>& out) const override;
   bool musicOn() const;
   bool dialogShown() const { return options_mc && options_mc->visible(); }
@@ -34,6 +37,8 @@ class Main : public eng::Behaviour, public Shell {
 
  private:
   void showSplash();
+  // Tells the platform that the screens `ids` come next, in that order, after `first`.
+  void prepareScreens(const std::vector<std::string>& ids, std::vector<eng::SoonShown> first = {});
   void forgetLastFrame();
   void intro_2_fun();
   void songs_btn_fun();

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/geometry.h"
+
 namespace eng {
 class Clip;
 }
@@ -21,6 +23,9 @@ class Shell {
   // the exit dialog covers them they only take note, for when it closes.
   virtual void MuteSound(const std::string& s) = 0;
   virtual void ResumeSound(const std::string& s) = 0;
+
+  // Where a screen is placed on the stage: its own coordinates -> stage units.
+  virtual eng::Matrix screenPlace() const = 0;
 
   // What the platform reads for its state line: the screen showing, and the shell's values.
   virtual eng::Clip* currentScreen() const = 0;

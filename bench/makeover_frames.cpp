@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
   const double slowMs = slowEnv ? std::atof(slowEnv) : 0;
   driver.setFrameHook([&] {
     const std::size_t a0 = bench::allocations();
-    const std::uint64_t r0 = renderer.stats().picturesRasterised;
+    const platform::Renderer::Stats s0 = renderer.stats();
     const Clock::time_point t0 = Clock::now();
     platform::DamageRegion area = damage.update(game.scene());
     area.add(renderer.unsettled());
@@ -137,14 +137,17 @@ int main(int argc, char** argv) {
     const double t = ms(Clock::now() - t0);
     allocs += bench::allocations() - a0;
     times.push_back(t);
-    const double idleMs = 1000.0 / art.fps - t;
-    if (idleMs > 0) renderer.preparing(std::chrono::microseconds(static_cast<long>(idleMs * 1000)));
+    const double idleMs = std::max(0.0, 1000.0 / art.fps - t);
+    renderer.preparing(std::chrono::microseconds(static_cast<long>(idleMs * 1000)));
     const std::string now = where(game);
     if (slowEnv && t > slowMs) {
       const eng::Rect b = area.bounds();
-      std::fprintf(stderr, "frame %zu (%s): %.2f ms, drew %zu boxes within %.0f,%.0f %.0fx%.0f, %llu rasters\n",
+      const platform::Renderer::Stats s1 = renderer.stats();
+      std::fprintf(stderr, "frame %zu (%s): %.2f ms, drew %zu boxes within %.0f,%.0f %.0fx%.0f, made %llu rasters (and took %llu made ahead)\n",
                    times.size(), now.c_str(), t, area.boxes().size(), b.x0, b.y0, b.width(), b.height(),
-                   static_cast<unsigned long long>(renderer.stats().picturesRasterised - r0));
+                   static_cast<unsigned long long>((s1.picturesRasterised - s1.picturesMadeAhead) -
+                                                   (s0.picturesRasterised - s0.picturesMadeAhead)),
+                   static_cast<unsigned long long>(s1.picturesMadeAhead - s0.picturesMadeAhead));
     }
     if (now != shown) {
       shown = now;

@@ -32,8 +32,11 @@ void add(const SymbolDef& symbol, int frame, const Matrix& place, const VariantD
 }  // namespace
 
 void addFramePictures(const SymbolDef& symbol, int frame, const Matrix& place, const VariantDef* variant,
-                      std::vector<SoonShown>& out) {
-  add(symbol, frame, place, variant, 0, out);
+                      std::vector<SoonShown>& out, int from) {
+  for (const LayerDef& layer : symbol.layers)
+    for (const SpanDef& span : layer.spans)
+      if (span.covers(frame) && !(from > 0 && span.covers(from)) && span.visible && span.propsAt(frame).alpha > 0)
+        addSpan(span, frame, place, variant, 0, out);
 }
 
 }  // namespace eng

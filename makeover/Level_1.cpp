@@ -1,5 +1,7 @@
 #include "Level_1.h"
 
+#include <algorithm>
+
 #include "PromoSlot.h"
 #include "StageTable.h"
 #include "StaleHint.h"
@@ -7,6 +9,7 @@
 #include "app/Game.h"
 #include "app/Hover.h"
 #include "app/Shell.h"
+#include "engine/soon_shown.h"
 #include "unlocks/Lock.h"
 
 using eng::EventType;
@@ -39,6 +42,24 @@ void Level_1::enterStage(int n) {
   makeover::clearStaleHint(self, n);
   stage_ = makeStage_(n, *this);
   stage_->setUp();
+  prepareStagesAfter(n);
+}
+
+// While a stage plays, what the stages it leads to add to the screen is made ready: the one its
+// next leads to and the two after it in the table (a quick child, or the back of a later one).
+void Level_1::prepareStagesAfter(int n) {
+  const eng::SymbolDef* sym = self.symbol();
+  if (!sym) return;
+  const Shell* shell = Shell::getInstance();
+  const eng::Matrix place = (shell ? shell->screenPlace() : eng::Matrix{}) * self.localMatrix();
+  std::vector<int> stages;
+  const makeover::StageRow& row = makeover::stageRow(n);
+  if (row.next > 0) stages.push_back(row.next);
+  for (int next = n + 1; next <= std::min(n + kStagesAhead, makeover::stageCount()); ++next)
+    if (std::find(stages.begin(), stages.end(), next) == stages.end()) stages.push_back(next);
+  std::vector<eng::SoonShown> soon;
+  for (int s : stages) eng::addFramePictures(*sym, s, place, self.variant(), soon, n);
+  game.soonShown(std::move(soon));
 }
 
 void Level_1::startBreak(BreakPlacement placement) {

@@ -35,10 +35,12 @@ class Level_1 : public eng::Behaviour, public MakeoverScreen, public TakesBackKe
 
  private:
   void enterStage(int n);
+  void prepareStagesAfter(int n);
   void Restart_btn_fun();
   void Morebtn_fun();
   void rate_us_btn_fun();
 
+  static constexpr int kStagesAhead = 2;
   StageMaker makeStage_;
   std::unique_ptr<Stage> stage_;
   std::unique_ptr<AdvertBreak> break_;

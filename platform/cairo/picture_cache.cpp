@@ -11,9 +11,9 @@ namespace {
 
 constexpr double kSteps = 64;                             // scales are told apart in 1/64 steps
 constexpr std::size_t kBudget = 40u * 1024u * 1024u;      // bytes of rasters kept between frames
-constexpr std::size_t kAheadBudget = 8u * 1024u * 1024u; // of those, made ahead and not drawn yet
+constexpr std::size_t kAheadBudget = 24u * 1024u * 1024u; // of those, made ahead and not drawn yet
+constexpr std::uint64_t kUnnamedLife = 90;  // frames a raster made ahead and named no more is kept
 constexpr unsigned kThreads = 4;       // that rasterise the pictures of a frame
-constexpr std::uint64_t kRecent = 60;  // frames a raster drawn lately is not let go for one made ahead
 constexpr long kStandInReach = 2;      // a stand-in is at most this much larger
 
 // A scale a little above `scale` (the next step of half an octave), for a picture that grows.
@@ -170,10 +170,11 @@ void PictureCache::prepare(const std::vector<std::pair<const eng::PictureAsset*,
     bytes += size;
     if (!s) jobs.push_back({pic, scale, key});
   }
-  // What was made ahead for an earlier word and is not named now is not expected any more.
+  // What was made ahead for an earlier word and is not named now is kept a little longer (the
+  // word may have moved on before the child did), first to go when room is needed.
   for (auto& [pic, e] : entries_)
-    for (std::size_t i = e.scales.size(); i-- > 0;)
-      if (e.scales[i].ahead && !wanted.count({pic, e.scales[i].key})) drop(e, e.scales[i].key);
+    for (Scaled& sc : e.scales)
+      if (sc.ahead && aheadWanted_.count({pic, sc.key}) && !wanted.count({pic, sc.key})) sc.lastUsed = frame;
   aheadWanted_ = std::move(wanted);
   ahead_.replace(std::move(jobs));
 }
@@ -185,9 +186,8 @@ void PictureCache::takeAhead(std::uint64_t frame) {
     if (m.result != Rasterised::Made || e.broken || find(e, m.job.key)) continue;
     ++rasterised_;
     ++madeAhead_;
-    // Not wanted any more, or no room without letting go of what was drawn lately: not kept.
-    if (!aheadWanted_.count({m.job.pic, m.job.key}) || !makeRoom(m.raster.bytes, frame > kRecent ? frame - kRecent : 0))
-      continue;
+    // No room beside what this frame draws and what is wanted: not kept.
+    if (!makeRoom(m.raster.bytes, frame)) continue;
     Scaled s;
     s.key = m.job.key;
     s.lastUsed = frame;
@@ -209,7 +209,7 @@ std::size_t PictureCache::heldAhead() const {
 bool PictureCache::makeRoom(std::size_t bytes, std::uint64_t before) {
   if (bytes_ + bytes <= kBudget) return true;
   struct Victim {
-    bool ahead;
+    int rank;
     std::uint64_t lastUsed;
     Entry* entry;
     long key;
@@ -217,10 +217,9 @@ bool PictureCache::makeRoom(std::size_t bytes, std::uint64_t before) {
   std::vector<Victim> old;
   for (auto& [pic, e] : entries_)
     for (const Scaled& s : e.scales)
-      if (s.lastUsed < before) old.push_back({s.ahead, s.lastUsed, &e, s.key});
-  // What was made ahead goes last: it has its own, smaller budget, and is about to be shown.
+      if (s.lastUsed < before) old.push_back({rank(pic, s), s.lastUsed, &e, s.key});
   std::sort(old.begin(), old.end(), [](const Victim& a, const Victim& b) {
-    return a.ahead != b.ahead ? b.ahead : a.lastUsed < b.lastUsed;
+    return a.rank != b.rank ? a.rank < b.rank : a.lastUsed < b.lastUsed;
   });
   for (const Victim& v : old) {
     if (bytes_ + bytes <= kBudget) break;
@@ -229,9 +228,22 @@ bool PictureCache::makeRoom(std::size_t bytes, std::uint64_t before) {
   return bytes_ + bytes <= kBudget;
 }
 
+// The order rasters are let go in when room is needed: made ahead and named no more first, then
+// the others, oldest first; what the game said it shows soon last: made ahead, or kept from
+// before (a background an advert covers for a while), it is about to be drawn.
+int PictureCache::rank(const eng::PictureAsset* pic, const Scaled& s) const {
+  if (aheadWanted_.count({pic, s.key})) return 2;
+  return s.ahead ? 0 : 1;
+}
+
 void PictureCache::endFrame(std::uint64_t frame) {
   standInArea_ = standInNow_;
   standInNow_ = {};
+  for (auto& [pic, e] : entries_)
+    for (std::size_t i = e.scales.size(); i-- > 0;) {
+      const Scaled& sc = e.scales[i];
+      if (sc.ahead && sc.lastUsed + kUnnamedLife < frame && !aheadWanted_.count({pic, sc.key})) drop(e, sc.key);
+    }
   makeRoom(0, frame);
 }
 

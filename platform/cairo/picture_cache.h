@@ -37,8 +37,11 @@ class PictureCache : public RasterCacheBase {
 
   // Pictures to have ready, each at a scale (device pixels per unit), the nearest first: as many
   // as the budget for rasters made ahead holds are made on the workers. Rasters made ahead for
-  // an earlier call and not drawn since are let go unless this one names them too.
+  // an earlier call, not drawn since and not named by this one are let go a little later, or
+  // first when room is needed.
   void prepare(const std::vector<std::pair<const eng::PictureAsset*, double>>& soon, std::uint64_t frame);
+  // A frame is being drawn: the workers begin nothing new until it is done.
+  void pauseAhead(bool on) { ahead_.pause(on); }
   // Takes in the rasters the workers have finished.
   void takeAhead(std::uint64_t frame);
   // Waits until the workers have nothing left to do, or at most `limit`; whether they have not.
@@ -83,6 +86,7 @@ class PictureCache : public RasterCacheBase {
   // Lets go of rasters not used since `before` (the oldest first) until `bytes` more fit in the
   // budget; whether they fit.
   bool makeRoom(std::size_t bytes, std::uint64_t before);
+  int rank(const eng::PictureAsset* pic, const Scaled& s) const;
 
   std::unordered_map<const eng::PictureAsset*, Entry> entries_;
   std::vector<Wanted> wanted_;

@@ -1,5 +1,7 @@
 #include "raster_ahead.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 namespace platform {
@@ -7,7 +9,7 @@ namespace platform {
 namespace {
 
 // Two workers: they leave the other cores to the frame's own rasterising.
-constexpr unsigned kWorkers = 2;
+constexpr unsigned kWorkers = 3;
 
 }  // namespace
 
@@ -31,23 +33,39 @@ void RasterAhead::replace(std::vector<Job> jobs) {
                          std::any_of(done_.begin(), done_.end(), [&](const Made& m) { return is(m.job); });
       if (!begun) queue_.push_back(job);
     }
-    if (!queue_.empty()) startWorkers();
   }
   wake_.notify_all();
 }
 
+void RasterAhead::begin() {
+  std::lock_guard<std::mutex> lock(mu_);
+  if (!queue_.empty()) startWorkers();
+}
+
+// A worker ends when it finds nothing to do, and new ones start with the next jobs: a thread
+// that stayed would keep the memory its heap took for the largest picture it parsed.
 void RasterAhead::startWorkers() {
-  if (!workers_.empty()) return;
+  if (working_ > 0) return;
+  for (std::thread& t : workers_) t.join();
+  workers_.clear();
   const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
   const unsigned n = std::max(1u, std::min(kWorkers, cores > 1 ? cores - 1 : 1));
+  working_ = n;
   for (unsigned i = 0; i < n; ++i) workers_.emplace_back([this] { work(); });
 }
 
 void RasterAhead::work() {
   std::unique_lock<std::mutex> lock(mu_);
   for (;;) {
-    wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
-    if (stop_) return;
+    wake_.wait(lock, [this] { return stop_ || !paused_ || queue_.empty(); });
+    if (stop_ || queue_.empty()) {
+      // The last one to go gives back what the parsing left free in every thread's heap.
+      if (--working_ == 0 && !stop_) {
+        lock.unlock();
+        malloc_trim(0);
+      }
+      return;
+    }
     Made m;
     m.job = queue_.front();
     queue_.pop_front();
@@ -59,8 +77,15 @@ void RasterAhead::work() {
                                 [&](const Job& j) { return same(j, m.job.pic, m.job.key); }));
     done_.push_back(std::move(m));
     doneOne_.notify_all();
-
   }
+}
+
+void RasterAhead::pause(bool on) {
+  {
+    std::lock_guard<std::mutex> lock(mu_);
+    paused_ = on;
+  }
+  if (!on) wake_.notify_all();
 }
 
 std::vector<RasterAhead::Made> RasterAhead::take() {
@@ -90,6 +115,7 @@ void RasterAhead::claim(const eng::PictureAsset* pic, long key) {
 
 bool RasterAhead::waitIdle(std::chrono::steady_clock::duration limit) {
   std::unique_lock<std::mutex> lock(mu_);
+  if (!queue_.empty()) startWorkers();
   return doneOne_.wait_for(lock, limit, [this] { return queue_.empty() && drawing_.empty(); });
 }
 

@@ -33,8 +33,10 @@ class RasterAhead {
   RasterAhead(const RasterAhead&) = delete;
   RasterAhead& operator=(const RasterAhead&) = delete;
 
-  // The jobs to do, in order: they replace those not begun yet.
+  // The jobs to do, in order: they replace those not begun yet. The workers begin them at the
+  // next begin() or waitIdle(), so that a word followed by another in the same turn costs nothing.
   void replace(std::vector<Job> jobs);
+  void begin();
   // Every job done since the last take.
   std::vector<Made> take();
   // Whether `pic` at `key` is waiting, being drawn or done and not taken yet.
@@ -42,7 +44,9 @@ class RasterAhead {
   // A picture the frame needs now: taken off the queue if no worker has begun it (the frame
   // draws it itself), or waited for if one has (then it is in take()).
   void claim(const eng::PictureAsset* pic, long key);
-  // Waits until every job is done, or at most `limit`; whether they are.
+  // While a frame is drawn the workers begin nothing new: the cores are the frame's.
+  void pause(bool on);
+  // Begins the jobs and waits until every one is done, or at most `limit`; whether they are.
   bool waitIdle(std::chrono::steady_clock::duration limit);
   bool waitIdle() { return waitIdle(std::chrono::hours(1)); }
 
@@ -57,7 +61,9 @@ class RasterAhead {
   std::vector<Job> drawing_;
   std::vector<Made> done_;
   std::vector<std::thread> workers_;
+  unsigned working_ = 0;  // workers not yet gone idle
   bool stop_ = false;
+  bool paused_ = false;
 };
 
 }  // namespace platform

@@ -208,6 +208,7 @@ void Renderer::render(cairo_t* cr, const eng::Scene& scene, double scale, const 
   cairo_restore(cr);
   const eng::Rect onDevice = im.stage.apply(eng::Rect{0, 0, scene.art().width, scene.art().height});
   im.limit = {onDevice.x0 - 8, onDevice.y0 - 8, onDevice.x1 + 8, onDevice.y1 + 8};
+  im.pictures.pauseAhead(true);
   im.pictures.takeAhead(im.frame);  // what the workers have made ahead
   // The pictures this frame shows for the first time are made together on several threads,
   // then the frame is drawn again with them.
@@ -224,6 +225,7 @@ void Renderer::render(cairo_t* cr, const eng::Scene& scene, double scale, const 
   im.strokes.endFrame(im.frame);
   // At a new scale (or the first), what is shown soon is made again for it, after the frame's own.
   if (!im.soon.empty() && scale != im.soonScale) im.prepareSoon();
+  im.pictures.pauseAhead(false);
 }
 
 void Renderer::Impl::drawStage(cairo_t* cr, const eng::Scene& scene, const DamageRegion& area) {

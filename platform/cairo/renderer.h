@@ -57,9 +57,9 @@ class Renderer final : public eng::PictureHints {
   // drawn (or of the first, when none was yet), so the frame that shows them finds them made.
   // What is drawn stays the same: a frame that needs a picture not made yet makes it itself.
   void soonShown(std::vector<eng::SoonShown> pictures) override;
-  // Waits until the pictures shown soon are made, or at most `limit` (the time a window has
-  // before its next frame); whether some are still being made.
-  bool preparing(std::chrono::steady_clock::duration limit);
+  // Sets the workers on the pictures shown soon (a window calls it once a frame is shown) and
+  // waits until they are made, or at most `limit`; whether some are still being made.
+  bool preparing(std::chrono::steady_clock::duration limit = {});
   // Waits until they are all made and takes them in.
   void finishPreparing();
 

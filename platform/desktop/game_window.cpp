@@ -134,7 +134,10 @@ bool GameWindow::paint(const eng::Scene& scene) {
   // Only what changed since the last frame is drawn again and uploaded; the rest is kept.
   DamageRegion area = damage_.update(scene);
   area.add(stage_->unsettled());
-  if (area.empty() && !fresh && !showOwed_) return false;  // a still screen costs nothing
+  if (area.empty() && !fresh && !showOwed_) {
+    stage_->preparing();  // a still screen costs nothing, but the pictures shown soon get made
+    return false;
+  }
   if (!area.empty()) {
     cairo_t* cr = cairo_create(surface_);
     if (fresh) {
@@ -160,6 +163,8 @@ bool GameWindow::paint(const eng::Scene& scene) {
       }
     }
   }
+  // Until the next frame the renderer's workers make the pictures the game shows soon.
+  stage_->preparing();
   showOwed_ = false;
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);

@@ -58,6 +58,9 @@ TEST(SoonShown, AFrameNamesItsShownPicturesWhereTheyLandAndLeavesOutWhatTheArtHi
     });
     EXPECT_TRUE(found) << w.what;
   }
+  soon.clear();
+  eng::addFramePictures(*pack().symbol("Stage"), 1, place, nullptr, soon, 1);
+  EXPECT_TRUE(soon.empty()) << "leaving out what a frame showing now has too";
   // A span named for itself is named though the art hides it: the game is about to show it.
   soon.clear();
   eng::addSpanPictures(*pack().symbol("Stage"), 1, "hidden", place, nullptr, soon);
@@ -104,17 +107,29 @@ TEST_F(Ahead, APictureShownSoonIsMadeOnceAheadThenDrawnFromThatRasterWithTheSame
   EXPECT_TRUE(samePixels(shown.get(), frame(fresh).get())) << "the same as drawn without the word";
 }
 
-TEST_F(Ahead, PicturesNoLongerNamedAreLetGoAndMadeAgainWhenShownAfterAll) {
+TEST_F(Ahead, PicturesNamedNoMoreAreLetGoAfterAWhileAndMadeAgainWhenShownAfterAll) {
   frame();
   renderer.soonShown({extraSoon()});
   renderer.finishPreparing();
-  // The next word names another picture only: the halves are not expected any more.
+  // The next word names another picture only: the halves are not expected any more, though a
+  // child who was quicker than the word may still see them for a moment.
   renderer.soonShown({{picture("pictures/square.svg"), eng::Matrix::of(0, 0, 3, 3, 0)}});
   renderer.finishPreparing();
   EXPECT_EQ(renderer.stats().picturesMadeAhead, 2u);
-  EXPECT_EQ(renderer.stats().madeAheadHeld, 1u) << "only the square's";
+  EXPECT_EQ(renderer.stats().madeAheadHeld, 2u);
+  auto framesUntilHeld = [&](std::size_t held) {
+    int frames = 0;
+    while (renderer.stats().madeAheadHeld > held && frames < 1000) {
+      frame();
+      ++frames;
+    }
+    return frames;
+  };
+  EXPECT_LT(framesUntilHeld(1), 1000) << "the halves go after a while";
+  for (int i = 0; i < 100; ++i) frame();
+  EXPECT_EQ(renderer.stats().madeAheadHeld, 1u) << "the square is still named: it stays";
   renderer.soonShown({});
-  EXPECT_EQ(renderer.stats().madeAheadHeld, 0u) << "an empty word lets go of everything made ahead";
+  EXPECT_LT(framesUntilHeld(0), 1000) << "and goes once no word names it";
   const std::uint64_t before = made();
   extra.show();
   SurfacePtr shown = frame();

@@ -1,0 +1,82 @@
+// The game tells the platform what it shows next: while the intro plays, the title screen; a
+// screen, where its buttons lead; a stage, what the stages after it add to the makeover screen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Config.h"
+#include "app/Shell.h"
+#include "game/MakeoverGame.h"
+#include "platform/common/svg_decoder.h"
+#include "platform/headless/driver.h"
+
+namespace {
+
+const eng::ArtPack& defaultPack() {
+  static const eng::ArtPack pack = [] {
+    platform::SvgDecoder decoder;
+    eng::LoadResult r = eng::loadArtPack(MAKEOVER_ART_DIR, decoder, eng::PackIndex::Use, MAKEOVER_ART_INDEX);
+    for (const auto& e : r.errors) ADD_FAILURE() << e;
+    return std::move(*r.pack);
+  }();
+  return pack;
+}
+
+// What a platform hears: every word, the latest last.
+struct HeardHints : eng::PictureHints {
+  std::vector<std::vector<eng::SoonShown>> words;
+  void soonShown(std::vector<eng::SoonShown> pictures) override { words.push_back(std::move(pictures)); }
+  bool lastNames(const std::string& path) const {
+    return !words.empty() && std::any_of(words.back().begin(), words.back().end(), [&](const eng::SoonShown& s) {
+      return s.picture && s.picture->path == path;
+    });
+  }
+};
+
+class Soon : public ::testing::Test {
+ protected:
+  Soon() {
+    view_.hints = &hints_;
+    game_ = std::make_unique<MakeoverGame>(defaultPack(), view_, Settings{});
+  }
+  std::ostringstream sink_;
+  headless::Output out_{sink_};
+  headless::HeadlessServices services_{out_, ::testing::TempDir()};
+  HeardHints hints_;
+  eng::Services view_ = services_.view();
+  std::unique_ptr<MakeoverGame> game_;
+};
+
+TEST_F(Soon, TheIntroNamesTheTitleScreenAndTheTitleScreenWhereItsButtonsLead) {
+  game_->start();
+  game_->scene().runFrames(5);
+  ASSERT_FALSE(hints_.words.empty());
+  EXPECT_TRUE(hints_.lastNames("pictures/splash_bg.svg")) << "the title screen's background";
+  const eng::SoonShown& first = hints_.words.back().front();
+  EXPECT_NEAR(first.place.a, 1, 1e-9) << "at the stage's own size";
+  game_->scene().runFrames(310);  // the intro ends; the title screen shows
+  ASSERT_EQ(game_->currentScreen()->name(), Config::SPLASH_SCREEN);
+  EXPECT_TRUE(hints_.lastNames("pictures/salon_bg.svg")) << "play leads to the makeover";
+  EXPECT_TRUE(hints_.lastNames("pictures/levels_bg.svg")) << "and the other button to the customers";
+}
+
+TEST_F(Soon, AStageNamesWhatTheNextStagesAddAndNotWhatIsShowingAlready) {
+  game_->start();
+  game_->scene().runFrames(310);
+  Shell::getInstance()->loadScreen(Config::LEVEL_1);
+  eng::Clip& makeover = *game_->currentScreen();
+  makeover.showFrame(9);  // the blouses: the skirts come next
+  EXPECT_TRUE(hints_.lastNames("pictures/wardrobe_fuste_1_btn.svg"));
+  EXPECT_TRUE(hints_.lastNames("pictures/wardrobe_geci_15_btn.svg")) << "and the jackets after them";
+  EXPECT_FALSE(hints_.lastNames("pictures/wardrobe_bluze_1_btn.svg")) << "the blouses show already";
+  EXPECT_FALSE(hints_.lastNames("pictures/salon_bg.svg")) << "so does the background";
+  const std::size_t words = hints_.words.size();
+  makeover.showFrame(16);  // the finish: nothing comes after it
+  ASSERT_GT(hints_.words.size(), words);
+  EXPECT_TRUE(hints_.words.back().empty());
+}
+
+}  // namespace
