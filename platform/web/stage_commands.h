@@ -6,8 +6,8 @@
 namespace web::cmd {
 
 enum Op : int {
-  // Every frame starts here: device width, height, and the pixel box x0 y0 x1 y1 it draws
-  // (what changed; the rest of the canvas keeps the frame before).
+  // Every frame starts here: device width, height, a count and that many pixel boxes x0 y0 x1 y1
+  // it draws (what changed; they do not overlap; the rest of the canvas keeps the frame before).
   kBeginFrame = 1,
   // picture-id alpha matrix
   kPicture = 2,
@@ -29,6 +29,9 @@ enum Op : int {
   kForgetStrokes = 11,  // layer-key
   kForgetImage = 12,    // image-key
   kEndFrame = 13,
+  // As kPicture, for a picture whose scale is changing (a tween): the page may draw it from a
+  // raster of a nearby scale it has, and says so (it is sent again, as kPicture, once still).
+  kPictureMoving = 14,
 };
 
 }  // namespace web::cmd

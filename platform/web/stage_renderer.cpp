@@ -8,9 +8,15 @@
 #include "platform/common/draw_rules.h"
 #include "stage_commands.h"
 
-// Whether the page showed the frame (it holds one that needs a picture not decoded yet).
+// What the page did with the frame: 0 held it (a picture is not decoded yet), 1 showed it,
+// 2 showed it with stand-ins for rasters of scales that are changing.
 EM_JS(int, js_paint, (const double* commands, int count),
-      { return Module.host.painter.run(HEAPF64, commands >> 3, count, HEAPU8) ? 1 : 0; });
+      { return Module.host.painter.run(HEAPF64, commands >> 3, count, HEAPU8); });
+// Where the page drew stand-ins in the last frame: up to `most` device pixel boxes x0 y0 x1 y1
+// into `boxes`; returns how many (all of them when there are more: the caller draws the frame
+// again whole).
+EM_JS(int, js_stand_ins, (double* boxes, int most),
+      { return Module.host.painter.copyStandIns(HEAPF64, boxes >> 3, most); });
 
 namespace web {
 
@@ -24,6 +30,12 @@ using platform::sameSegment;
 namespace {
 
 constexpr double kEdge = 2;             // device pixels of anti-aliasing around a segment
+// A picture's scale that has not changed for this many display frames of the game holds still,
+// as does every scale once the same display frame has been drawn this many times (the game is
+// paused, or waits): then it is drawn from a raster of its own scale.
+constexpr std::uint64_t kHoldFrames = 6;
+constexpr int kStillPaints = 3;
+constexpr std::uint64_t kMotionForgotten = 120;  // frames after which an unseen clip's motion goes
 
 bool flat(const eng::Matrix& m) { return !(std::abs(m.a * m.d - m.b * m.c) > 1e-12); }
 
@@ -55,11 +67,29 @@ void StageRenderer::putMatrix(const eng::Matrix& m) {
   put(m.ty);
 }
 
-void StageRenderer::render(const eng::Scene& scene, double scale, int width, int height,
+bool StageRenderer::render(const eng::Scene& scene, double scale, int width, int height,
                            const platform::DamageRegion& area) {
   owed_.add(area);
+  if (scene.framesRun() != gameFrame_) {
+    gameFrame_ = scene.framesRun();
+    paintsOfGameFrame_ = 0;
+  }
+  ++paintsOfGameFrame_;
+  live_ = true;
   walkArea(scene, scale, width, height, owed_, {0, 0});
-  if (js_paint(buf_.data(), static_cast<int>(buf_.size()))) owed_.clear();
+  live_ = false;
+  const int shown = js_paint(buf_.data(), static_cast<int>(buf_.size()));
+  if (shown == 0) return false;  // held: drawn whole when its pictures are ready
+  owed_.clear();
+  if (shown == 1) return false;
+  // Only where stand-ins were drawn is drawn again.
+  constexpr int kMost = 32;
+  double boxes[kMost * 4];
+  const int n = js_stand_ins(boxes, kMost);
+  for (int k = 0; k < n; ++k)
+    owed_.add(eng::Rect{boxes[4 * k] / scale, boxes[4 * k + 1] / scale, boxes[4 * k + 2] / scale, boxes[4 * k + 3] / scale});
+  if (n == kMost) owed_.add(eng::Rect{0, 0, width / scale, height / scale});
+  return true;
 }
 
 const std::vector<double>& StageRenderer::walk(const eng::Scene& scene, double scale, int width, int height) {
@@ -171,7 +201,7 @@ void StageRenderer::drawContent(const eng::Clip& c, const eng::Matrix& m, double
       if (!c.picture() || unseen_ || !meets(grownBy(m.apply(c.picture()->viewBox), kEdge))) break;
       auto it = pictureIds_.find(c.picture());
       if (it == pictureIds_.end() || it->second < 0) break;
-      put(cmd::kPicture);
+      put(scaling(c, m) ? cmd::kPictureMoving : cmd::kPicture);
       put(it->second);
       put(alpha);
       putMatrix(m);
@@ -288,6 +318,23 @@ void StageRenderer::drawImage(const eng::Image& img, const eng::Matrix& m, doubl
   putMatrix(m);
 }
 
+bool StageRenderer::scaling(const eng::Clip& c, const eng::Matrix& m) {
+  if (!live_) return false;
+  const double s = scaleOf(m);
+  auto [it, made] = motion_.try_emplace(&c);
+  Motion& mo = it->second;
+  mo.lastUsed = frame_;
+  if (made) {
+    mo.scale = s;  // a picture shown for the first time is drawn exactly
+    return false;
+  }
+  if (std::abs(mo.scale - s) > 1e-9 * s) {
+    mo.scale = s;
+    mo.since = gameFrame_;
+  }
+  return gameFrame_ - mo.since < kHoldFrames && paintsOfGameFrame_ < kStillPaints;
+}
+
 bool StageRenderer::meets(const eng::Rect& device) const {
   for (const eng::Rect& b : drawing_)
     if (b.intersects(device)) return true;
@@ -324,6 +371,8 @@ void StageRenderer::forgetUnused(Map& drawn, double forget) {
 void StageRenderer::forgetUnused() {
   forgetUnused(strokes_, cmd::kForgetStrokes);
   forgetUnused(images_, cmd::kForgetImage);
+  if (frame_ % 64 == 0)
+    std::erase_if(motion_, [this](const auto& e) { return e.second.lastUsed + kMotionForgotten < frame_; });
 }
 
 }  // namespace web

@@ -20,8 +20,10 @@ class StageRenderer {
   // Draws the stage into the page's canvas of width x height device pixels, `scale` device
   // pixels per stage unit; only the boxes of `area` (stage units) are drawn again, and what lies
   // wholly outside them is not sent to the page at all. A frame the page holds (a picture is not
-  // decoded yet) is owed: the next one draws its boxes too.
-  void render(const eng::Scene& scene, double scale, int width, int height, const platform::DamageRegion& area);
+  // decoded yet) is owed: the next one draws its boxes too. So is a frame the page drew in part
+  // from rasters of another scale (a picture whose scale is changing); then render() returns
+  // true: the next frame is to be drawn even if nothing changes.
+  bool render(const eng::Scene& scene, double scale, int width, int height, const platform::DamageRegion& area);
   // The same walk of the whole stage, without painting: the commands, for another canvas than
   // the page's (a photo). They stay valid until the next walk or render.
   const std::vector<double>& walk(const eng::Scene& scene, double scale, int width, int height);
@@ -39,6 +41,13 @@ class StageRenderer {
     eng::Matrix made;
     std::uint64_t lastUsed = 0;
   };
+  // How a picture clip's scale has changed: since which display frame of the game it is at the
+  // scale it was drawn at last.
+  struct Motion {
+    double scale = 0;
+    std::uint64_t since = 0;
+    std::uint64_t lastUsed = 0;
+  };
   struct ImageState {
     int key = 0;
     std::uint64_t fingerprint = 0;
@@ -50,6 +59,8 @@ class StageRenderer {
                 eng::Point origin);
   // Whether a device pixel box meets a box this frame draws.
   bool meets(const eng::Rect& device) const;
+  // Whether picture clip `c`, drawn with `m` now, is changing its scale.
+  bool scaling(const eng::Clip& c, const eng::Matrix& m);
   void drawClip(const eng::Clip& c, const eng::Matrix& parent, double alphaIn);
   void drawBody(const eng::Clip& c, const eng::Matrix& m, double alpha);
   void drawInner(const eng::Clip& c, const eng::Matrix& m, double alpha);
@@ -68,6 +79,10 @@ class StageRenderer {
   std::unordered_map<const eng::PictureAsset*, int> pictureIds_;
   std::unordered_map<const eng::StrokeLayer*, StrokeState> strokes_;
   std::unordered_map<const eng::Image*, ImageState> images_;
+  std::unordered_map<const eng::Clip*, Motion> motion_;
+  bool live_ = false;                  // drawing the page's canvas (not a photo's walk)
+  std::uint64_t gameFrame_ = 0;        // the display frames the game has run
+  int paintsOfGameFrame_ = 0;          // frames drawn of the same display frame
   int nextKey_ = 0;
   std::vector<double> buf_;
   std::size_t used_ = 0;

@@ -95,8 +95,9 @@ bool WebGame::frame(double elapsedMs) {
   if (dirty_) {
     // A still screen draws nothing at all.
     const platform::DamageRegion area = damage_.update(scene);
-    if (!area.empty() || repaintOwed_) renderer_->render(scene, scale_, width_, height_, area);
-    dirty_ = repaintOwed_ = false;
+    const bool again = (!area.empty() || repaintOwed_) && renderer_->render(scene, scale_, width_, height_, area);
+    // A frame drawn in part from stand-ins is drawn again, exactly, once they hold still.
+    dirty_ = repaintOwed_ = again;
   }
   return scene.handCursorShown();
 }

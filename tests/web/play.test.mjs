@@ -243,10 +243,12 @@ describe('drawing only what changed', () => {
 
   const painted = () => page.evaluate(() => window.makeover.stats().frames);
   const pixels = () => page.evaluate(() => document.getElementById('stage').toDataURL());
-  // Lets the page run animation frames until every picture a held frame waited for is drawn.
+  // Lets the page run animation frames until every picture a held frame waited for is drawn, and
+  // drawn from its own raster.
   const settle = async () => {
-    await page.waitForFunction(() => new Promise(done => requestAnimationFrame(() => requestAnimationFrame(
-      () => done(window.makeover.painter.shown && window.makeover.painter.waiting === 0)))), null, { timeout: 20000 });
+    await page.evaluate(() => new Promise(done => requestAnimationFrame(() => requestAnimationFrame(done))));
+    await page.waitForFunction(() => window.makeover.painter.shown && !window.makeover.painter.standIns &&
+                               window.makeover.painter.waiting === 0, null, { timeout: 20000 });
   };
 
   test('a frame where nothing changed draws nothing; one where something did draws only that, as a whole repaint would', async () => {

@@ -224,7 +224,7 @@ async function boot() {
     for (;;) {
       module._mk_repaint(1);
       module._mk_frame(0);
-      if (host.painter.shown) return;
+      if (host.painter.shown && !host.painter.standIns) return;
       await new Promise(done => setTimeout(done, 5));
     }
   };

@@ -4,6 +4,10 @@
 // tints and masks go through offscreen layers the size of the canvas. A frame draws only the
 // pixel boxes it is given (what changed); the rest of the canvas keeps the frame before.
 //
+// A picture the game says is changing its scale (a tween under way) is drawn from a raster of
+// a scale near it, made in steps of a half octave, and run() says where: the game draws it
+// again, exactly, once it holds still. A tween makes a few rasters, not one a frame.
+//
 // An SVG is decoded into an image when a frame first needs it, and only so many images are
 // kept. A frame that needs a picture not decoded yet is not shown: the canvas keeps the frame
 // before until every picture is there, run() says so, and onReady() asks for the frame again
@@ -21,7 +25,7 @@ const LEFT_SCALES_KEPT = 4 * 1024 * 1024;
 
 const Op = {
   BeginFrame: 1, Picture: 2, Text: 3, Image: 4, StrokeAdd: 5, StrokeDraw: 6, GroupBegin: 7,
-  GroupMask: 8, GroupTint: 9, GroupEnd: 10, ForgetStrokes: 11, ForgetImage: 12, EndFrame: 13,
+  GroupMask: 8, GroupTint: 9, GroupEnd: 10, ForgetStrokes: 11, ForgetImage: 12, EndFrame: 13, PictureMoving: 14,
 };
 
 function colour(c) { return '#' + (c >>> 0).toString(16).padStart(6, '0'); }
@@ -52,6 +56,9 @@ export class StagePainter {
     this.waiting = 0;   // decodes a held frame waits for
     this.presented = 0; // frames shown
     this.shown = false; // whether the last frame was
+    this.standIns = false; // whether it drew a picture from a raster of another scale
+    this.standInBoxes = []; // where, in device pixels: x0 y0 x1 y1 each
+    this.exact = false; // never draws from stand-ins
     this.rasterBytes = 0;
     this.drawnNow = []; // pictures drawn in this frame
     this.layers = [];   // pooled offscreen layers, by depth
@@ -61,7 +68,7 @@ export class StagePainter {
     this.frame = 0;
     this.box = null;    // the box around the boxes the frame being drawn draws
     this.text = new TextDecoder();
-    this.stats = { frames: 0, held: 0, rasterised: 0, decoded: 0, segments: 0, drawnPixels: 0, boxes: 0 };
+    this.stats = { frames: 0, held: 0, rasterised: 0, decoded: 0, segments: 0, drawnPixels: 0, boxes: 0, standIns: 0 };
   }
 
   // Whether every picture the commands draw can be drawn now; starts decoding those that cannot.
@@ -69,7 +76,7 @@ export class StagePainter {
     let ready = true;
     while (at < end) {
       const op = f64[at];
-      if (op === Op.Picture) {
+      if (op === Op.Picture || op === Op.PictureMoving) {
         const p = this.pictures[f64[at + 1]];
         if (p && !p.image && !p.failed && !p.rasters.has(this.scaleKey(f64, at + 3))) {
           this.decode(p);
@@ -85,7 +92,7 @@ export class StagePainter {
   next(f64, at) {
     switch (f64[at]) {
       case Op.BeginFrame: return at + 4 + 4 * f64[at + 3];
-      case Op.Picture: return at + 9;
+      case Op.Picture: case Op.PictureMoving: return at + 9;
       case Op.Text: return at + 15;
       case Op.Image: return at + 12;
       case Op.StrokeAdd: return at + 18 + f64[at + 17] * 6;
@@ -128,7 +135,8 @@ export class StagePainter {
 
   target() { return this.stack.length ? this.stack[this.stack.length - 1].ctx : this.main; }
 
-  // Paints a frame's commands; false when the frame is held for pictures still decoding.
+  // Paints a frame's commands: 0 when the frame is held for pictures still decoding, 1 when it
+  // is shown, 2 when it is shown with stand-ins (to be drawn again).
   run(f64, at, count, u8) {
     const end = at + count;
     // The paint layers and run-time pictures take their new content even from a frame not shown.
@@ -136,17 +144,21 @@ export class StagePainter {
     if (!this.shown) {
       this.stats.held++;
       this.prepareOnly(f64, at, end, u8);
-      return false;
+      return 0;
     }
     this.presented++;
+    this.standIns = false;
+    this.standInBoxes.length = 0;
     this.draw(f64, at, end, u8);
-    return true;
+    if (this.standIns) this.stats.standIns++;
+    return this.standIns ? 2 : 1;
   }
 
   // Another painter for `canvas`, with the pictures this one has decoded and nothing else: a
   // photo's, drawn with draw() at once. A picture not decoded yet is left out.
   offscreen(canvas) {
     const other = new StagePainter(canvas, [], () => {});
+    other.exact = true;  // drawn once: no stand-ins
     other.pictures = this.pictures.map(p => (p ? { source: p.source, vb: p.vb, rasters: new Map(), image: p.image,
                                                    decoding: null, failed: !p.image, used: 0 } : null));
     return other;
@@ -158,7 +170,8 @@ export class StagePainter {
       const op = f64[at++];
       switch (op) {
         case Op.BeginFrame: this.beginFrame(f64[at], f64[at + 1], f64, at + 3, f64[at + 2]); at += 3 + 4 * f64[at + 2]; break;
-        case Op.Picture: this.picture(f64[at], f64[at + 1], f64, at + 2); at += 8; break;
+        case Op.Picture: this.picture(f64[at], f64[at + 1], f64, at + 2, false); at += 8; break;
+        case Op.PictureMoving: this.picture(f64[at], f64[at + 1], f64, at + 2, true); at += 8; break;
         case Op.Text: this.drawText(f64, at, u8); at += 14; break;
         case Op.Image: this.image(f64, at, u8); at += 11; break;
         case Op.StrokeAdd: at = this.strokeAdd(f64, at); break;
@@ -256,27 +269,49 @@ export class StagePainter {
     this.rasterBytes = 0;
   }
 
-  raster(p, s) {
+  // The raster to draw picture `p` at scale `s` from: its own, or a stand-in while it is
+  // `moving` (its scale changing).
+  raster(p, s, moving) {
     const key = s.toFixed(4);
     let r = p.rasters.get(key);
     if (p.used !== this.frame) this.drawnNow.push(p);
     p.used = this.frame;
     if (!r) {
       if (!p.image) return null;
-      const w = Math.ceil(p.vb.w * s), h = Math.ceil(p.vb.h * s);
-      if (w * h > 16e6) return null;  // too big to keep: drawn from the SVG itself
-      const canvas = newCanvas(w, h);
-      canvas.getContext('2d').drawImage(p.image.img, 0, 0, p.vb.w * s, p.vb.h * s);
-      r = { canvas, scale: s, bytes: w * h * 4, lastUsed: 0 };
-      p.rasters.set(key, r);
-      this.rasterBytes += r.bytes;
-      this.stats.rasterised++;
+      if (moving && !this.exact && p.rasters.size) {
+        r = this.standIn(p, s);
+        this.standIns = this.drewStandIn = true;
+      } else {
+        r = this.makeRaster(p, s, key);
+      }
     }
-    r.lastUsed = this.frame;
+    if (r) r.lastUsed = this.frame;
     return r;
   }
 
-  picture(id, alpha, m, i) {
+  // The smallest raster of `p` at a scale from s to 2s, or a new one at the half octave at or
+  // above s.
+  standIn(p, s) {
+    let best = null;
+    for (const r of p.rasters.values()) if (r.scale >= s && r.scale <= 2 * s && (!best || r.scale < best.scale)) best = r;
+    if (best) return best;
+    const step = Math.pow(2, Math.ceil(2 * Math.log2(s)) / 2);
+    return p.rasters.get(step.toFixed(4)) || this.makeRaster(p, step, step.toFixed(4));
+  }
+
+  makeRaster(p, s, key) {
+    const w = Math.ceil(p.vb.w * s), h = Math.ceil(p.vb.h * s);
+    if (w * h > 16e6) return null;  // too big to keep: drawn from the SVG itself
+    const canvas = newCanvas(w, h);
+    canvas.getContext('2d').drawImage(p.image.img, 0, 0, p.vb.w * s, p.vb.h * s);
+    const r = { canvas, scale: s, bytes: w * h * 4, lastUsed: 0 };
+    p.rasters.set(key, r);
+    this.rasterBytes += r.bytes;
+    this.stats.rasterised++;
+    return r;
+  }
+
+  picture(id, alpha, m, i, moving) {
     const p = this.pictures[id];
     if (!p) return;
     const a = m[i], b = m[i + 1], c = m[i + 2], d = m[i + 3], e = m[i + 4], f = m[i + 5];
@@ -284,7 +319,9 @@ export class StagePainter {
     if (!(s > 0)) return;
     const ctx = this.target();
     ctx.globalAlpha = alpha;
-    const r = this.raster(p, s);
+    this.drewStandIn = false;
+    const r = this.raster(p, s, moving);
+    if (this.drewStandIn) this.standInBoxes.push(this.deviceBox(p.vb, m, i));
     if (!r) {
       if (!p.image) return;  // it could not be decoded
       ctx.setTransform(a, b, c, d, e, f);
@@ -302,6 +339,25 @@ export class StagePainter {
       ctx.imageSmoothingQuality = 'high';
       ctx.drawImage(r.canvas, p.vb.x * k, p.vb.y * k);
     }
+  }
+
+  // The device pixels picture box `vb` covers under the matrix at m[i], with its soft edges.
+  deviceBox(vb, m, i) {
+    let x0 = Infinity, y0 = Infinity, x1 = -Infinity, y1 = -Infinity;
+    for (const x of [vb.x, vb.x + vb.w]) {
+      for (const y of [vb.y, vb.y + vb.h]) {
+        const dx = m[i] * x + m[i + 2] * y + m[i + 4], dy = m[i + 1] * x + m[i + 3] * y + m[i + 5];
+        x0 = Math.min(x0, dx); y0 = Math.min(y0, dy); x1 = Math.max(x1, dx); y1 = Math.max(y1, dy);
+      }
+    }
+    return [Math.floor(x0) - 2, Math.floor(y0) - 2, Math.ceil(x1) + 2, Math.ceil(y1) + 2];
+  }
+
+  // Copies up to `most` boxes of the stand-ins of the last frame into f64[at...]; how many.
+  copyStandIns(f64, at, most) {
+    const n = Math.min(most, this.standInBoxes.length);
+    for (let k = 0; k < n; k++) f64.set(this.standInBoxes[k], at + 4 * k);
+    return n;
   }
 
   drawText(f, i, u8) {
