@@ -2,8 +2,9 @@
 // 390 CSS pixels, three device pixels each, touch): the title screen after its intro, where only
 // its idle motion moves ("still"), a finger dragging on the hair of the hair wash, and painting
 // over 2,000 strokes, each at normal speed and with the CPU slowed four times: the intervals
-// between animation frames, the stage frames drawn a second and the share of the canvas each
-// draws. Prints one JSON object; bench/run --web prints it as rows.
+// between animation frames (and the share of them that missed a display frame), the stage frames
+// drawn a second and the share of the canvas each draws. Prints one JSON object; bench/run
+// --web prints it as rows.
 //
 //   node bench/web_frames.mjs URL      (the site served, e.g. by platform/web/serve.py; or BASE_URL=URL)
 import { createRequire } from 'node:module';
@@ -57,7 +58,10 @@ async function stopCounting(page) {
   });
   const intervals = m.times.slice(1).map((t, i) => t - m.times[i]);
   const seconds = m.times.length > 1 ? (m.times[m.times.length - 1] - m.times[0]) / 1000 : 0;
+  // late: the share of intervals over 20 ms, a display frame or more missed (the percentiles only
+  // ever land on whole display frames).
   return { p50_ms: percentile(intervals, 0.5), p95_ms: percentile(intervals, 0.95), max_ms: Math.max(0, ...intervals),
+           late_pct: intervals.length ? 100 * intervals.filter(v => v > 20).length / intervals.length : 0,
            redraws_per_s: seconds > 0 ? m.painted / seconds : 0,
            drawn_share_pct: m.painted > 0 ? 100 * m.pixels / (m.painted * m.canvas) : 0 };
 }
