@@ -322,11 +322,11 @@ void StageRenderer::drawImage(const eng::Image& img, const eng::Matrix& m, doubl
   putMatrix(m);
 }
 
-const std::vector<int>& StageRenderer::timelinePictures(const eng::SymbolDef& timeline) {
-  auto [it, made] = timelines_.try_emplace(&timeline);
+StageRenderer::Timeline& StageRenderer::timeline(const eng::SymbolDef& symbol) {
+  auto [it, made] = timelines_.try_emplace(&symbol);
   if (!made) return it->second;
-  std::vector<int>& ids = it->second;
-  std::vector<const eng::SymbolDef*> todo{&timeline}, seen{&timeline};
+  std::vector<int>& ids = it->second.pictures;
+  std::vector<const eng::SymbolDef*> todo{&symbol}, seen{&symbol};
   while (!todo.empty() && ids.size() <= kTimelinePictures) {
     const eng::SymbolDef* s = todo.back();
     todo.pop_back();
@@ -344,18 +344,19 @@ const std::vector<int>& StageRenderer::timelinePictures(const eng::SymbolDef& ti
     }
   }
   if (ids.size() > kTimelinePictures) ids.clear();
-  return ids;
+  return it->second;
 }
 
-void StageRenderer::prepareTimeline(const eng::SymbolDef& timeline) {
-  if (preparedNow_ >= kPreparedPerFrame) return;
-  for (int id : timelinePictures(timeline)) {
+void StageRenderer::prepareTimeline(const eng::SymbolDef& symbol) {
+  Timeline& t = timeline(symbol);
+  while (t.asked < t.pictures.size() && preparedNow_ < kPreparedPerFrame) {
+    const int id = t.pictures[t.asked++];
     if (static_cast<std::size_t>(id) >= announced_.size()) announced_.resize(id + 1);
-    if (announced_[id]) continue;
+    if (announced_[id]) continue;  // through another timeline
     announced_[id] = true;
     put(cmd::kPrepare);
     put(id);
-    if (++preparedNow_ >= kPreparedPerFrame) return;
+    ++preparedNow_;
   }
 }
 

@@ -64,9 +64,13 @@ class StageRenderer {
   // Asks the page to decode the pictures of the frames of a shown timeline ahead of their first
   // showing, a few a frame.
   void prepareTimeline(const eng::SymbolDef& timeline);
-  // The page's ids of every picture in `timeline` and the symbols in it (none when there are
-  // too many to decode ahead: a whole screen's).
-  const std::vector<int>& timelinePictures(const eng::SymbolDef& timeline);
+  // The page's ids of every picture in a timeline and the symbols in it (none when there are too
+  // many to decode ahead: a whole screen's), and how many of them have been asked for.
+  struct Timeline {
+    std::vector<int> pictures;
+    std::size_t asked = 0;
+  };
+  Timeline& timeline(const eng::SymbolDef& symbol);
   void drawClip(const eng::Clip& c, const eng::Matrix& parent, double alphaIn);
   void drawBody(const eng::Clip& c, const eng::Matrix& m, double alpha);
   void drawInner(const eng::Clip& c, const eng::Matrix& m, double alpha);
@@ -86,7 +90,7 @@ class StageRenderer {
   std::unordered_map<const eng::StrokeLayer*, StrokeState> strokes_;
   std::unordered_map<const eng::Image*, ImageState> images_;
   std::unordered_map<const eng::Clip*, Motion> motion_;
-  std::unordered_map<const eng::SymbolDef*, std::vector<int>> timelines_;
+  std::unordered_map<const eng::SymbolDef*, Timeline> timelines_;
   std::vector<bool> announced_;  // by picture id: asked to be decoded ahead already
   int preparedNow_ = 0;          // in this frame
   bool live_ = false;                  // drawing the page's canvas (not a photo's walk)
