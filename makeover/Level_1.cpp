@@ -46,8 +46,9 @@ void Level_1::enterStage(int n) {
 }
 
 // While a stage plays, what the stages it leads to add to the screen is made ready: the one its
-// next leads to and the two after it in the table (a quick child, or the back of a later one).
-void Level_1::prepareStagesAfter(int n) {
+// next leads to and the two after it in the table (a quick child, or the back of a later one),
+// after the overlays of this stage named, which come first.
+void Level_1::prepareStagesAfter(int n, std::initializer_list<std::string_view> overlays) {
   const eng::SymbolDef* sym = self.symbol();
   if (!sym) return;
   const Shell* shell = Shell::getInstance();
@@ -58,6 +59,7 @@ void Level_1::prepareStagesAfter(int n) {
   for (int next = n + 1; next <= std::min(n + kStagesAhead, makeover::stageCount()); ++next)
     if (std::find(stages.begin(), stages.end(), next) == stages.end()) stages.push_back(next);
   std::vector<eng::SoonShown> soon;
+  for (std::string_view overlay : overlays) eng::addSpanPictures(*sym, n, overlay, place, self.variant(), soon);
   for (int s : stages) eng::addFramePictures(*sym, s, place, self.variant(), soon, n);
   game.soonShown(std::move(soon));
 }
@@ -65,6 +67,8 @@ void Level_1::prepareStagesAfter(int n) {
 void Level_1::startBreak(BreakPlacement placement) {
   if (break_) game.scene().retireLater(std::move(break_));
   break_ = std::make_unique<AdvertBreak>(*this, placement);
+  // The break's overlays are shown over this stage before the next one comes.
+  prepareStagesAfter(stage(), {"level_complete_mc", "ecran_negru"});
   break_->start();
 }
 

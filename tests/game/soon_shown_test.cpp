@@ -10,6 +10,7 @@
 #include "app/Config.h"
 #include "app/Shell.h"
 #include "game/MakeoverGame.h"
+#include "makeover/Level_1.h"
 #include "platform/common/svg_decoder.h"
 #include "platform/headless/driver.h"
 
@@ -77,6 +78,20 @@ TEST_F(Soon, AStageNamesWhatTheNextStagesAddAndNotWhatIsShowingAlready) {
   makeover.showFrame(16);  // the finish: nothing comes after it
   ASSERT_GT(hints_.words.size(), words);
   EXPECT_TRUE(hints_.words.back().empty());
+}
+
+TEST_F(Soon, ABreakNamesItsOverlayFirstAndThenWhatTheStageItEndsOnAdds) {
+  game_->start();
+  game_->scene().runFrames(310);
+  Shell::getInstance()->loadScreen(Config::LEVEL_1);
+  eng::Clip& makeover = *game_->currentScreen();
+  makeover.showFrame(2);  // the face care, which closes with a break before the makeup hub
+  makeover.behaviour<Level_1>()->startBreak(BreakPlacement::A);
+  ASSERT_FALSE(hints_.words.empty());
+  ASSERT_FALSE(hints_.words.back().empty());
+  EXPECT_EQ(hints_.words.back().front().picture->path, "pictures/level_complete.svg");
+  EXPECT_TRUE(hints_.lastNames("pictures/black_screen.svg")) << "the curtain behind the advert";
+  EXPECT_TRUE(hints_.lastNames("pictures/hub_makeup.svg")) << "the hub the break ends on";
 }
 
 }  // namespace
