@@ -32,6 +32,9 @@ enum Op : int {
   // As kPicture, for a picture whose scale is changing (a tween): the page may draw it from a
   // raster of a nearby scale it has, and says so (it is sent again, as kPicture, once still).
   kPictureMoving = 14,
+  // picture-id: a picture a timeline shown now has on another frame; the page decodes it ahead
+  // of its first showing, so that frame is not held for it.
+  kPrepare = 15,
 };
 
 }  // namespace web::cmd

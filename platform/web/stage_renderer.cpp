@@ -34,8 +34,10 @@ constexpr double kEdge = 2;             // device pixels of anti-aliasing around
 // as does every scale once the same display frame has been drawn this many times (the game is
 // paused, or waits): then it is drawn from a raster of its own scale.
 constexpr std::uint64_t kHoldFrames = 6;
-constexpr int kStillPaints = 3;
+constexpr int kStillPaints = 4;
 constexpr std::uint64_t kMotionForgotten = 120;  // frames after which an unseen clip's motion goes
+constexpr std::size_t kTimelinePictures = 64;    // a timeline with more is not decoded ahead
+constexpr int kPreparedPerFrame = 2;             // pictures asked to be decoded ahead, a frame
 
 bool flat(const eng::Matrix& m) { return !(std::abs(m.a * m.d - m.b * m.c) > 1e-12); }
 
@@ -76,6 +78,7 @@ bool StageRenderer::render(const eng::Scene& scene, double scale, int width, int
   }
   ++paintsOfGameFrame_;
   live_ = true;
+  preparedNow_ = 0;
   walkArea(scene, scale, width, height, owed_, {0, 0});
   live_ = false;
   const int shown = js_paint(buf_.data(), static_cast<int>(buf_.size()));
@@ -145,6 +148,7 @@ void StageRenderer::drawClip(const eng::Clip& c, const eng::Matrix& parent, doub
   const eng::Matrix local = c.localMatrix();
   // A clip squashed flat (a tween through scale 0) covers nothing.
   if (flat(local)) return;
+  if (live_ && c.symbol() && c.symbol()->frames > 1) prepareTimeline(*c.symbol());
   drawBody(c, parent * local, alpha);
 }
 
@@ -316,6 +320,43 @@ void StageRenderer::drawImage(const eng::Image& img, const eng::Matrix& m, doubl
   put(upload ? static_cast<double>(reinterpret_cast<std::uintptr_t>(img.rgba.data())) : 0);
   put(alpha);
   putMatrix(m);
+}
+
+const std::vector<int>& StageRenderer::timelinePictures(const eng::SymbolDef& timeline) {
+  auto [it, made] = timelines_.try_emplace(&timeline);
+  if (!made) return it->second;
+  std::vector<int>& ids = it->second;
+  std::vector<const eng::SymbolDef*> todo{&timeline}, seen{&timeline};
+  while (!todo.empty() && ids.size() <= kTimelinePictures) {
+    const eng::SymbolDef* s = todo.back();
+    todo.pop_back();
+    for (const eng::LayerDef& layer : s->layers) {
+      for (const eng::SpanDef& span : layer.spans) {
+        if (span.picture) {
+          auto id = pictureIds_.find(span.picture);
+          if (id != pictureIds_.end() && id->second >= 0 && std::find(ids.begin(), ids.end(), id->second) == ids.end())
+            ids.push_back(id->second);
+        } else if (span.symbol && std::find(seen.begin(), seen.end(), span.symbol) == seen.end()) {
+          seen.push_back(span.symbol);
+          todo.push_back(span.symbol);
+        }
+      }
+    }
+  }
+  if (ids.size() > kTimelinePictures) ids.clear();
+  return ids;
+}
+
+void StageRenderer::prepareTimeline(const eng::SymbolDef& timeline) {
+  if (preparedNow_ >= kPreparedPerFrame) return;
+  for (int id : timelinePictures(timeline)) {
+    if (static_cast<std::size_t>(id) >= announced_.size()) announced_.resize(id + 1);
+    if (announced_[id]) continue;
+    announced_[id] = true;
+    put(cmd::kPrepare);
+    put(id);
+    if (++preparedNow_ >= kPreparedPerFrame) return;
+  }
 }
 
 bool StageRenderer::scaling(const eng::Clip& c, const eng::Matrix& m) {

@@ -61,6 +61,12 @@ class StageRenderer {
   bool meets(const eng::Rect& device) const;
   // Whether picture clip `c`, drawn with `m` now, is changing its scale.
   bool scaling(const eng::Clip& c, const eng::Matrix& m);
+  // Asks the page to decode the pictures of the frames of a shown timeline ahead of their first
+  // showing, a few a frame.
+  void prepareTimeline(const eng::SymbolDef& timeline);
+  // The page's ids of every picture in `timeline` and the symbols in it (none when there are
+  // too many to decode ahead: a whole screen's).
+  const std::vector<int>& timelinePictures(const eng::SymbolDef& timeline);
   void drawClip(const eng::Clip& c, const eng::Matrix& parent, double alphaIn);
   void drawBody(const eng::Clip& c, const eng::Matrix& m, double alpha);
   void drawInner(const eng::Clip& c, const eng::Matrix& m, double alpha);
@@ -80,6 +86,9 @@ class StageRenderer {
   std::unordered_map<const eng::StrokeLayer*, StrokeState> strokes_;
   std::unordered_map<const eng::Image*, ImageState> images_;
   std::unordered_map<const eng::Clip*, Motion> motion_;
+  std::unordered_map<const eng::SymbolDef*, std::vector<int>> timelines_;
+  std::vector<bool> announced_;  // by picture id: asked to be decoded ahead already
+  int preparedNow_ = 0;          // in this frame
   bool live_ = false;                  // drawing the page's canvas (not a photo's walk)
   std::uint64_t gameFrame_ = 0;        // the display frames the game has run
   int paintsOfGameFrame_ = 0;          // frames drawn of the same display frame

@@ -96,8 +96,10 @@ bool WebGame::frame(double elapsedMs) {
     // A still screen draws nothing at all.
     const platform::DamageRegion area = damage_.update(scene);
     const bool again = (!area.empty() || repaintOwed_) && renderer_->render(scene, scale_, width_, height_, area);
-    // A frame drawn in part from stand-ins is drawn again, exactly, once they hold still.
-    dirty_ = repaintOwed_ = again;
+    // Where a frame drew stand-ins is drawn again with the game's next display frame, and
+    // exactly once they hold still; while the game is paused, at once (it holds still now).
+    repaintOwed_ = again;
+    dirty_ = again && (paused_ || !active_);
   }
   return scene.handCursorShown();
 }

@@ -1,9 +1,10 @@
 // A picture whose scale the game says is changing (a tween) is drawn by the page's painter from
 // rasters of nearby scales, a few for the whole tween instead of one a step, and the painter
 // says where it drew so; once the game sends it as still, it gets the raster of its own scale.
+// The pictures a shown timeline has on its other frames are decoded ahead, holding no frame.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, onTablet, openGame } from './browser.mjs';
+import { command, launch, onTablet, openGame } from './browser.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -66,5 +67,39 @@ test('a picture zooming in is drawn from a few rasters of nearby scales, then fr
     assert.ok(moving.filter(f => f.answer === 2).length >= moving.length - 3, 'most steps are stand-ins');
     assert.deepEqual([still.answer, still.made, still.boxes], [1, 1, []], 'still: its own raster, nothing owed');
     assert.ok(still.scales.some(k => Math.abs(k - zoom.at(-1)) < 1e-9), 'the raster of its own scale is kept');
+  });
+});
+
+test('the pictures of the frames a shown timeline comes to are decoded before they are shown', async () => {
+  await onTablet(browser, async page => {
+    assert.equal(await openGame(page, 'nosw&paused'), true);
+    // A frame that asks for picture 1 ahead and draws picture 0 is shown at once; a later frame
+    // that draws picture 1 then finds it decoded.
+    const answers = await page.evaluate(async () => {
+      const { StagePainter } = await import('./js/stage_painter.js');
+      const svg = '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10"><circle cx="5" cy="5" r="5"/></svg>';
+      const box = { viewBox: { x: 0, y: 0, w: 10, h: 10 }, source: async () => svg };
+      const canvas = document.createElement('canvas');
+      const painter = new StagePainter(canvas, [box, box], () => {});
+      const frame = (...ops) => painter.run(new Float64Array([1, 300, 150, 1, 0, 0, 300, 150, ...ops, 13]), 0, ops.length + 9,
+                                            new Uint8Array(8));
+      const draw = id => [2, id, 1, 1, 0, 0, 1, 0, 0];
+      const out = [];
+      while ((out[0] = frame(...draw(0))) === 0) await new Promise(done => setTimeout(done, 5));
+      out.push(frame(15, 1, ...draw(0)));
+      for (let tries = 0; !painter.pictures[1].image && tries < 400; tries++) await new Promise(done => setTimeout(done, 5));
+      out.push(frame(...draw(1)), painter.stats.held, painter.stats.prepared);
+      return out;
+    });
+    assert.deepEqual(answers.slice(1, 3), [1, 1], 'neither frame is held');
+    assert.equal(answers[3], 1, 'only the very first frame was held, for picture 0');
+    assert.equal(answers[4], 1, 'picture 1 was decoded ahead');
+
+    // The game asks for the foam's bubbles as soon as the shampoo's foam is shown.
+    for (const line of ['tap playBtn', 'frames 3', 'tap sampon_btn', 'frames 20']) {
+      await command(page, line);
+      await page.evaluate(() => new Promise(done => requestAnimationFrame(() => requestAnimationFrame(done))));
+    }
+    await page.waitForFunction(() => window.makeover.stats().prepared > 0, null, { timeout: 10000 });
   });
 });

@@ -25,7 +25,7 @@ const LEFT_SCALES_KEPT = 4 * 1024 * 1024;
 
 const Op = {
   BeginFrame: 1, Picture: 2, Text: 3, Image: 4, StrokeAdd: 5, StrokeDraw: 6, GroupBegin: 7,
-  GroupMask: 8, GroupTint: 9, GroupEnd: 10, ForgetStrokes: 11, ForgetImage: 12, EndFrame: 13, PictureMoving: 14,
+  GroupMask: 8, GroupTint: 9, GroupEnd: 10, ForgetStrokes: 11, ForgetImage: 12, EndFrame: 13, PictureMoving: 14, Prepare: 15,
 };
 
 function colour(c) { return '#' + (c >>> 0).toString(16).padStart(6, '0'); }
@@ -68,7 +68,7 @@ export class StagePainter {
     this.frame = 0;
     this.box = null;    // the box around the boxes the frame being drawn draws
     this.text = new TextDecoder();
-    this.stats = { frames: 0, held: 0, rasterised: 0, decoded: 0, segments: 0, drawnPixels: 0, boxes: 0, standIns: 0 };
+    this.stats = { frames: 0, held: 0, rasterised: 0, decoded: 0, segments: 0, drawnPixels: 0, boxes: 0, standIns: 0, prepared: 0 };
   }
 
   // Whether every picture the commands draw can be drawn now; starts decoding those that cannot.
@@ -98,22 +98,36 @@ export class StagePainter {
       case Op.StrokeAdd: return at + 18 + f64[at + 17] * 6;
       case Op.StrokeDraw: return at + 9;
       case Op.GroupBegin: return at + 5;
-      case Op.GroupTint: case Op.GroupEnd: case Op.ForgetStrokes: case Op.ForgetImage: return at + 2;
+      case Op.GroupTint: case Op.GroupEnd: case Op.ForgetStrokes: case Op.ForgetImage: case Op.Prepare: return at + 2;
       default: return at + 1;
     }
   }
 
-  decode(p) {
-    if (p.decoding) return;
+  // Decodes picture `p`; a frame held for it (`hold`) is asked for again when it is ready.
+  decode(p, hold = true) {
+    if (!p.decoding) {
+      p.decoding = p.source().then(decodeSvg).then(image => {
+        p.image = image;
+        this.decoded.push(p);
+        this.stats.decoded++;
+      }, () => { p.failed = true; }).then(() => { p.decoding = null; });
+    }
+    if (!hold || p.holding) return;
+    p.holding = true;
     this.waiting++;
-    p.decoding = p.source().then(decodeSvg).then(image => {
-      p.image = image;
-      this.decoded.push(p);
-      this.stats.decoded++;
-    }, () => { p.failed = true; }).then(() => {
-      p.decoding = null;
+    p.decoding.then(() => {
+      p.holding = false;
       if (--this.waiting === 0) this.onReady();
     });
+  }
+
+  // Decodes a picture a later frame will show, holding no frame for it.
+  prepare(id) {
+    const p = this.pictures[id];
+    if (!p || p.image || p.failed) return;
+    p.used = this.frame;  // not the first let go
+    this.stats.prepared++;
+    this.decode(p, false);
   }
 
   // Lets go of the images used longest ago, beyond those kept.
@@ -182,6 +196,7 @@ export class StagePainter {
         case Op.GroupEnd: this.groupEnd(f64[at]); at += 1; break;
         case Op.ForgetStrokes: this.strokes.delete(f64[at]); at += 1; break;
         case Op.ForgetImage: this.images.delete(f64[at]); at += 1; break;
+        case Op.Prepare: this.prepare(f64[at]); at += 1; break;
         case Op.EndFrame: this.endFrame(); break;
         default: throw new Error('stage painter: unknown command ' + op);
       }
@@ -195,6 +210,7 @@ export class StagePainter {
       else if (op === Op.Image && f64[at + 4]) this.storeImage(f64[at + 1], f64[at + 2], f64[at + 3], f64[at + 4], u8);
       else if (op === Op.ForgetStrokes) this.strokes.delete(f64[at + 1]);
       else if (op === Op.ForgetImage) this.images.delete(f64[at + 1]);
+      else if (op === Op.Prepare) this.prepare(f64[at + 1]);
       at = this.next(f64, at);
     }
   }
