@@ -72,7 +72,7 @@ const Raster* PictureCache::get(const eng::PictureAsset& pic, const eng::Matrix&
     makeKey = std::lround(makeAt * kSteps);
     if (Scaled* s = find(e, makeKey)) return use(s, true);
   }
-  // A worker may be making it ahead: then it is not made twice.
+  // Made ahead and not taken in yet; or waiting for a worker, which it need not wait for now.
   if (ahead_.holds(&pic, makeKey)) {
     ahead_.claim(&pic, makeKey);
     takeAhead(frame);
@@ -186,8 +186,9 @@ void PictureCache::takeAhead(std::uint64_t frame) {
     if (m.result != Rasterised::Made || e.broken || find(e, m.job.key)) continue;
     ++rasterised_;
     ++madeAhead_;
-    // No room beside what this frame draws and what is wanted: not kept.
-    if (!makeRoom(m.raster.bytes, frame)) continue;
+    // Every frame asks for every picture it shows, so what the last frame asked for is on the
+    // screen: no room without letting go of that, or of what is wanted, and it is not kept.
+    if (!makeRoom(m.raster.bytes, frame > 0 ? frame - 1 : 0)) continue;
     Scaled s;
     s.key = m.job.key;
     s.lastUsed = frame;

@@ -61,6 +61,7 @@ Rasterised rasterisePicture(const eng::PictureAsset& pic, double scale, PictureR
   cairo_destroy(cr);
   g_object_unref(handle);
   if (!ok) return Rasterised::Nothing;
+  releaseClearPages(surf.get());
   cairo_surface_flush(surf.get());
   out.raster.surface = surf.get();
   out.raster.space = eng::Matrix{px.scale, 0, 0, px.scale, double(-px.x0), double(-px.y0)};

@@ -1,7 +1,9 @@
 #include "raster.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -50,6 +52,26 @@ SurfacePtr keptSurface(int width, int height) {
   cairo_paint(cr);
   cairo_destroy(cr);
   return s;
+}
+
+void releaseClearPages(cairo_surface_t* kept) {
+  const auto* pages = static_cast<const Pages*>(cairo_surface_get_user_data(kept, &kPagesKey));
+  if (!pages) return;
+  cairo_surface_flush(kept);
+  const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  auto* base = static_cast<unsigned char*>(pages->data);
+  auto clear = [&](std::size_t at) {
+    const auto* words = reinterpret_cast<const std::uint64_t*>(base + at);
+    return std::all_of(words, words + page / sizeof(std::uint64_t), [](std::uint64_t w) { return w == 0; });
+  };
+  // Runs of whole clear pages, each given back with one call.
+  std::size_t run = 0, at = 0;
+  for (; at + page <= pages->bytes; at += page) {
+    if (clear(at)) continue;
+    if (at > run) madvise(base + run, at - run, MADV_DONTNEED);
+    run = at + page;
+  }
+  if (at > run) madvise(base + run, at - run, MADV_DONTNEED);
 }
 
 double axisScale(const eng::Matrix& m) {

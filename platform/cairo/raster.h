@@ -33,6 +33,10 @@ inline eng::Matrix currentMatrix(cairo_t* cr) {
 // dropped later by the one that draws, they would otherwise leave holes in the threads' heaps
 // that no other allocation fills.
 SurfacePtr keptSurface(int width, int height);
+// Once a kept surface is drawn: its pages that hold nothing but clear pixels go back to the
+// system. They still read as clear; a picture with much empty space around its shape takes only
+// the memory of what it shows. Nothing for a surface that has no pages of its own.
+void releaseClearPages(cairo_surface_t* kept);
 
 struct Raster {
   cairo_surface_t* surface = nullptr;  // owned by the cache that made it

@@ -1,6 +1,8 @@
 #include "raster_ahead.h"
 
 #include <malloc.h>
+#include <pthread.h>
+#include <sched.h>
 
 #include <algorithm>
 
@@ -55,6 +57,10 @@ void RasterAhead::startWorkers() {
 }
 
 void RasterAhead::work() {
+  // Background work: the system runs it only on a core that has nothing else to do, so it never
+  // slows a frame (or anything else on the machine).
+  sched_param idle{};
+  pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
   std::unique_lock<std::mutex> lock(mu_);
   for (;;) {
     wake_.wait(lock, [this] { return stop_ || !paused_ || queue_.empty(); });
@@ -103,14 +109,9 @@ bool RasterAhead::holds(const eng::PictureAsset* pic, long key) const {
 }
 
 void RasterAhead::claim(const eng::PictureAsset* pic, long key) {
-  std::unique_lock<std::mutex> lock(mu_);
-  auto is = [&](const Job& j) { return same(j, pic, key); };
-  auto q = std::find_if(queue_.begin(), queue_.end(), is);
-  if (q != queue_.end()) {
-    queue_.erase(q);
-    return;
-  }
-  doneOne_.wait(lock, [&] { return std::none_of(drawing_.begin(), drawing_.end(), is); });
+  std::lock_guard<std::mutex> lock(mu_);
+  auto q = std::find_if(queue_.begin(), queue_.end(), [&](const Job& j) { return same(j, pic, key); });
+  if (q != queue_.end()) queue_.erase(q);
 }
 
 bool RasterAhead::waitIdle(std::chrono::steady_clock::duration limit) {

@@ -1,6 +1,5 @@
 // Pictures rasterised ahead of the frame that shows them, on worker threads, for the picture
-// cache to take in when they are done. The frame's own thread never waits for them except for a
-// picture it needs that a worker is drawing at that moment.
+// cache to take in when they are done. The frame's own thread never waits for them.
 #pragma once
 
 #include <chrono>
@@ -41,8 +40,8 @@ class RasterAhead {
   std::vector<Made> take();
   // Whether `pic` at `key` is waiting, being drawn or done and not taken yet.
   bool holds(const eng::PictureAsset* pic, long key) const;
-  // A picture the frame needs now: taken off the queue if no worker has begun it (the frame
-  // draws it itself), or waited for if one has (then it is in take()).
+  // A picture the frame needs now: taken off the queue if no worker has begun it. One being
+  // drawn is drawn by the frame as well (a worker in the background may be slow to finish).
   void claim(const eng::PictureAsset* pic, long key);
   // While a frame is drawn the workers begin nothing new: the cores are the frame's.
   void pause(bool on);

@@ -1,11 +1,15 @@
 // The surfaces the caches keep rasters in: whatever their size (in the heap or on pages of their
-// own) they start clear, draw exactly as an ordinary image surface does, and hold their pixels as
-// long as anything still refers to them.
+// own) they start clear, draw exactly as an ordinary image surface does, hold their pixels as
+// long as anything still refers to them, and once drawn take memory only for the pages that show
+// something.
 #include <gtest/gtest.h>
 
 #include <cairo.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstring>
+#include <vector>
 
 #include "platform/cairo/raster.h"
 
@@ -61,6 +65,44 @@ TEST(KeptSurface, ItsPixelsLastAsLongAsAPatternStillDrawsFromIt) {
   cairo_destroy(cr);
   cairo_surface_flush(copy.get());
   EXPECT_TRUE(samePixels(copy.get(), expected.get()));
+}
+
+// How many of the surface's pages are in memory.
+std::size_t residentPages(cairo_surface_t* s) {
+  const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  const std::size_t bytes = std::size_t(cairo_image_surface_get_stride(s)) * cairo_image_surface_get_height(s);
+  std::vector<unsigned char> in((bytes + page - 1) / page);
+  EXPECT_EQ(mincore(cairo_image_surface_get_data(s), bytes, in.data()), 0);
+  std::size_t n = 0;
+  for (unsigned char c : in) n += c & 1;
+  return n;
+}
+
+TEST(KeptSurface, OnceDrawnOnlyThePagesThatShowSomethingStayInMemory) {
+  // 1000 x 1000 pixels, four thousand bytes a row: a row is about a page.
+  platform::SurfacePtr kept = platform::keptSurface(1000, 1000);
+  platform::SurfacePtr plain(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1000, 1000));
+  for (cairo_surface_t* s : {kept.get(), plain.get()}) {
+    cairo_t* cr = cairo_create(s);
+    cairo_set_source_rgba(cr, 0.2, 0.6, 0.9, 0.8);
+    cairo_rectangle(cr, 300.5, 480.25, 200, 40);  // rows 480 to 520
+    cairo_fill(cr);
+    cairo_destroy(cr);
+  }
+  const std::size_t before = residentPages(kept.get());
+  platform::releaseClearPages(kept.get());
+  const std::size_t after = residentPages(kept.get());
+  EXPECT_GT(before, 900u) << "a fresh kept surface is cleared, page by page";
+  EXPECT_GE(after, 40u) << "the rows of the rectangle stay";
+  EXPECT_LE(after, 45u);
+  EXPECT_TRUE(samePixels(kept.get(), plain.get())) << "the pages given back still read as clear";
+  // A surface in the heap has no pages of its own to give back; it is left as it is.
+  platform::SurfacePtr small = platform::keptSurface(10, 10);
+  drawSomething(small.get());
+  platform::SurfacePtr expected(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 10, 10));
+  drawSomething(expected.get());
+  platform::releaseClearPages(small.get());
+  EXPECT_TRUE(samePixels(small.get(), expected.get()));
 }
 
 }  // namespace
