@@ -4,14 +4,17 @@
 #   #include FILE         the lines of tests/scripts/parts/FILE, so scripts share the way to a stage
 #   #restart              ends this run of the game and starts another on the same data folder
 #   #storefile FILE TEXT  writes TEXT into FILE of the data folder before the run starts
+# The game runs in a scratch folder of its own, so what a script writes (a screenshot) is left
+# in no checkout.
 set -u
-bin=$1
-script=$2
+bin=$(realpath "$1")
+script=$(realpath "$2")
 here=$(dirname "$script")
 data=$(mktemp -d)
+scratch=$(mktemp -d)
 flat=$(mktemp)
 run=$(mktemp)
-trap 'rm -rf "$data" "$flat" "$run"' EXIT
+trap 'rm -rf "$data" "$scratch" "$flat" "$run"' EXIT
 expand() {
   while IFS= read -r line || [ -n "$line" ]; do
     case "$line" in
@@ -23,7 +26,7 @@ expand() {
 expand "$script" > "$flat"
 read -r -a args <<< "$(sed -n 's/^# args: //p' "$script" | head -n 1)"
 play() {
-  "$bin" --headless --data-dir "$data" "${args[@]}" --script "$run" || exit $?
+  (cd "$scratch" && "$bin" --headless --data-dir "$data" "${args[@]}" --script "$run") || exit $?
   : > "$run"
 }
 : > "$run"

@@ -1,0 +1,153 @@
+// The browser tab's memory while a child plays a whole makeover, stage 1 to the photo, on a
+// phone-sized page (844 x 390 CSS pixels, pixel ratio 3, touch) in Debian's chromium, headless:
+// the whole-makeover driver script (tests/scripts/full_makeover_house.txt with its parts) is
+// played on the page, and the page draws every frame of it, one game frame per animation frame.
+// The resident memory of the tab's renderer process is read every 100 ms: its peak and what is
+// left at the end. Also the frames held waiting for a picture to decode, the stage frames drawn
+// and the intervals between animation frames while it plays. Prints one JSON object of medians
+// of WEB_RUNS runs (default 3); bench/run --web prints it as rows.
+//
+//   node bench/web_play_memory.mjs URL   (the site served, e.g. by platform/web/serve.py; or BASE_URL=URL)
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import { createRequire } from 'node:module';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
+const require = createRequire(path.join(root, 'tests/web/package.json'));
+const { chromium } = require('playwright-core');
+
+const url = (process.argv[2] || '').startsWith('http') ? process.argv[2] : process.env.BASE_URL;
+if (!url) {
+  console.error('usage: node bench/web_play_memory.mjs URL   (or BASE_URL=URL)');
+  process.exit(2);
+}
+const RUNS = Number(process.env.WEB_RUNS || 3);
+const PHONE = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
+const SCRIPT = path.join(root, 'tests/scripts/full_makeover_house.txt');
+
+function chromiumPath() {
+  return process.env.CHROMIUM || execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
+}
+
+// The script's lines with its parts in place, comments and screenshots left out (the page takes
+// none), and the checks of the headless driver's own advert banner (the page's is the page's): each `frames N` and `wait MS` becomes steps of one game frame, so the page draws them all.
+function scriptLines(file) {
+  const lines = [];
+  for (const raw of fs.readFileSync(file, 'utf8').split('\n')) {
+    const line = raw.trim();
+    if (line.startsWith('#include ')) lines.push(...scriptLines(path.join(path.dirname(SCRIPT), 'parts', line.slice(9))));
+    else if (line && !line.startsWith('#') && !line.startsWith('screenshot ') && !line.includes('promo_banner'))
+      lines.push(line);
+  }
+  return lines;
+}
+
+// The resident memory of the largest renderer process of the browser using `profile`, in MiB.
+function tabMemory(profile) {
+  let kb = 0;
+  for (const pid of fs.readdirSync('/proc').filter(n => /^\d+$/.test(n))) {
+    try {
+      const cmd = fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8').replace(/\0/g, ' ') + ' ';
+      if (!cmd.includes(' --type=renderer ') || !cmd.includes(' --user-data-dir=' + profile + ' ')) continue;
+      kb = Math.max(kb, Number(/VmRSS:\s+(\d+)/.exec(fs.readFileSync(`/proc/${pid}/status`, 'utf8'))?.[1] || 0));
+    } catch (e) {
+      // gone meanwhile
+    }
+  }
+  return kb / 1024;
+}
+
+function percentile(values, p) {
+  if (!values.length) return 0;
+  const v = [...values].sort((a, b) => a - b);
+  return v[Math.min(v.length - 1, Math.max(0, Math.ceil(p * v.length) - 1))];
+}
+
+// Plays `lines` in the page: a frame step, then an animation frame for the page to draw it.
+// Resolves to the failures the driver printed, the animation frame times and the painter's counts.
+async function play(page, lines) {
+  return page.evaluate(async lines => {
+    const m = window.makeover;
+    m.pause();
+    const times = [];
+    const nextFrame = () => new Promise(done => requestAnimationFrame(t => { times.push(t); done(); }));
+    const failures = [];
+    const run = line => {
+      for (const printed of m.command(line)) if (printed.startsWith('error')) failures.push(line + ': ' + printed);
+    };
+    const before = m.stats();
+    for (const line of lines) {
+      const [word, arg] = line.split(/\s+/);
+      if (word === 'frames') {
+        for (let i = 0; i < Number(arg); i++) { run('frames 1'); await nextFrame(); }
+      } else if (word === 'wait') {
+        // A frame's time or less a step: at most one game frame falls within each.
+        for (let left = Number(arg); left > 0; left -= 20) { run('wait ' + Math.min(20, left)); await nextFrame(); }
+      } else {
+        run(line);
+        await nextFrame();
+      }
+    }
+    const after = m.stats();
+    return { failures, times, held: after.held - before.held, frames: after.frames - before.frames,
+             decoded: after.decoded - before.decoded, rasterised: after.rasterised - before.rasterised };
+  }, lines);
+}
+
+async function once(lines) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'makeover-bench-profile-'));
+  const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+                '--disable-component-update', '--disable-sync'];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const context = await chromium.launchPersistentContext(profile, { executablePath: chromiumPath(), headless: true,
+                                                                    args, ...PHONE });
+  try {
+    const page = await context.newPage();
+    page.on('pageerror', e => console.error('page error:', e.message));
+    await page.goto(url + '?nosw&ads=house');
+    await page.waitForFunction(() => window.makeover && window.makeover.ready, null, { timeout: 120000 });
+    const start = tabMemory(profile);
+    let peak = start;
+    const sampler = setInterval(() => { peak = Math.max(peak, tabMemory(profile)); }, 100);
+    let played;
+    try {
+      played = await play(page, lines);
+    } finally {
+      clearInterval(sampler);
+    }
+    if (played.failures.length) throw new Error('the makeover did not play through:\n' + played.failures.join('\n'));
+    // What stays once the last frames are drawn.
+    await new Promise(done => setTimeout(done, 1000));
+    const end = tabMemory(profile);
+    peak = Math.max(peak, end);
+    const intervals = played.times.slice(1).map((t, i) => t - played.times[i]);
+    return { start, peak, end, held: played.held, frames: played.frames, decoded: played.decoded,
+             rasterised: played.rasterised, p50: percentile(intervals, 0.5), p95: percentile(intervals, 0.95),
+             max: Math.max(0, ...intervals) };
+  } finally {
+    await context.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+const lines = scriptLines(SCRIPT);
+const runs = [];
+for (let i = 0; i < RUNS; i++) runs.push(await once(lines));
+const median = key => percentile(runs.map(r => r[key]), 0.5);
+console.log(JSON.stringify({
+  'whole makeover on a phone': {
+    'tab memory after start_mib': median('start'),
+    'tab memory peak while playing_mib': median('peak'),
+    'tab memory at the end_mib': median('end'),
+    'frames held waiting for a decode': median('held'),
+    'stage frames drawn': median('frames'),
+    'pictures decoded': median('decoded'),
+    'rasters made': median('rasterised'),
+    'animation frame interval p50_ms': median('p50'),
+    'animation frame interval p95_ms': median('p95'),
+    'animation frame interval max_ms': median('max'),
+  },
+}));
