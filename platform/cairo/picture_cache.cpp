@@ -10,7 +10,6 @@ namespace platform {
 namespace {
 
 constexpr double kSteps = 64;                             // scales are told apart in 1/64 steps
-constexpr std::size_t kBudget = 40u * 1024u * 1024u;      // bytes of rasters kept between frames
 constexpr std::size_t kAheadBudget = 24u * 1024u * 1024u; // of those, made ahead and not drawn yet
 constexpr std::uint64_t kUnnamedLife = 90;  // frames a raster made ahead and named no more is kept
 constexpr unsigned kThreads = 4;       // that rasterise the pictures of a frame
@@ -208,7 +207,7 @@ std::size_t PictureCache::heldAhead() const {
 }
 
 bool PictureCache::makeRoom(std::size_t bytes, std::uint64_t before) {
-  if (bytes_ + bytes <= kBudget) return true;
+  if (bytes_ + bytes <= budget_) return true;
   struct Victim {
     int rank;
     std::uint64_t lastUsed;
@@ -223,10 +222,10 @@ bool PictureCache::makeRoom(std::size_t bytes, std::uint64_t before) {
     return a.rank != b.rank ? a.rank < b.rank : a.lastUsed < b.lastUsed;
   });
   for (const Victim& v : old) {
-    if (bytes_ + bytes <= kBudget) break;
+    if (bytes_ + bytes <= budget_) break;
     drop(*v.entry, v.key);
   }
-  return bytes_ + bytes <= kBudget;
+  return bytes_ + bytes <= budget_;
 }
 
 // The order rasters are let go in when room is needed: made ahead and named no more first, then

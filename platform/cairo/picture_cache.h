@@ -21,6 +21,9 @@ namespace platform {
 
 class PictureCache : public RasterCacheBase {
  public:
+  // `budget`: the bytes of rasters kept between frames.
+  explicit PictureCache(std::size_t budget) : budget_(budget) {}
+
 
   // The raster of `pic` for drawing through `device` (its coordinates -> device pixels); null if
   // there is nothing to draw. While collecting, a raster not made yet is only noted (null) and
@@ -91,6 +94,7 @@ class PictureCache : public RasterCacheBase {
   std::unordered_map<const eng::PictureAsset*, Entry> entries_;
   std::vector<Wanted> wanted_;
   eng::Rect standInNow_, standInArea_;
+  const std::size_t budget_;
   std::size_t bytes_ = 0;
   std::uint64_t rasterised_ = 0, madeAhead_ = 0;
   bool collecting_ = false;

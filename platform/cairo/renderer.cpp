@@ -18,7 +18,7 @@ constexpr eng::Colour kStageColour = 0xFDE8EF;
 }  // namespace
 
 struct Renderer::Impl {
-  explicit Impl(const eng::ArtPack& a) : art(a) {}
+  Impl(const eng::ArtPack& a, std::size_t pictureBudget) : art(a), pictures(pictureBudget) {}
 
   const eng::ArtPack& art;
   PictureCache pictures;
@@ -185,7 +185,7 @@ void Renderer::Impl::prepareSoon() {
   pictures.prepare(scaled, frame);
 }
 
-Renderer::Renderer(const eng::ArtPack& art) : impl_(new Impl(art)) {}
+Renderer::Renderer(const eng::ArtPack& art, std::size_t pictureBudget) : impl_(new Impl(art, pictureBudget)) {}
 
 Renderer::~Renderer() { delete impl_; }
 

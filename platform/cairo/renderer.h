@@ -18,7 +18,9 @@ namespace platform {
 
 class Renderer final : public eng::PictureHints {
  public:
-  explicit Renderer(const eng::ArtPack& art);
+  // The rasters of pictures it keeps between frames take at most `pictureBudget` bytes.
+  static constexpr std::size_t kPictureBudget = 40u * 1024u * 1024u;
+  explicit Renderer(const eng::ArtPack& art, std::size_t pictureBudget = kPictureBudget);
   ~Renderer() override;
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;

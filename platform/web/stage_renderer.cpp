@@ -82,7 +82,7 @@ bool StageRenderer::render(const eng::Scene& scene, double scale, int width, int
   walkArea(scene, scale, width, height, owed_, {0, 0});
   live_ = false;
   const int shown = js_paint(buf_.data(), static_cast<int>(buf_.size()));
-  if (shown == 0) return false;  // held: drawn whole when its pictures are ready
+  if (shown == 0) return false;  // held: its boxes are drawn with the frame after its pictures
   owed_.clear();
   if (shown == 1) return false;
   // Only where stand-ins were drawn is drawn again.

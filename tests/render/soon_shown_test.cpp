@@ -167,4 +167,30 @@ TEST_F(Ahead, AFrameThatNeedsAPictureBeforeItIsMadeAheadDrawsItExactlyAndOnlyOnc
   EXPECT_TRUE(samePixels(shown.get(), exact.get()));
 }
 
+// A renderer with room for a little more than what the stage shows at 2x (the squares, the halves
+// and the disc): a picture made ahead may take only the room of what the last frame did not draw.
+TEST_F(Ahead, APictureMadeAheadNeverPushesOutWhatIsOnTheScreen) {
+  platform::Renderer tight(pack(), 128 * 1024);
+  frame(tight);
+  frame(tight);
+  const std::uint64_t shown = tight.stats().picturesRasterised;
+  struct Case {
+    const char* what;
+    double scale;  // of the disc, in stage units per unit of its own
+    std::size_t held;
+  };
+  const Case cases[] = {
+      {"too large for the room beside the stage's", 1.5, 0},
+      {"small enough for it", 0.5, 1},
+  };
+  for (const Case& c : cases) {
+    tight.soonShown({{picture("pictures/disc.svg"), eng::Matrix::of(700, 400, c.scale, c.scale, 0)}});
+    EXPECT_FALSE(tight.preparing(std::chrono::minutes(1)));
+    frame(tight);  // takes it in, if there is room
+    EXPECT_EQ(tight.stats().madeAheadHeld, c.held) << c.what;
+    EXPECT_EQ(tight.stats().picturesRasterised - tight.stats().picturesMadeAhead, shown)
+        << c.what << ": nothing on the stage had to be made again";
+  }
+}
+
 }  // namespace

@@ -86,13 +86,14 @@ test('the pictures of the frames a shown timeline comes to are decoded before th
       const draw = id => [2, id, 1, 1, 0, 0, 1, 0, 0];
       const out = [];
       while ((out[0] = frame(...draw(0))) === 0) await new Promise(done => setTimeout(done, 5));
+      const held = painter.stats.held;  // the first frame, until picture 0 was decoded
       out.push(frame(15, 1, ...draw(0)));
       for (let tries = 0; !painter.pictures[1].image && tries < 400; tries++) await new Promise(done => setTimeout(done, 5));
-      out.push(frame(...draw(1)), painter.stats.held, painter.stats.prepared);
+      out.push(frame(...draw(1)), painter.stats.held - held, painter.stats.prepared);
       return out;
     });
     assert.deepEqual(answers.slice(1, 3), [1, 1], 'neither frame is held');
-    assert.equal(answers[3], 1, 'only the very first frame was held, for picture 0');
+    assert.equal(answers[3], 0, 'no frame was held after the first, which waited for picture 0');
     assert.equal(answers[4], 1, 'picture 1 was decoded ahead');
 
     // The game asks for the foam's bubbles as soon as the shampoo's foam is shown.

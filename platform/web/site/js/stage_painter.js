@@ -53,6 +53,8 @@ export class StagePainter {
                                                          image: null, decoding: null, failed: false, used: 0 } : null));
     this.onReady = onReady;
     this.decoded = [];  // pictures with an image, oldest use first when trimmed
+    this.ahead = [];    // pictures to decode ahead of their first showing
+    this.aheadBusy = false;
     this.waiting = 0;   // decodes a held frame waits for
     this.presented = 0; // frames shown
     this.shown = false; // whether the last frame was
@@ -121,13 +123,40 @@ export class StagePainter {
     });
   }
 
-  // Decodes a picture a later frame will show, holding no frame for it.
+  // Decodes a picture a later frame will show, holding no frame for it: one at a time, when the
+  // page has nothing else to do, so decoding ahead never makes a frame late.
   prepare(id) {
     const p = this.pictures[id];
-    if (!p || p.image || p.failed) return;
-    p.used = this.frame;  // not the first let go
-    this.stats.prepared++;
-    this.decode(p, false);
+    if (!p || p.image || p.failed || p.decoding) return;
+    this.ahead.push(p);
+    this.decodeAhead();
+  }
+
+  decodeAhead() {
+    if (this.aheadBusy || !this.ahead.length) return;
+    this.aheadBusy = true;
+    const idle = window.requestIdleCallback || (work => setTimeout(() => work({ timeRemaining: () => 50 }), 50));
+    idle(deadline => {
+      let p;
+      while ((p = this.ahead.shift()) && (p.image || p.failed || p.decoding));
+      if (!p) {
+        this.aheadBusy = false;
+        return;
+      }
+      if (deadline.timeRemaining() < 5) {
+        this.ahead.unshift(p);
+        this.aheadBusy = false;
+        this.decodeAhead();
+        return;
+      }
+      p.used = this.frame;  // not the first let go
+      this.stats.prepared++;
+      this.decode(p, false);
+      p.decoding.then(() => {
+        this.aheadBusy = false;
+        this.decodeAhead();
+      });
+    }, { timeout: 2000 });
   }
 
   // Lets go of the images used longest ago, beyond those kept.
