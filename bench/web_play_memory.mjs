@@ -73,7 +73,14 @@ async function play(page, lines) {
     const m = window.makeover;
     m.pause();
     const times = [];
-    const nextFrame = () => new Promise(done => requestAnimationFrame(t => { times.push(t); done(); }));
+    // The most the painter kept at once: picture rasters and the offscreen layers of groups.
+    let rasters = 0, layers = 0;
+    const kept = () => {
+      const p = m.painter;
+      rasters = Math.max(rasters, p.rasterBytes);
+      layers = Math.max(layers, p.layers.reduce((n, l) => n + (l ? 4 * l.canvas.width * l.canvas.height : 0), 0));
+    };
+    const nextFrame = () => new Promise(done => requestAnimationFrame(t => { times.push(t); kept(); done(); }));
     const failures = [];
     const run = line => {
       for (const printed of m.command(line)) if (printed.startsWith('error')) failures.push(line + ': ' + printed);
@@ -92,7 +99,7 @@ async function play(page, lines) {
       }
     }
     const after = m.stats();
-    return { failures, times, held: after.held - before.held, frames: after.frames - before.frames,
+    return { failures, times, rasters: rasters / 1048576, layers: layers / 1048576, held: after.held - before.held, frames: after.frames - before.frames,
              decoded: after.decoded - before.decoded, rasterised: after.rasterised - before.rasterised };
   }, lines);
 }
@@ -124,7 +131,7 @@ async function once(lines) {
     const end = tabMemory(profile);
     peak = Math.max(peak, end);
     const intervals = played.times.slice(1).map((t, i) => t - played.times[i]);
-    return { start, peak, end, held: played.held, frames: played.frames, decoded: played.decoded,
+    return { start, peak, end, rasters: played.rasters, layers: played.layers, held: played.held, frames: played.frames, decoded: played.decoded,
              rasterised: played.rasterised, p50: percentile(intervals, 0.5), p95: percentile(intervals, 0.95),
              max: Math.max(0, ...intervals) };
   } finally {
@@ -142,6 +149,8 @@ console.log(JSON.stringify({
     'tab memory after start_mib': median('start'),
     'tab memory peak while playing_mib': median('peak'),
     'tab memory at the end_mib': median('end'),
+    'picture rasters kept, most at once_mib': median('rasters'),
+    'offscreen layers of groups kept, most at once_mib': median('layers'),
     'frames held waiting for a decode': median('held'),
     'stage frames drawn': median('frames'),
     'pictures decoded': median('decoded'),
