@@ -3,9 +3,10 @@
 // the whole-makeover driver script (tests/scripts/full_makeover_house.txt with its parts) is
 // played on the page, and the page draws every frame of it, one game frame per animation frame.
 // The resident memory of the tab's renderer process is read every 100 ms: its peak and what is
-// left at the end. Also the frames held waiting for a picture to decode, the stage frames drawn
-// and the intervals between animation frames while it plays. Prints one JSON object of medians
-// of WEB_RUNS runs (default 3); bench/run --web prints it as rows.
+// left at the end, and after a forced garbage collection. Also the most the painter kept of
+// picture rasters and group layers, the frames held waiting for a picture to decode, the stage
+// frames drawn and the intervals between animation frames while it plays. Prints one JSON object
+// of medians of WEB_RUNS runs (default 3); bench/run --web prints it as rows.
 //
 //   node bench/web_play_memory.mjs URL   (the site served, e.g. by platform/web/serve.py; or BASE_URL=URL)
 import { execFileSync } from 'node:child_process';
@@ -73,7 +74,14 @@ async function play(page, lines) {
     const m = window.makeover;
     m.pause();
     const times = [];
-    const nextFrame = () => new Promise(done => requestAnimationFrame(t => { times.push(t); done(); }));
+    // The most the painter kept at once: picture rasters and the offscreen layers of groups.
+    let rasters = 0, layers = 0;
+    const kept = () => {
+      const p = m.painter;
+      rasters = Math.max(rasters, p.rasterBytes);
+      layers = Math.max(layers, p.layers.reduce((n, l) => n + (l ? 4 * l.canvas.width * l.canvas.height : 0), 0));
+    };
+    const nextFrame = () => new Promise(done => requestAnimationFrame(t => { times.push(t); kept(); done(); }));
     const failures = [];
     const run = line => {
       for (const printed of m.command(line)) if (printed.startsWith('error')) failures.push(line + ': ' + printed);
@@ -92,7 +100,7 @@ async function play(page, lines) {
       }
     }
     const after = m.stats();
-    return { failures, times, held: after.held - before.held, frames: after.frames - before.frames,
+    return { failures, times, rasters: rasters / 1048576, layers: layers / 1048576, held: after.held - before.held, frames: after.frames - before.frames,
              decoded: after.decoded - before.decoded, rasterised: after.rasterised - before.rasterised };
   }, lines);
 }
@@ -123,8 +131,14 @@ async function once(lines) {
     await new Promise(done => setTimeout(done, 1000));
     const end = tabMemory(profile);
     peak = Math.max(peak, end);
+    // And what of it is garbage or caches: after a full collection and a memory-pressure signal.
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('HeapProfiler.collectGarbage');
+    await cdp.send('Memory.simulatePressureNotification', { level: 'critical' });
+    await new Promise(done => setTimeout(done, 1000));
+    const collected = tabMemory(profile);
     const intervals = played.times.slice(1).map((t, i) => t - played.times[i]);
-    return { start, peak, end, held: played.held, frames: played.frames, decoded: played.decoded,
+    return { start, peak, end, collected, rasters: played.rasters, layers: played.layers, held: played.held, frames: played.frames, decoded: played.decoded,
              rasterised: played.rasterised, p50: percentile(intervals, 0.5), p95: percentile(intervals, 0.95),
              max: Math.max(0, ...intervals) };
   } finally {
@@ -142,6 +156,9 @@ console.log(JSON.stringify({
     'tab memory after start_mib': median('start'),
     'tab memory peak while playing_mib': median('peak'),
     'tab memory at the end_mib': median('end'),
+    'tab memory at the end after a garbage collection_mib': median('collected'),
+    'picture rasters kept, most at once_mib': median('rasters'),
+    'offscreen layers of groups kept, most at once_mib': median('layers'),
     'frames held waiting for a decode': median('held'),
     'stage frames drawn': median('frames'),
     'pictures decoded': median('decoded'),

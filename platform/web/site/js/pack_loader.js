@@ -225,8 +225,21 @@ export async function measurePictures(paths, ids, text, onProgress) {
   return measured;
 }
 
-// The SVG text the painter draws of a picture, made when it is first drawn.
+// The value of attribute `name` of the SVG's root element, or null.
+function rootAttribute(svgText, name) {
+  const root = /<svg\b[^>]*>/.exec(svgText);
+  const m = root && new RegExp(`\\s${name}\\s*=\\s*(?:"([^"]*)"|'([^']*)')`).exec(root[0]);
+  return m ? (m[1] ?? m[2]) : null;
+}
+
+// The SVG text the painter draws of a picture, made when it is first drawn. A picture that is
+// already sized to its view box and has no text is drawn as it is: parsing it into a document
+// only to write it out again would leave the document for the garbage collector at each decode.
 export async function pictureSource(svgText) {
+  const box = parseViewBox(rootAttribute(svgText, 'viewBox'));
+  if (box && !/<text\b|:text\b/.test(svgText) && Number(rootAttribute(svgText, 'width')) === box.w &&
+      Number(rootAttribute(svgText, 'height')) === box.h)
+    return svgText;
   const doc = new DOMParser().parseFromString(svgText, 'image/svg+xml');
   const vb = parseViewBox(doc.documentElement && doc.documentElement.getAttribute('viewBox'));
   return vb ? drawableSource(doc, vb) : svgText;

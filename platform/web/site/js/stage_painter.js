@@ -1,7 +1,8 @@
 // Paints the drawing commands of the C++ scene walk (platform/web/stage_commands.h) onto the
 // page's canvas with Canvas 2D. Pictures are the pack's SVGs, rasterised once per scale and
 // kept; paint layers keep a raster each and only draw their new segments; opacity groups,
-// tints and masks go through offscreen layers the size of the canvas. A frame draws only the
+// tints and masks go through offscreen layers the size of the group's box in this frame, kept
+// for the next frames and let go once unused for a while. A frame draws only the
 // pixel boxes it is given (what changed); the rest of the canvas keeps the frame before.
 //
 // A picture the game says is changing its scale (a tween under way) is drawn from a raster of
@@ -22,6 +23,9 @@ const IMAGES_KEPT = 160;  // decoded SVG images kept between frames
 // tween makes a raster at each of its steps, and a picture that zooms in would otherwise keep
 // dozens of large ones it never shows again. A small picture that pulses keeps all of its own.
 const LEFT_SCALES_KEPT = 4 * 1024 * 1024;
+// Frames an offscreen layer of a group is kept while no group needs most of it: a group that
+// shows again soon finds it, one on a stage left behind gives its pixels back.
+const LAYER_FRAMES_KEPT = 30;
 
 const Op = {
   BeginFrame: 1, Picture: 2, Text: 3, Image: 4, StrokeAdd: 5, StrokeDraw: 6, GroupBegin: 7,
@@ -64,7 +68,7 @@ export class StagePainter {
     this.rasterBytes = 0;
     this.drawnNow = []; // pictures drawn in this frame
     this.layers = [];   // pooled offscreen layers, by depth
-    this.stack = [];    // { ctx, canvas, box } of the groups open now
+    this.stack = [];    // { ctx, canvas, box, x0, y0 } of the groups open now (x0 y0: the layer's place)
     this.strokes = new Map();
     this.images = new Map();
     this.frame = 0;
@@ -178,6 +182,11 @@ export class StagePainter {
 
   target() { return this.stack.length ? this.stack[this.stack.length - 1].ctx : this.main; }
 
+  // Where the canvas drawn on now has its top left corner, in device pixels: a group's layer
+  // covers only the group's box.
+  originX() { return this.stack.length ? this.stack[this.stack.length - 1].x0 : 0; }
+  originY() { return this.stack.length ? this.stack[this.stack.length - 1].y0 : 0; }
+
   // Paints a frame's commands: 0 when the frame is held for pictures still decoding, 1 when it
   // is shown, 2 when it is shown with stand-ins (to be drawn again).
   run(f64, at, count, u8) {
@@ -275,6 +284,7 @@ export class StagePainter {
   endFrame() {
     this.main.restore();
     this.trimImages();
+    this.trimLayers();
     for (const p of this.drawnNow) this.trimScalesLeft(p);
     this.drawnNow.length = 0;
     if (this.rasterBytes <= RASTER_BUDGET) return;
@@ -363,13 +373,14 @@ export class StagePainter {
     const s = Math.max(Math.hypot(a, b), Math.hypot(c, d));
     if (!(s > 0)) return;
     const ctx = this.target();
+    const ox = this.originX(), oy = this.originY();
     ctx.globalAlpha = alpha;
     this.drewStandIn = false;
     const r = this.raster(p, s, moving);
     if (this.drewStandIn) this.standInBoxes.push(this.deviceBox(p.vb, m, i));
     if (!r) {
       if (!p.image) return;  // it could not be decoded
-      ctx.setTransform(a, b, c, d, e, f);
+      ctx.setTransform(a, b, c, d, e - ox, f - oy);
       ctx.drawImage(p.image.img, p.vb.x, p.vb.y, p.vb.w, p.vb.h);
       return;
     }
@@ -378,9 +389,9 @@ export class StagePainter {
     if (Math.abs(b) < tol && Math.abs(c) < tol && Math.abs(a - k) < tol && Math.abs(d - k) < tol) {
       // Upright at the raster's own scale: placed on whole pixels, as crisp as drawn directly.
       ctx.setTransform(1, 0, 0, 1, 0, 0);
-      ctx.drawImage(r.canvas, Math.round(e + p.vb.x * k), Math.round(f + p.vb.y * k));
+      ctx.drawImage(r.canvas, Math.round(e + p.vb.x * k) - ox, Math.round(f + p.vb.y * k) - oy);
     } else {
-      ctx.setTransform(a / k, b / k, c / k, d / k, e, f);
+      ctx.setTransform(a / k, b / k, c / k, d / k, e - ox, f - oy);
       ctx.imageSmoothingQuality = 'high';
       ctx.drawImage(r.canvas, p.vb.x * k, p.vb.y * k);
     }
@@ -410,7 +421,7 @@ export class StagePainter {
     const align = f[i + 5], bold = f[i + 6], alpha = f[i + 7];
     const text = this.text.decode(u8.subarray(ptr, ptr + len));
     const ctx = this.target();
-    ctx.setTransform(f[i + 8], f[i + 9], f[i + 10], f[i + 11], f[i + 12], f[i + 13]);
+    ctx.setTransform(f[i + 8], f[i + 9], f[i + 10], f[i + 11], f[i + 12] - this.originX(), f[i + 13] - this.originY());
     ctx.globalAlpha = alpha;
     ctx.font = (bold ? 'bold ' : '') + size + 'px "DejaVu Sans"';
     ctx.fillStyle = colour(fill);
@@ -442,7 +453,7 @@ export class StagePainter {
     const canvas = this.images.get(key);
     if (!canvas) return;
     const ctx = this.target();
-    ctx.setTransform(f[i + 5], f[i + 6], f[i + 7], f[i + 8], f[i + 9], f[i + 10]);
+    ctx.setTransform(f[i + 5], f[i + 6], f[i + 7], f[i + 8], f[i + 9] - this.originX(), f[i + 10] - this.originY());
     ctx.globalAlpha = alpha;
     ctx.imageSmoothingQuality = 'high';
     ctx.drawImage(canvas, 0, 0);
@@ -517,7 +528,7 @@ export class StagePainter {
     const layer = this.strokes.get(key);
     if (!layer || !layer.canvas) return;
     const ctx = this.target();
-    ctx.setTransform(m[i], m[i + 1], m[i + 2], m[i + 3], m[i + 4], m[i + 5]);
+    ctx.setTransform(m[i], m[i + 1], m[i + 2], m[i + 3], m[i + 4] - this.originX(), m[i + 5] - this.originY());
     ctx.globalAlpha = alpha;
     ctx.drawImage(layer.canvas, layer.x0, layer.y0);
   }
@@ -528,57 +539,94 @@ export class StagePainter {
       x0 = Math.max(x0, b[0]); y0 = Math.max(y0, b[1]);
       x1 = Math.max(x0, Math.min(x1, b[2])); y1 = Math.max(y0, Math.min(y1, b[3]));
     }
+    // The layer covers the box on whole pixels, so what is drawn on it lands on the same pixels
+    // as on the canvas.
+    const lx = Math.floor(x0), ly = Math.floor(y0);
+    const w = Math.max(1, Math.ceil(x1) - lx), h = Math.max(1, Math.ceil(y1) - ly);
     const depth = this.stack.length;
     let layer = this.layers[depth];
     if (!layer) {
-      const canvas = newCanvas(this.width, this.height);
-      layer = this.layers[depth] = { canvas, ctx: canvas.getContext('2d') };
+      const canvas = newCanvas(0, 0);
+      layer = this.layers[depth] = { canvas, ctx: canvas.getContext('2d'), filled: 0 };
     }
-    if (layer.canvas.width !== this.width || layer.canvas.height !== this.height) {
-      layer.canvas.width = this.width;
-      layer.canvas.height = this.height;
+    if (layer.canvas.width < w || layer.canvas.height < h) {
+      // Grown in blocks, so a box that grows a little at each frame does not make a layer each time.
+      const grown = (v, most) => Math.min(Math.ceil(v / GRAIN) * GRAIN, Math.max(v, most));
+      layer.canvas.width = Math.max(layer.canvas.width, grown(w, this.width));
+      layer.canvas.height = Math.max(layer.canvas.height, grown(h, this.height));
     }
+    // The last frame that needed most of the layer.
+    if (4 * w * h >= layer.canvas.width * layer.canvas.height) layer.filled = this.frame;
     const ctx = layer.ctx;
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
     ctx.globalCompositeOperation = 'source-over';
-    ctx.clearRect(x0, y0, x1 - x0, y1 - y0);
-    this.stack.push({ canvas: layer.canvas, ctx, box: [x0, y0, x1 - x0, y1 - y0] });
+    ctx.clearRect(x0 - lx, y0 - ly, x1 - x0, y1 - y0);
+    this.stack.push({ canvas: layer.canvas, ctx, box: [x0, y0, x1 - x0, y1 - y0], x0: lx, y0: ly });
   }
 
-  // Composites `src`'s box onto ctx with `op`, touching nothing outside the box.
-  composite(ctx, box, op, alpha, draw) {
+  // Lets go of the layers that no group has needed most of for a while: one that held a
+  // whole-screen group would otherwise keep a canvas's worth of pixels for good. The next group
+  // at its depth makes one its own size.
+  trimLayers() {
+    for (let depth = 0; depth < this.layers.length; depth++) {
+      const layer = this.layers[depth];
+      if (!layer || this.frame - layer.filled <= LAYER_FRAMES_KEPT) continue;
+      letGo(layer);
+      this.layers[depth] = null;
+    }
+  }
+
+  // The group open now, or the canvas itself when none is.
+  top() { return this.stack.length ? this.stack[this.stack.length - 1] : { ctx: this.main, x0: 0, y0: 0 }; }
+
+  // Composites onto `top` (a group open now, or the canvas) within device box `box`, touching
+  // nothing outside it.
+  composite(top, box, op, alpha, draw) {
+    const ctx = top.ctx;
     ctx.save();
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.beginPath();
-    ctx.rect(box[0], box[1], box[2], box[3]);
+    ctx.rect(box[0] - top.x0, box[1] - top.y0, box[2], box[3]);
     ctx.clip();
     ctx.globalCompositeOperation = op;
     ctx.globalAlpha = alpha;
-    draw();
+    draw(ctx);
     ctx.restore();
   }
 
   groupMask() {
     const shape = this.stack.pop();
-    const content = this.stack[this.stack.length - 1];
+    const content = this.top();
     const [x, y, w, h] = content.box;
-    this.composite(content.ctx, content.box, 'destination-in', 1,
-                   () => content.ctx.drawImage(shape.canvas, x, y, w, h, x, y, w, h));
+    // What of the content's box the shape's box leaves out is clear in the shape.
+    const [sx, sy, sw, sh] = shape.box;
+    const ix0 = Math.max(x, sx), iy0 = Math.max(y, sy), ix1 = Math.min(x + w, sx + sw), iy1 = Math.min(y + h, sy + sh);
+    const overlap = ix1 > ix0 && iy1 > iy0;
+    if (overlap) {
+      this.composite(content, [ix0, iy0, ix1 - ix0, iy1 - iy0], 'destination-in', 1,
+                     ctx => ctx.drawImage(shape.canvas, ix0 - shape.x0, iy0 - shape.y0, ix1 - ix0, iy1 - iy0,
+                                          ix0 - content.x0, iy0 - content.y0, ix1 - ix0, iy1 - iy0));
+    }
+    const outside = overlap ? [[x, y, w, iy0 - y], [x, iy1, w, y + h - iy1], [x, iy0, ix0 - x, iy1 - iy0],
+                               [ix1, iy0, x + w - ix1, iy1 - iy0]] : [[x, y, w, h]];
+    content.ctx.setTransform(1, 0, 0, 1, 0, 0);
+    for (const [rx, ry, rw, rh] of outside) if (rw > 0 && rh > 0) content.ctx.clearRect(rx - content.x0, ry - content.y0, rw, rh);
   }
 
   groupTint(c) {
-    const top = this.stack[this.stack.length - 1];
-    this.composite(top.ctx, top.box, 'source-in', 1, () => {
-      top.ctx.fillStyle = colour(c);
-      top.ctx.fillRect(top.box[0], top.box[1], top.box[2], top.box[3]);
+    const top = this.top();
+    this.composite(top, top.box, 'source-in', 1, ctx => {
+      ctx.fillStyle = colour(c);
+      ctx.fillRect(top.box[0] - top.x0, top.box[1] - top.y0, top.box[2], top.box[3]);
     });
   }
 
   groupEnd(alpha) {
-    const top = this.stack.pop();
-    const ctx = this.target();
-    const [x, y, w, h] = top.box;
-    this.composite(ctx, top.box, 'source-over', alpha, () => ctx.drawImage(top.canvas, x, y, w, h, x, y, w, h));
+    const group = this.stack.pop();
+    const into = this.top();
+    const [x, y, w, h] = group.box;
+    this.composite(into, group.box, 'source-over', alpha,
+                   ctx => ctx.drawImage(group.canvas, x - group.x0, y - group.y0, w, h, x - into.x0, y - into.y0, w, h));
   }
 }
