@@ -64,19 +64,14 @@ describe('drawing only what changed, on the frames after a screen change', () =>
     assert.equal((await state(page)).screen, 'LevelSelection');
   });
 
-  // From the first frame after the level selection leaves, after a stage change and as the
-  // break ends, the boxes drawn over the character come out a shade or two (at most 2 of 255)
-  // off a whole repaint, even with every picture drawn from its own raster: known to fail until
-  // that is mended.
-  const unsettled = 'the boxes drawn over the character differ from a whole repaint by a shade';
-  test('the makeover screen and a stage change come in as a whole repaint draws them', { todo: unsettled }, async () => {
+  test('the makeover screen and a stage change come in as a whole repaint draws them', async () => {
     await compareFrames('to the makeover', ['tap customer1'], 12);
     assert.equal((await state(page)).screen, 'Level_1');
     await compareFrames('to stage 2', ['show . 2'], 8);
     assert.equal((await state(page)).stage, '2');
   });
 
-  test('the break after stage 2 comes and goes as a whole repaint draws it', { todo: unsettled }, async () => {
+  test('the break after stage 2 comes and goes as a whole repaint draws it', async () => {
     if ((await state(page)).stage !== '2') await command(page, 'show . 2');
     for (const line of scriptLines('stage2_points.txt').concat('tap prosop_btn2', 'frames 19')) await command(page, line);
     // The overlay appears 2000 ms into the break and stage 3 comes 3000 ms after that.

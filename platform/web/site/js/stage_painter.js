@@ -63,6 +63,8 @@ export class StagePainter {
     this.presented = 0; // frames shown
     this.shown = false; // whether the last frame was
     this.standIns = false; // whether it drew a picture from a raster of another scale
+    this.pass = 0;       // which of a frame's boxes is drawn now, each in a pass of its own
+    this.firstPass = this.lastPass = true;
     this.standInBoxes = []; // where, in device pixels: x0 y0 x1 y1 each
     this.exact = false; // never draws from stand-ins
     this.rasterBytes = 0;
@@ -201,7 +203,17 @@ export class StagePainter {
     this.presented++;
     this.standIns = false;
     this.standInBoxes.length = 0;
-    this.draw(f64, at, end, u8);
+    // Each box is drawn by itself, clipped to that one rectangle: under a clip of several
+    // rectangles the browser blends pictures a shade differently from a whole repaint.
+    const boxes = f64[at] === Op.BeginFrame ? f64[at + 3] : 0;
+    const passes = Math.max(1, boxes);
+    for (this.pass = 0; this.pass < passes; this.pass++) {
+      this.firstPass = this.pass === 0;
+      this.lastPass = this.pass === passes - 1;
+      this.draw(f64, at, end, u8);
+    }
+    this.pass = 0;
+    this.firstPass = this.lastPass = true;
     if (this.standIns) this.stats.standIns++;
     return this.standIns ? 2 : 1;
   }
@@ -226,15 +238,15 @@ export class StagePainter {
         case Op.PictureMoving: this.picture(f64[at], f64[at + 1], f64, at + 2, true); at += 8; break;
         case Op.Text: this.drawText(f64, at, u8); at += 14; break;
         case Op.Image: this.image(f64, at, u8); at += 11; break;
-        case Op.StrokeAdd: at = this.strokeAdd(f64, at); break;
+        case Op.StrokeAdd: at = this.firstPass ? this.strokeAdd(f64, at) : this.next(f64, at - 1); break;
         case Op.StrokeDraw: this.strokeDraw(f64[at], f64[at + 1], f64, at + 2); at += 8; break;
         case Op.GroupBegin: this.groupBegin(f64[at], f64[at + 1], f64[at + 2], f64[at + 3]); at += 4; break;
         case Op.GroupMask: this.groupMask(); break;
         case Op.GroupTint: this.groupTint(f64[at]); at += 1; break;
         case Op.GroupEnd: this.groupEnd(f64[at]); at += 1; break;
-        case Op.ForgetStrokes: this.strokes.delete(f64[at]); at += 1; break;
-        case Op.ForgetImage: this.images.delete(f64[at]); at += 1; break;
-        case Op.Prepare: this.prepare(f64[at]); at += 1; break;
+        case Op.ForgetStrokes: if (this.lastPass) this.strokes.delete(f64[at]); at += 1; break;
+        case Op.ForgetImage: if (this.lastPass) this.images.delete(f64[at]); at += 1; break;
+        case Op.Prepare: if (this.firstPass) this.prepare(f64[at]); at += 1; break;
         case Op.EndFrame: this.endFrame(); break;
         default: throw new Error('stage painter: unknown command ' + op);
       }
@@ -256,9 +268,11 @@ export class StagePainter {
   // A frame of w x h device pixels that draws the `count` boxes (x0 y0 x1 y1, whole pixels that
   // do not overlap) from f64[at]; nothing outside them changes.
   beginFrame(w, h, f64, at, count) {
-    this.frame++;
-    this.stats.frames++;
-    this.stats.boxes += count;
+    if (this.firstPass) {
+      this.frame++;
+      this.stats.frames++;
+      this.stats.boxes += count;
+    }
     this.width = w;
     this.height = h;
     this.stack.length = 0;
@@ -271,6 +285,7 @@ export class StagePainter {
     ctx.beginPath();
     const b = count ? [Infinity, Infinity, -Infinity, -Infinity] : [0, 0, 0, 0];
     for (let n = 0; n < count; n++, at += 4) {
+      if (count > 1 && n !== this.pass) continue;  // this pass draws one box
       const x0 = f64[at], y0 = f64[at + 1], x1 = f64[at + 2], y1 = f64[at + 3];
       ctx.rect(x0, y0, x1 - x0, y1 - y0);
       this.stats.drawnPixels += (x1 - x0) * (y1 - y0);
@@ -283,6 +298,7 @@ export class StagePainter {
 
   endFrame() {
     this.main.restore();
+    if (!this.lastPass) return;
     this.trimImages();
     this.trimLayers();
     for (const p of this.drawnNow) this.trimScalesLeft(p);
@@ -377,7 +393,7 @@ export class StagePainter {
     ctx.globalAlpha = alpha;
     this.drewStandIn = false;
     const r = this.raster(p, s, moving);
-    if (this.drewStandIn) this.standInBoxes.push(this.deviceBox(p.vb, m, i));
+    if (this.drewStandIn && this.firstPass) this.standInBoxes.push(this.deviceBox(p.vb, m, i));
     if (!r) {
       if (!p.image) return;  // it could not be decoded
       ctx.setTransform(a, b, c, d, e - ox, f - oy);
@@ -449,7 +465,7 @@ export class StagePainter {
 
   image(f, i, u8) {
     const key = f[i], w = f[i + 1], h = f[i + 2], ptr = f[i + 3], alpha = f[i + 4];
-    if (ptr) this.storeImage(key, w, h, ptr, u8);
+    if (ptr && this.firstPass) this.storeImage(key, w, h, ptr, u8);
     const canvas = this.images.get(key);
     if (!canvas) return;
     const ctx = this.target();
