@@ -7,35 +7,20 @@
 // --web prints it as rows.
 //
 //   node bench/web_frames.mjs URL      (the site served, e.g. by platform/web/serve.py; or BASE_URL=URL)
-import { createRequire } from 'node:module';
-import { execFileSync } from 'node:child_process';
 import { fileURLToPath } from 'node:url';
 import path from 'node:path';
+import { chromium, chromiumPath, percentile, PHONE } from './browser_common.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const require = createRequire(path.join(here, '../tests/web/package.json'));
-const { chromium } = require('playwright-core');
 
 const url = (process.argv[2] || '').startsWith('http') ? process.argv[2] : process.env.BASE_URL;
 if (!url) {
   console.error('usage: node bench/web_frames.mjs URL   (or BASE_URL=URL)');
   process.exit(2);
 }
-const PHONE = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
 const SECONDS = Number(process.env.WEB_FRAMES_SECONDS || 3);
 
-function chromiumPath() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
-}
-
 const sleep = ms => new Promise(done => setTimeout(done, ms));
-
-function percentile(values, p) {
-  if (!values.length) return 0;
-  const v = [...values].sort((a, b) => a - b);
-  return v[Math.min(v.length - 1, Math.max(0, Math.ceil(p * v.length) - 1))];
-}
 
 // The page counts its animation frames and the painter's frames from now on.
 async function startCounting(page) {

@@ -9,17 +9,10 @@
 //   node bench/web_hostile_pictures.mjs URL
 //
 // WEB_ANSWERS=/a,/b measures only those answers.
-import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
-import { createRequire } from 'node:module';
-import path from 'node:path';
-import { fileURLToPath } from 'node:url';
 
 import { startPromoServer } from '../tests/web/promo_server.mjs';
-
-const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
-const require = createRequire(path.join(root, 'tests/web/package.json'));
-const { chromium } = require('playwright-core');
+import { root, chromium, chromiumPath } from './browser_common.mjs';
 
 const BASE_URL = process.argv[2] || process.env.BASE_URL;
 const ANSWERS = (process.env.WEB_ANSWERS ||
@@ -28,10 +21,6 @@ const ANSWERS = (process.env.WEB_ANSWERS ||
 const TABLET = { viewport: { width: 1280, height: 800 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true };
 const TO_THE_REQUEST = ['frames 302', 'tap playBtn', 'show . 15', 'tap flori3', 'tap next1', 'wait 6000',
                         'tap Main.house_interstitial.close_btn'];
-
-function chromiumPath() {
-  return process.env.CHROMIUM || execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
-}
 
 async function launch() {
   const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',

@@ -9,16 +9,11 @@
 // of medians of WEB_RUNS runs (default 3); bench/run --web prints it as rows.
 //
 //   node bench/web_play_memory.mjs URL   (the site served, e.g. by platform/web/serve.py; or BASE_URL=URL)
-import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
-import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { root, chromium, chromiumPath, tabMemory, percentile, PHONE } from './browser_common.mjs';
 
-const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
-const require = createRequire(path.join(root, 'tests/web/package.json'));
-const { chromium } = require('playwright-core');
 
 const url = (process.argv[2] || '').startsWith('http') ? process.argv[2] : process.env.BASE_URL;
 if (!url) {
@@ -26,12 +21,7 @@ if (!url) {
   process.exit(2);
 }
 const RUNS = Number(process.env.WEB_RUNS || 3);
-const PHONE = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
 const SCRIPT = path.join(root, 'tests/scripts/full_makeover_house.txt');
-
-function chromiumPath() {
-  return process.env.CHROMIUM || execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
-}
 
 // The script's lines with its parts in place, comments and screenshots left out (the page takes
 // none), and the checks of the headless driver's own advert banner (the page's is the page's): each `frames N` and `wait MS` becomes steps of one game frame, so the page draws them all.
@@ -44,27 +34,6 @@ function scriptLines(file) {
       lines.push(line);
   }
   return lines;
-}
-
-// The resident memory of the largest renderer process of the browser using `profile`, in MiB.
-function tabMemory(profile) {
-  let kb = 0;
-  for (const pid of fs.readdirSync('/proc').filter(n => /^\d+$/.test(n))) {
-    try {
-      const cmd = fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8').replace(/\0/g, ' ') + ' ';
-      if (!cmd.includes(' --type=renderer ') || !cmd.includes(' --user-data-dir=' + profile + ' ')) continue;
-      kb = Math.max(kb, Number(/VmRSS:\s+(\d+)/.exec(fs.readFileSync(`/proc/${pid}/status`, 'utf8'))?.[1] || 0));
-    } catch (e) {
-      // gone meanwhile
-    }
-  }
-  return kb / 1024;
-}
-
-function percentile(values, p) {
-  if (!values.length) return 0;
-  const v = [...values].sort((a, b) => a - b);
-  return v[Math.min(v.length - 1, Math.max(0, Math.ceil(p * v.length) - 1))];
 }
 
 // Plays `lines` in the page: a frame step, then an animation frame for the page to draw it.

@@ -13,20 +13,15 @@
 // bench/run --web only says that the site there is the one built.
 // WEB_RATES=1,4 the CPU rates; WEB_LIST=1 lists each response of a first visit on stderr.
 // Debian's chromium through playwright-core from tests/web/node_modules.
-import { execFileSync, spawn } from 'node:child_process';
+import { spawn } from 'node:child_process';
 import fs from 'node:fs';
-import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { root, chromium, chromiumPath, tabMemory, PHONE } from './browser_common.mjs';
 
-const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
-const require = createRequire(path.join(root, 'tests/web/package.json'));
-const { chromium } = require('playwright-core');
 
 const RUNS = Number(process.env.WEB_RUNS || 3);
 const RATES = (process.env.WEB_RATES || '1,4').split(',').map(Number);
-const PHONE = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
 
 // The site served on localhost; `sent` collects the server's line per response.
 async function serve(site) {
@@ -48,27 +43,6 @@ async function serve(site) {
     server.on('exit', code => fail(new Error('serve.py ended with ' + code)));
   });
   return { url, sent, stop: () => server.kill() };
-}
-
-function chromiumPath() {
-  return process.env.CHROMIUM || execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
-}
-
-// The resident memory of the largest renderer process (the game's tab) of the browser that uses
-// `profile`, in MiB.
-function tabMemory(profile) {
-  let kb = 0;
-  for (const pid of fs.readdirSync('/proc').filter(n => /^\d+$/.test(n))) {
-    try {
-      // Chromium rewrites its command line into one string: the arguments, space-separated.
-      const cmd = fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8').replace(/\0/g, ' ') + ' ';
-      if (!cmd.includes(' --type=renderer ') || !cmd.includes(' --user-data-dir=' + profile + ' ')) continue;
-      kb = Math.max(kb, Number(/VmRSS:\s+(\d+)/.exec(fs.readFileSync(`/proc/${pid}/status`, 'utf8'))?.[1] || 0));
-    } catch (e) {
-      // gone meanwhile
-    }
-  }
-  return kb / 1024;
 }
 
 // Opens the game in `context` at CPU `rate`; resolves to { page, ms } once its first frame is shown.

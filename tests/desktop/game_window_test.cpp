@@ -9,6 +9,7 @@
 
 #include "engine/scene.h"
 #include "platform/desktop/game_window.h"
+#include "tests/desktop/window_readback.h"
 #include "tests/pack_loader.h"
 
 namespace {
@@ -42,24 +43,6 @@ TEST(GameWindow, AStillScreenIsNeitherDrawnNorShownAgain) {
     }
   }
   SDL_Quit();
-}
-
-// The newest window SDL has made (a GameWindow keeps its own to itself).
-SDL_Window* newestWindow() {
-  SDL_Window* newest = nullptr;
-  for (Uint32 id = 1; id < 4096; ++id)
-    if (SDL_Window* w = SDL_GetWindowFromID(id)) newest = w;
-  return newest;
-}
-
-// What a window shows, read back from its renderer.
-std::vector<std::uint32_t> shown(SDL_Window* w) {
-  SDL_Renderer* r = SDL_GetRenderer(w);
-  int width = 0, height = 0;
-  SDL_GetRendererOutputSize(r, &width, &height);
-  std::vector<std::uint32_t> px(static_cast<std::size_t>(width) * height);
-  EXPECT_EQ(SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), width * 4), 0) << SDL_GetError();
-  return px;
 }
 
 // A window that draws and uploads only the boxes that changed, here and there on the stage,

@@ -14,25 +14,10 @@
 #include "game/MakeoverGame.h"
 #include "platform/desktop/game_window.h"
 #include "platform/headless/driver.h"
+#include "tests/desktop/window_readback.h"
 #include "tests/pack_loader.h"
 
 namespace {
-
-SDL_Window* newestWindow() {
-  SDL_Window* newest = nullptr;
-  for (Uint32 id = 1; id < 4096; ++id)
-    if (SDL_Window* w = SDL_GetWindowFromID(id)) newest = w;
-  return newest;
-}
-
-std::vector<std::uint32_t> shown(SDL_Window* w) {
-  SDL_Renderer* r = SDL_GetRenderer(w);
-  int width = 0, height = 0;
-  SDL_GetRendererOutputSize(r, &width, &height);
-  std::vector<std::uint32_t> px(static_cast<std::size_t>(width) * height);
-  EXPECT_EQ(SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), width * 4), 0) << SDL_GetError();
-  return px;
-}
 
 TEST(GameWindow, EveryFrameAfterAScreenChangeShowsTheWholePicture) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);

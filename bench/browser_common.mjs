@@ -1,0 +1,41 @@
+// What the browser benchmarks (bench/web_*.mjs) share: Debian's chromium through playwright-core
+// from tests/web/node_modules, the phone-sized page, the tab's memory and percentiles.
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import { createRequire } from 'node:module';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+export const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
+const require = createRequire(path.join(root, 'tests/web/package.json'));
+export const { chromium } = require('playwright-core');
+
+// 844 x 390 CSS pixels, pixel ratio 3, touch: a child's phone held sideways.
+export const PHONE = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
+
+export function chromiumPath() {
+  return process.env.CHROMIUM || execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
+}
+
+// The resident memory of the largest renderer process (the game's tab) of the browser that uses
+// `profile`, in MiB.
+export function tabMemory(profile) {
+  let kb = 0;
+  for (const pid of fs.readdirSync('/proc').filter(n => /^\d+$/.test(n))) {
+    try {
+      // Chromium rewrites its command line into one string: the arguments, space-separated.
+      const cmd = fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8').replace(/\0/g, ' ') + ' ';
+      if (!cmd.includes(' --type=renderer ') || !cmd.includes(' --user-data-dir=' + profile + ' ')) continue;
+      kb = Math.max(kb, Number(/VmRSS:\s+(\d+)/.exec(fs.readFileSync(`/proc/${pid}/status`, 'utf8'))?.[1] || 0));
+    } catch (e) {
+      // gone meanwhile
+    }
+  }
+  return kb / 1024;
+}
+
+export function percentile(values, p) {
+  if (!values.length) return 0;
+  const v = [...values].sort((a, b) => a - b);
+  return v[Math.min(v.length - 1, Math.max(0, Math.ceil(p * v.length) - 1))];
+}
