@@ -2,6 +2,7 @@
 // from tests/web/node_modules, the phone-sized page, the tab's memory and percentiles.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
+import os from 'node:os';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -38,4 +39,28 @@ export function percentile(values, p) {
   if (!values.length) return 0;
   const v = [...values].sort((a, b) => a - b);
   return v[Math.min(v.length - 1, Math.max(0, Math.ceil(p * v.length) - 1))];
+}
+
+// Chromium's switches for a quiet measurement (no GPU, no background traffic; no sandbox when
+// run as root), and any the benchmark adds.
+export function browserArgs(extra = []) {
+  const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+                '--disable-component-update', '--disable-sync', ...extra];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  return args;
+}
+
+// A browser of its own with a fresh profile showing the phone-sized page: { context, profile,
+// close }, where close ends the browser and removes the profile.
+export async function phoneBrowser() {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'makeover-bench-profile-'));
+  const context = await chromium.launchPersistentContext(profile, { executablePath: chromiumPath(), headless: true,
+                                                                    args: browserArgs(), ...PHONE });
+  return {
+    context, profile,
+    close: async () => {
+      await context.close();
+      fs.rmSync(profile, { recursive: true, force: true });
+    },
+  };
 }

@@ -9,7 +9,7 @@
 //   node bench/web_frames.mjs URL      (the site served, e.g. by platform/web/serve.py; or BASE_URL=URL)
 import { fileURLToPath } from 'node:url';
 import path from 'node:path';
-import { chromium, chromiumPath, percentile, PHONE } from './browser_common.mjs';
+import { chromium, chromiumPath, percentile, PHONE, browserArgs } from './browser_common.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 
@@ -119,8 +119,7 @@ async function measure(browser, rate) {
 const browser = await chromium.launch({
   executablePath: chromiumPath(),
   headless: true,
-  args: ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update',
-         ...(process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [])],
+  args: browserArgs(),
 });
 try {
   const result = {};

@@ -12,7 +12,7 @@
 import fs from 'node:fs';
 
 import { startPromoServer } from '../tests/web/promo_server.mjs';
-import { root, chromium, chromiumPath } from './browser_common.mjs';
+import { chromium, chromiumPath, browserArgs } from './browser_common.mjs';
 
 const BASE_URL = process.argv[2] || process.env.BASE_URL;
 const ANSWERS = (process.env.WEB_ANSWERS ||
@@ -23,10 +23,7 @@ const TO_THE_REQUEST = ['frames 302', 'tap playBtn', 'show . 15', 'tap flori3', 
                         'tap Main.house_interstitial.close_btn'];
 
 async function launch() {
-  const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-                '--disable-component-update', '--disable-sync',
-                '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1, EXCLUDE localhost'];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const args = browserArgs(['--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1, EXCLUDE localhost']);
   const browser = await chromium.launch({ executablePath: chromiumPath(), headless: true, args });
   const cdp = await browser.newBrowserCDPSession();
   return { browser, cdp };

@@ -10,9 +10,8 @@
 //
 //   node bench/web_play_memory.mjs URL   (the site served, e.g. by platform/web/serve.py; or BASE_URL=URL)
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
-import { root, chromium, chromiumPath, tabMemory, percentile, PHONE } from './browser_common.mjs';
+import { root, tabMemory, percentile, phoneBrowser } from './browser_common.mjs';
 
 
 const url = (process.argv[2] || '').startsWith('http') ? process.argv[2] : process.env.BASE_URL;
@@ -75,12 +74,7 @@ async function play(page, lines) {
 }
 
 async function once(lines) {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'makeover-bench-profile-'));
-  const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-                '--disable-component-update', '--disable-sync'];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const context = await chromium.launchPersistentContext(profile, { executablePath: chromiumPath(), headless: true,
-                                                                    args, ...PHONE });
+  const { context, profile, close } = await phoneBrowser();
   try {
     const page = await context.newPage();
     page.on('pageerror', e => console.error('page error:', e.message));
@@ -111,8 +105,7 @@ async function once(lines) {
              rasterised: played.rasterised, p50: percentile(intervals, 0.5), p95: percentile(intervals, 0.95),
              max: Math.max(0, ...intervals) };
   } finally {
-    await context.close();
-    fs.rmSync(profile, { recursive: true, force: true });
+    await close();
   }
 }
 

@@ -14,10 +14,8 @@
 // WEB_RATES=1,4 the CPU rates; WEB_LIST=1 lists each response of a first visit on stderr.
 // Debian's chromium through playwright-core from tests/web/node_modules.
 import { spawn } from 'node:child_process';
-import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
-import { root, chromium, chromiumPath, tabMemory, PHONE } from './browser_common.mjs';
+import { root, tabMemory, phoneBrowser } from './browser_common.mjs';
 
 
 const RUNS = Number(process.env.WEB_RUNS || 3);
@@ -62,12 +60,7 @@ const median = xs => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 async function run(server, rate) {
   const results = { cold: [], warm: [], requests: [], bytes: [], warmRequests: [], memory: [] };
   for (let i = 0; i < RUNS; i++) {
-    const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'makeover-bench-profile-'));
-    const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-                  '--disable-component-update', '--disable-sync'];
-    if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-    const context = await chromium.launchPersistentContext(profile, { executablePath: chromiumPath(), headless: true,
-                                                                      args, ...PHONE });
+    const { context, profile, close } = await phoneBrowser();
     try {
       const before = server.sent.length;
       const cold = await open(context, server.url, rate);
@@ -89,8 +82,7 @@ async function run(server, rate) {
       results.warmRequests.push(server.sent.length - again);
       await warm.page.close();
     } finally {
-      await context.close();
-      fs.rmSync(profile, { recursive: true, force: true });
+      await close();
     }
   }
   return {
