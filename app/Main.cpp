@@ -222,10 +222,14 @@ void Main::checkKeypress(eng::Event& e) {
   switch (e.key) {
     case eng::Key::Back:
       e.preventDefault();
-      if (game_.gate().takeBackKey()) {
-        // the gate for grown-ups was on top of everything: it closed, and nothing else
+      // The key acts on what is on top: the gate for grown-ups, or a full-screen advert (one that
+      // came up over an open gate, or one whose play button opened the gate over it).
+      if (!game_.gate().covered() && game_.gate().takeBackKey()) {
+        // the gate was on top of everything: it closed, and nothing else
       } else if (game_.services().ads.takeBackKey()) {
         // a full-screen advert covers the game: it closed, or it plays on
+      } else if (game_.gate().takeBackKey()) {
+        // the gate lay under something that does not take the key
       } else if (!options_mc->visible() && screenTakesBackKey()) {
         // the screen closed what it showed
       } else if (!options_mc->visible()) {
