@@ -60,7 +60,7 @@ class PictureCache : public RasterCacheBase {
 
  private:
   struct Scaled {
-    long key = 0;  // the scale in 1/64 steps
+    long key = 0;  // the scale it is made at, in fine steps
     SurfacePtr surface;
     Raster raster;
     std::size_t bytes = 0;
