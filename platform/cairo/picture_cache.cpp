@@ -93,6 +93,15 @@ const Raster* PictureCache::get(const eng::PictureAsset& pic, const eng::Matrix&
   return use(find(e, makeKey), makeKey != key);
 }
 
+const Raster* PictureCache::kept(const eng::PictureAsset& pic, const eng::Matrix& device, std::uint64_t frame) {
+  const auto it = entries_.find(&pic);
+  if (it == entries_.end() || it->second.broken) return nullptr;
+  Scaled* s = find(it->second, std::lround(axisScale(device) * kSteps));
+  if (!s) return nullptr;
+  s->lastUsed = frame;
+  return s->surface ? &s->raster : nullptr;
+}
+
 bool PictureCache::make(const eng::PictureAsset& pic, Entry& e, double scale, long key, std::uint64_t frame) {
   PictureRaster r;
   const Rasterised result = rasterisePicture(pic, scale, r);

@@ -29,6 +29,9 @@ class PictureCache : public RasterCacheBase {
   // there is nothing to draw. While collecting, a raster not made yet is only noted (null) and
   // made by makeCollected(); otherwise it is made now.
   const Raster* get(const eng::PictureAsset& pic, const eng::Matrix& device, std::uint64_t frame);
+  // The raster get() would draw exactly at this scale, if it is made, marked as used in `frame`
+  // (a picture hidden under another stays on the screen); makes nothing and notes nothing.
+  const Raster* kept(const eng::PictureAsset& pic, const eng::Matrix& device, std::uint64_t frame);
   void collect(bool on) { collecting_ = on; }
   bool collected() const { return !wanted_.empty(); }
   // Makes every raster noted while collecting, on several threads.
