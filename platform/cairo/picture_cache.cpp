@@ -20,6 +20,7 @@ constexpr std::size_t kAheadBudget = 24u * 1024u * 1024u; // of those, made ahea
 constexpr std::uint64_t kUnnamedLife = 90;  // frames a raster made ahead and named no more is kept
 constexpr unsigned kThreads = 4;       // that rasterise the pictures of a frame
 constexpr long kStandInReach = 2;      // a stand-in is at most this much larger
+constexpr std::uint64_t kHiddenKept = 300;  // frames a picture hidden under others keeps its raster
 
 // A scale a little above `scale` (the next step of half an octave), for a picture that grows.
 double roundedUp(double scale) { return std::exp2(std::ceil(std::log2(scale) * 2 - 1e-9) / 2); }
@@ -60,7 +61,7 @@ const Raster* PictureCache::get(const eng::PictureAsset& pic, const eng::Matrix&
                       std::find(e.before.begin(), e.before.end(), key) == e.before.end();
   // A raster of another scale than asked for is a stand-in: the part it covers is drawn again.
   auto use = [&](Scaled* s, bool standIn) -> const Raster* {
-    s->lastUsed = frame;
+    s->lastUsed = s->lastDrawn = frame;
     s->ahead = false;
     if (!s->surface) return nullptr;
     if (standIn) standInNow_ = standInNow_.united(device.apply(pic.viewBox));
@@ -98,7 +99,7 @@ const Raster* PictureCache::kept(const eng::PictureAsset& pic, const eng::Matrix
   if (it == entries_.end() || it->second.broken) return nullptr;
   Scaled* s = find(it->second, std::lround(axisScale(device) * kSteps));
   if (!s) return nullptr;
-  s->lastUsed = frame;
+  if (s->lastDrawn > 0 && frame <= s->lastDrawn + kHiddenKept) s->lastUsed = frame;
   return s->surface ? &s->raster : nullptr;
 }
 
@@ -112,7 +113,7 @@ bool PictureCache::make(const eng::PictureAsset& pic, Entry& e, double scale, lo
   if (result == Rasterised::Made) ++rasterised_;
   Scaled s;
   s.key = key;
-  s.lastUsed = frame;
+  s.lastUsed = s.lastDrawn = frame;
   s.bytes = r.bytes;
   s.raster = r.raster;
   s.surface = std::move(r.surface);
@@ -152,7 +153,7 @@ void PictureCache::makeCollected() {
     if (result[i] == Rasterised::Made) ++rasterised_;
     Scaled s;
     s.key = wanted_[i].key;
-    s.lastUsed = e.frame;
+    s.lastUsed = s.lastDrawn = e.frame;
     s.bytes = made[i].bytes;
     s.raster = made[i].raster;
     s.surface = std::move(made[i].surface);
