@@ -9,7 +9,13 @@ namespace platform {
 
 namespace {
 
-constexpr double kSteps = 64;                             // scales are told apart in 1/64 steps
+// A raster is named by its scale, rounded to so fine a step that it is drawn as it was made, and
+// it is made at the rounded scale: its pixels do not depend on which of the scales that round
+// alike asked for it first (a frame, a worker ahead of it, a tween passing through).
+constexpr double kSteps = 1 << 30;
+constexpr double kLargestScale = 1 << 20;  // beyond that a raster is at its largest side anyway
+long keyOf(double scale) { return std::lround(std::min(scale, kLargestScale) * kSteps); }
+double scaleOf(long key) { return key / kSteps; }
 constexpr std::size_t kAheadBudget = 24u * 1024u * 1024u; // of those, made ahead and not drawn yet
 constexpr std::uint64_t kUnnamedLife = 90;  // frames a raster made ahead and named no more is kept
 // A frame waits at most this long for a worker still drawing a picture it needs, where the worker
@@ -52,7 +58,7 @@ const Raster* PictureCache::get(const eng::PictureAsset& pic, const eng::Matrix&
   if (!(scale > 1e-4) || pic.viewBox.empty()) return nullptr;
   Entry& e = entries_[&pic];
   if (e.broken) return nullptr;
-  const long key = std::lround(scale * kSteps);
+  const long key = keyOf(scale);
   note(e, key, frame);
   const bool moving = standIns_ && !e.before.empty() &&
                       std::find(e.before.begin(), e.before.end(), key) == e.before.end();
@@ -65,16 +71,15 @@ const Raster* PictureCache::get(const eng::PictureAsset& pic, const eng::Matrix&
     return &s->raster;
   };
   if (Scaled* s = find(e, key)) return use(s, false);
-  double makeAt = scale;
   long makeKey = key;
   if (moving) {
     // A tween: a larger raster will do for now; else one a little larger than asked for, which
     // serves the next steps of a picture that grows.
     if (Scaled* s = largerStandIn(e, key)) return use(s, true);
-    makeAt = roundedUp(scale);
-    makeKey = std::lround(makeAt * kSteps);
+    makeKey = keyOf(roundedUp(scale));
     if (Scaled* s = find(e, makeKey)) return use(s, true);
   }
+  const double makeAt = scaleOf(makeKey);
   // Made ahead and not taken in yet; or waiting for a worker, which it need not wait for now; or
   // being drawn by a worker, which the frame waits for rather than draw the picture twice (and
   // draws itself only when the worker is still at it after that).
@@ -97,6 +102,15 @@ const Raster* PictureCache::get(const eng::PictureAsset& pic, const eng::Matrix&
   }
   if (!make(pic, e, makeAt, makeKey, frame)) return nullptr;
   return use(find(e, makeKey), makeKey != key);
+}
+
+const Raster* PictureCache::kept(const eng::PictureAsset& pic, const eng::Matrix& device, std::uint64_t frame) {
+  const auto it = entries_.find(&pic);
+  if (it == entries_.end() || it->second.broken) return nullptr;
+  Scaled* s = find(it->second, std::lround(axisScale(device) * kSteps));
+  if (!s) return nullptr;
+  s->lastUsed = frame;
+  return s->surface ? &s->raster : nullptr;
 }
 
 bool PictureCache::make(const eng::PictureAsset& pic, Entry& e, double scale, long key, std::uint64_t frame) {
@@ -175,19 +189,19 @@ void PictureCache::prepare(const std::vector<std::pair<const eng::PictureAsset*,
   std::size_t bytes = 0;
   for (const auto& [pic, scale] : soon) {
     if (!pic || !(scale > 1e-4) || pic->viewBox.empty()) continue;
-    const long key = std::lround(scale * kSteps);
+    const long key = keyOf(scale);
     if (!wanted.insert({pic, key}).second) continue;
     Entry& e = entries_[pic];
     if (e.broken) continue;
     const Scaled* s = find(e, key);
     if (s && !s->ahead) continue;  // drawn already: no work and no part of the budget
-    const std::size_t size = s ? s->bytes : rasterBytes(*pic, scale);
+    const std::size_t size = s ? s->bytes : rasterBytes(*pic, scaleOf(key));
     if (bytes + size > kAheadBudget) {
       wanted.erase({pic, key});
       break;
     }
     bytes += size;
-    if (!s) jobs.push_back({pic, scale, key});
+    if (!s) jobs.push_back({pic, scaleOf(key), key});
   }
   // What was made ahead for an earlier word and is not named now is kept a little longer (the
   // word may have moved on before the child did), first to go when room is needed.

@@ -29,6 +29,9 @@ class PictureCache : public RasterCacheBase {
   // there is nothing to draw. While collecting, a raster not made yet is only noted (null) and
   // made by makeCollected(); otherwise it is made now.
   const Raster* get(const eng::PictureAsset& pic, const eng::Matrix& device, std::uint64_t frame);
+  // The raster get() would draw exactly at this scale, if it is made, marked as used in `frame`
+  // (a picture hidden under another stays on the screen); makes nothing and notes nothing.
+  const Raster* kept(const eng::PictureAsset& pic, const eng::Matrix& device, std::uint64_t frame);
   void collect(bool on) { collecting_ = on; }
   // The threads makeCollected() shares its work among, its own among them (1: it alone).
   void rasteriseOn(unsigned threads) { threads_ = threads > 0 ? threads : 1; }
@@ -62,7 +65,7 @@ class PictureCache : public RasterCacheBase {
 
  private:
   struct Scaled {
-    long key = 0;  // the scale in 1/64 steps
+    long key = 0;  // the scale it is made at, in fine steps
     SurfacePtr surface;
     Raster raster;
     std::size_t bytes = 0;

@@ -87,6 +87,14 @@ double axisScale(const eng::Matrix& m) {
   return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
 }
 
+bool pixelForPixel(const eng::Matrix& toRaster, double& dx, double& dy) {
+  if (!(nearly(toRaster.a, 1) && nearly(toRaster.b, 0) && nearly(toRaster.c, 0) && nearly(toRaster.d, 1)))
+    return false;
+  dx = std::round(toRaster.tx);
+  dy = std::round(toRaster.ty);
+  return true;
+}
+
 PatternPtr rasterPattern(cairo_t* cr, const Raster& r) {
   const eng::Matrix device = currentMatrix(cr);
   PatternPtr p(cairo_pattern_create_for_surface(r.surface));
@@ -94,8 +102,9 @@ PatternPtr rasterPattern(cairo_t* cr, const Raster& r) {
   // very scale and rotation.
   const eng::Matrix toRaster = r.space * device.inverted();
   eng::Matrix user = r.space;
-  if (nearly(toRaster.a, 1) && nearly(toRaster.b, 0) && nearly(toRaster.c, 0) && nearly(toRaster.d, 1)) {
-    const eng::Matrix snapped{1, 0, 0, 1, std::round(toRaster.tx), std::round(toRaster.ty)};
+  double dx = 0, dy = 0;
+  if (pixelForPixel(toRaster, dx, dy)) {
+    const eng::Matrix snapped{1, 0, 0, 1, dx, dy};
     user = snapped * device;
     cairo_pattern_set_filter(p.get(), CAIRO_FILTER_NEAREST);
   } else {

@@ -47,6 +47,11 @@ struct Raster {
   int width = 0, height = 0;
 };
 
+// Whether a raster is drawn pixel for pixel through `toRaster` (device pixels -> raster
+// pixels): its scale and turn are the device's, and it is placed on whole pixels, device pixel
+// (x, y) showing raster pixel (x + dx, y + dy) (whole numbers).
+bool pixelForPixel(const eng::Matrix& toRaster, double& dx, double& dy);
+
 // A source pattern for `r`, locked to the user space of `cr` (the content's own coordinates).
 // When the raster's pixels line up with the device's it is placed on whole pixels, so cached
 // art stays as crisp as drawing it directly.
