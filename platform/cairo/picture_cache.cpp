@@ -1,9 +1,9 @@
 #include "picture_cache.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <thread>
+
+#include "on_threads.h"
 
 namespace platform {
 
@@ -18,7 +18,9 @@ long keyOf(double scale) { return std::lround(std::min(scale, kLargestScale) * k
 double scaleOf(long key) { return key / kSteps; }
 constexpr std::size_t kAheadBudget = 24u * 1024u * 1024u; // of those, made ahead and not drawn yet
 constexpr std::uint64_t kUnnamedLife = 90;  // frames a raster made ahead and named no more is kept
-constexpr unsigned kThreads = 4;       // that rasterise the pictures of a frame
+// A frame waits at most this long for a worker still drawing a picture it needs, where the worker
+// could not rise from idle priority; then it draws the picture itself.
+constexpr std::chrono::milliseconds kIdleWorkerWait{8};
 constexpr long kStandInReach = 2;      // a stand-in is at most this much larger
 constexpr std::uint64_t kHiddenKept = 300;  // frames a picture hidden under others keeps its raster
 
@@ -26,6 +28,8 @@ constexpr std::uint64_t kHiddenKept = 300;  // frames a picture hidden under oth
 double roundedUp(double scale) { return std::exp2(std::ceil(std::log2(scale) * 2 - 1e-9) / 2); }
 
 }  // namespace
+
+PictureCache::PictureCache(std::size_t budget) : budget_(budget), threads_(frameThreads()) {}
 
 PictureCache::Scaled* PictureCache::find(Entry& e, long key) {
   for (Scaled& s : e.scales)
@@ -77,17 +81,24 @@ const Raster* PictureCache::get(const eng::PictureAsset& pic, const eng::Matrix&
     if (Scaled* s = find(e, makeKey)) return use(s, true);
   }
   const double makeAt = scaleOf(makeKey);
-  // Made ahead and not taken in yet; or waiting for a worker, which it need not wait for now.
+  // Made ahead and not taken in yet; or waiting for a worker, which it need not wait for now; or
+  // being drawn by a worker, which the frame waits for rather than draw the picture twice (and
+  // draws itself only when the worker is still at it after that).
+  auto noted = [&](const std::vector<Wanted>& list) {
+    return std::any_of(list.begin(), list.end(), [&](const Wanted& w) { return w.entry == &e && w.key == makeKey; });
+  };
   if (ahead_.holds(&pic, makeKey)) {
-    ahead_.claim(&pic, makeKey);
+    const bool drawing = ahead_.claim(&pic, makeKey);
+    if (drawing && collecting_) {
+      if (!noted(awaited_)) awaited_.push_back({&pic, &e, makeAt, makeKey});
+      return nullptr;
+    }
     takeAhead(frame);
     if (e.broken) return nullptr;
     if (Scaled* s = find(e, makeKey)) return use(s, makeKey != key);
   }
   if (collecting_) {
-    const bool noted = std::any_of(wanted_.begin(), wanted_.end(),
-                                   [&](const Wanted& w) { return w.entry == &e && w.key == makeKey; });
-    if (!noted) wanted_.push_back({&pic, &e, makeAt, makeKey});
+    if (!noted(wanted_)) wanted_.push_back({&pic, &e, makeAt, makeKey});
     return nullptr;
   }
   if (!make(pic, e, makeAt, makeKey, frame)) return nullptr;
@@ -97,7 +108,7 @@ const Raster* PictureCache::get(const eng::PictureAsset& pic, const eng::Matrix&
 const Raster* PictureCache::kept(const eng::PictureAsset& pic, const eng::Matrix& device, std::uint64_t frame) {
   const auto it = entries_.find(&pic);
   if (it == entries_.end() || it->second.broken) return nullptr;
-  Scaled* s = find(it->second, std::lround(axisScale(device) * kSteps));
+  Scaled* s = find(it->second, keyOf(axisScale(device)));
   if (!s) return nullptr;
   if (s->lastDrawn > 0 && frame <= s->lastDrawn + kHiddenKept) s->lastUsed = frame;
   return s->surface ? &s->raster : nullptr;
@@ -132,34 +143,43 @@ void PictureCache::drop(Entry& e, long key) {
   e.scales.erase(it);
 }
 
-void PictureCache::makeCollected() {
-  std::vector<PictureRaster> made(wanted_.size());
-  std::vector<Rasterised> result(wanted_.size(), Rasterised::Nothing);
-  std::atomic<std::size_t> next{0};
-  auto work = [&] {
-    for (std::size_t i; (i = next.fetch_add(1)) < wanted_.size();)
-      result[i] = rasterisePicture(*wanted_[i].pic, wanted_[i].scale, made[i]);
+void PictureCache::makeCollected(std::uint64_t frame) {
+  std::vector<RasterInBands> made;
+  made.reserve(wanted_.size());
+  struct Band {
+    std::size_t raster;
+    int band;
+    double cost;
   };
-  const unsigned threads = std::min<unsigned>({kThreads, std::max(1u, std::thread::hardware_concurrency()),
-                                               static_cast<unsigned>(wanted_.size())});
-  std::vector<std::thread> pool;
-  for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
-  work();
-  for (std::thread& t : pool) t.join();
+  std::vector<Band> bands;
+  for (const Wanted& w : wanted_) {
+    made.emplace_back(*w.pic, w.scale);
+    for (int b = 0; b < made.back().bands(); ++b) bands.push_back({made.size() - 1, b, made.back().cost(b)});
+  }
+  // The longest first, so that no thread is left with a long one at the end while the others wait.
+  std::stable_sort(bands.begin(), bands.end(), [](const Band& a, const Band& b) { return a.cost > b.cost; });
+  // One band alone is drawn on this thread.
+  onThreads(bands.size(), threads_, [&](std::size_t i) { made[bands[i].raster].draw(bands[i].band); });
   for (std::size_t i = 0; i < wanted_.size(); ++i) {
     Entry& e = *wanted_[i].entry;
-    if (result[i] == Rasterised::Unreadable) e.broken = true;
+    PictureRaster r;
+    const Rasterised result = made[i].finish(r);
+    if (result == Rasterised::Unreadable) e.broken = true;
     if (e.broken) continue;
-    if (result[i] == Rasterised::Made) ++rasterised_;
+    if (result == Rasterised::Made) ++rasterised_;
     Scaled s;
     s.key = wanted_[i].key;
-    s.lastUsed = s.lastDrawn = e.frame;
-    s.bytes = made[i].bytes;
-    s.raster = made[i].raster;
-    s.surface = std::move(made[i].surface);
+    s.lastUsed = s.lastDrawn = frame;
+    s.bytes = r.bytes;
+    s.raster = r.raster;
+    s.surface = std::move(r.surface);
     keep(e, std::move(s));
   }
   wanted_.clear();
+  // What the workers were drawing for this frame, done meanwhile as often as not.
+  for (const Wanted& w : awaited_) ahead_.awaitDrawn(w.pic, w.key, kIdleWorkerWait);
+  if (!awaited_.empty()) takeAhead(frame);
+  awaited_.clear();
 }
 
 void PictureCache::prepare(const std::vector<std::pair<const eng::PictureAsset*, double>>& soon,
@@ -197,12 +217,19 @@ void PictureCache::takeAhead(std::uint64_t frame) {
   for (RasterAhead::Made& m : ahead_.take()) {
     Entry& e = entries_[m.job.pic];
     if (m.result == Rasterised::Unreadable) e.broken = true;
-    if (m.result != Rasterised::Made || e.broken || find(e, m.job.key)) continue;
+    if (m.result != Rasterised::Made || e.broken) continue;
+    if (find(e, m.job.key)) {
+      ++madeTwice_;
+      continue;
+    }
     ++rasterised_;
     ++madeAhead_;
     // Every frame asks for every picture it shows, so what the last frame asked for is on the
-    // screen: no room without letting go of that, or of what is wanted, and it is not kept.
-    if (!makeRoom(m.raster.bytes, frame > 0 ? frame - 1 : 0)) continue;
+    // screen: no room without letting go of that, or of what is wanted, and it is not kept;
+    // unless this frame waited for it.
+    const bool awaited = std::any_of(awaited_.begin(), awaited_.end(),
+                                     [&](const Wanted& w) { return w.pic == m.job.pic && w.key == m.job.key; });
+    if (!makeRoom(m.raster.bytes, frame > 0 ? frame - 1 : 0) && !awaited) continue;
     Scaled s;
     s.key = m.job.key;
     s.lastUsed = frame;

@@ -33,6 +33,9 @@ inline eng::Matrix currentMatrix(cairo_t* cr) {
 // dropped later by the one that draws, they would otherwise leave holes in the threads' heaps
 // that no other allocation fills.
 SurfacePtr keptSurface(int width, int height);
+// The same, its pixels clear but not known to cairo to be: for a raster drawn through surfaces of
+// its own parts, each of which is cleared first (which touches only that part's pages).
+SurfacePtr keptSurfaceUncleared(int width, int height);
 // Once a kept surface is drawn: its pages that hold nothing but clear pixels go back to the
 // system. They still read as clear; a picture with much empty space around its shape takes only
 // the memory of what it shows. Nothing for a surface that has no pages of its own.

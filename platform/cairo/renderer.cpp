@@ -259,7 +259,7 @@ void Renderer::render(cairo_t* cr, const eng::Scene& scene, double scale, const 
   im.drawStage(cr, scene, area);
   im.pictures.collect(false);
   if (im.pictures.collected()) {
-    im.pictures.makeCollected();
+    im.pictures.makeCollected(im.frame);
     im.drawStage(cr, scene, area);
   }
   if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)
@@ -418,6 +418,8 @@ void Renderer::allowStandIns(bool allow) {
   impl_->strokes.allowStandIns(allow);
 }
 
+void Renderer::rasteriseOnThreads(unsigned threads) { impl_->pictures.rasteriseOn(threads); }
+
 eng::Rect Renderer::unsettled() const {
   const eng::Rect px = impl_->pictures.standInArea().united(impl_->strokes.unsettled());
   if (px.empty()) return {};
@@ -441,7 +443,7 @@ void Renderer::finishPreparing() {
 
 Renderer::Stats Renderer::stats() const {
   const PictureCache& p = impl_->pictures;
-  return {p.rasterised(), p.madeAhead(), p.heldAhead(), impl_->strokes.segmentsDrawn(),
+  return {p.rasterised(), p.madeAhead(), p.madeTwice(), p.heldAhead(), impl_->strokes.segmentsDrawn(),
           impl_->strokes.segmentsDrawnAside(), impl_->hidden.hiddenCount()};
 }
 
