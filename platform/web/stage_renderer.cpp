@@ -38,6 +38,9 @@ constexpr int kStillPaints = 4;
 constexpr std::uint64_t kMotionForgotten = 120;  // frames after which an unseen clip's motion goes
 constexpr std::size_t kTimelinePictures = 64;    // a timeline with more is not decoded ahead
 constexpr int kPreparedPerFrame = 2;             // pictures asked to be decoded ahead, a frame
+// Frames a picture off show stays decoded on the page: one that blinks, or a stage's that comes
+// back at once, is not decoded again; one of a stage left behind is let go.
+constexpr std::uint64_t kPictureFramesKept = 90;
 
 bool flat(const eng::Matrix& m) { return !(std::abs(m.a * m.d - m.b * m.c) > 1e-12); }
 
@@ -136,6 +139,13 @@ void StageRenderer::walkArea(const eng::Scene& scene, double scale, int width, i
   }
   unseen_ = false;
   if (const eng::Clip* root = scene.root()) drawClip(*root, stage_, 1);
+  if (live_) {
+    while (soonAsked_ < soon_.size() && preparedNow_ < kPreparedPerFrame) {
+      const Soon& s = soon_[soonAsked_++];
+      prepare(s.id, scaleOf(stage_ * s.place));
+    }
+    forgetPicturesLeft();
+  }
   forgetUnused();
   put(cmd::kEndFrame);
   used_ = buf_.size();
@@ -202,9 +212,12 @@ void StageRenderer::drawInner(const eng::Clip& c, const eng::Matrix& m, double a
 void StageRenderer::drawContent(const eng::Clip& c, const eng::Matrix& m, double alpha) {
   switch (c.kind()) {
     case eng::Clip::Kind::Picture: {
-      if (!c.picture() || unseen_ || !meets(grownBy(m.apply(c.picture()->viewBox), kEdge))) break;
+      if (!c.picture()) break;
       auto it = pictureIds_.find(c.picture());
       if (it == pictureIds_.end() || it->second < 0) break;
+      if (live_) kept(it->second).shown = frame_;  // on show, even where nothing is drawn now
+      if (unseen_ || !meets(grownBy(m.apply(c.picture()->viewBox), kEdge))) break;
+      if (live_) givenToPage(it->second);
       put(scaling(c, m) ? cmd::kPictureMoving : cmd::kPicture);
       put(it->second);
       put(alpha);
@@ -349,14 +362,67 @@ StageRenderer::Timeline& StageRenderer::timeline(const eng::SymbolDef& symbol) {
 
 void StageRenderer::prepareTimeline(const eng::SymbolDef& symbol) {
   Timeline& t = timeline(symbol);
-  while (t.asked < t.pictures.size() && preparedNow_ < kPreparedPerFrame) {
-    const int id = t.pictures[t.asked++];
-    if (static_cast<std::size_t>(id) >= announced_.size()) announced_.resize(id + 1);
-    if (announced_[id]) continue;  // through another timeline
-    announced_[id] = true;
+  // The pictures of its other frames are as good as on show: the page keeps them.
+  for (int id : t.pictures) kept(id).shown = frame_;
+  while (t.asked < t.pictures.size() && preparedNow_ < kPreparedPerFrame) prepare(t.pictures[t.asked++]);
+}
+
+void StageRenderer::prepare(int id, double scale) {
+  if (static_cast<std::size_t>(id) >= announced_.size()) announced_.resize(id + 1);
+  if (announced_[id]) return;  // through another timeline, or named soon before
+  announced_[id] = true;
+  givenToPage(id);
+  if (scale > 0) {
+    put(cmd::kPrepareAt);
+    put(id);
+    put(scale);
+  } else {
     put(cmd::kPrepare);
     put(id);
-    ++preparedNow_;
+  }
+  ++preparedNow_;
+}
+
+void StageRenderer::soonShown(std::vector<eng::SoonShown> pictures) {
+  for (const Soon& s : soon_) kept(s.id).soon = false;
+  soon_.clear();
+  soonAsked_ = 0;
+  for (const eng::SoonShown& s : pictures) {
+    auto it = pictureIds_.find(s.picture);
+    if (it == pictureIds_.end() || it->second < 0) continue;
+    Kept& k = kept(it->second);
+    if (k.soon) continue;
+    k.soon = true;
+    soon_.push_back({it->second, s.place});
+  }
+}
+
+StageRenderer::Kept& StageRenderer::kept(int id) {
+  if (static_cast<std::size_t>(id) >= kept_.size()) kept_.resize(id + 1);
+  return kept_[id];
+}
+
+void StageRenderer::givenToPage(int id) {
+  Kept& k = kept(id);
+  if (k.onPage) return;
+  k.onPage = true;
+  onPage_.push_back(id);
+}
+
+void StageRenderer::forgetPicturesLeft() {
+  for (std::size_t i = 0; i < onPage_.size();) {
+    const int id = onPage_[i];
+    Kept& k = kept_[id];
+    if (k.soon || k.shown + kPictureFramesKept >= frame_) {
+      ++i;
+      continue;
+    }
+    put(cmd::kForgetPicture);
+    put(id);
+    k.onPage = false;
+    if (static_cast<std::size_t>(id) < announced_.size()) announced_[id] = false;  // may be asked for again
+    onPage_[i] = onPage_.back();
+    onPage_.pop_back();
   }
 }
 
