@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/soon_shown.h"
 #include "platform/common/draw_rules.h"
 #include "stage_commands.h"
 
@@ -41,6 +42,8 @@ constexpr int kPreparedPerFrame = 2;             // pictures asked to be decoded
 // Frames a picture off show stays decoded on the page: one that blinks, or a stage's that comes
 // back at once, is not decoded again; one of a stage left behind is let go.
 constexpr std::uint64_t kPictureFramesKept = 90;
+// Every so many frames the pictures of the clips hidden now count as on show.
+constexpr std::uint64_t kHiddenMarked = 16;
 
 bool flat(const eng::Matrix& m) { return !(std::abs(m.a * m.d - m.b * m.c) > 1e-12); }
 
@@ -152,14 +155,26 @@ void StageRenderer::walkArea(const eng::Scene& scene, double scale, int width, i
 }
 
 void StageRenderer::drawClip(const eng::Clip& c, const eng::Matrix& parent, double alphaIn) {
-  if (!c.visible() || c.isMask()) return;
+  if (c.isMask()) return;
   const double alpha = alphaIn * c.alpha();
-  if (alpha <= kUnseenAlpha) return;
   const eng::Matrix local = c.localMatrix();
   // A clip squashed flat (a tween through scale 0) covers nothing.
-  if (flat(local)) return;
-  if (live_ && c.symbol() && c.symbol()->frames > 1) prepareTimeline(*c.symbol());
-  drawBody(c, parent * local, alpha);
+  if (!c.visible() || alpha <= kUnseenAlpha || flat(local)) {
+    // The game may show it again at any moment: what the page has of its pictures stays.
+    if (live_ && frame_ % kHiddenMarked == 0) keepHidden(c);
+    return;
+  }
+  const eng::Matrix m = parent * local;
+  if (live_ && c.symbol() && c.symbol()->frames > 1) prepareTimeline(*c.symbol(), m, c.variant());
+  drawBody(c, m, alpha);
+}
+
+void StageRenderer::keepHidden(const eng::Clip& c) {
+  if (c.kind() == eng::Clip::Kind::Picture && c.picture()) {
+    auto it = pictureIds_.find(c.picture());
+    if (it != pictureIds_.end() && it->second >= 0) kept(it->second).shown = frame_;
+  }
+  for (std::size_t i = 0; i < c.numChildren(); ++i) keepHidden(*c.childAt(i));
 }
 
 void StageRenderer::drawBody(const eng::Clip& c, const eng::Matrix& m, double alpha) {
@@ -335,36 +350,34 @@ void StageRenderer::drawImage(const eng::Image& img, const eng::Matrix& m, doubl
   putMatrix(m);
 }
 
-StageRenderer::Timeline& StageRenderer::timeline(const eng::SymbolDef& symbol) {
+StageRenderer::Timeline& StageRenderer::timeline(const eng::SymbolDef& symbol, const eng::Matrix& m,
+                                                 const eng::VariantDef* variant) {
   auto [it, made] = timelines_.try_emplace(&symbol);
   if (!made) return it->second;
-  std::vector<int>& ids = it->second.pictures;
-  std::vector<const eng::SymbolDef*> todo{&symbol}, seen{&symbol};
-  while (!todo.empty() && ids.size() <= kTimelinePictures) {
-    const eng::SymbolDef* s = todo.back();
-    todo.pop_back();
-    for (const eng::LayerDef& layer : s->layers) {
-      for (const eng::SpanDef& span : layer.spans) {
-        if (span.picture) {
-          auto id = pictureIds_.find(span.picture);
-          if (id != pictureIds_.end() && id->second >= 0 && std::find(ids.begin(), ids.end(), id->second) == ids.end())
-            ids.push_back(id->second);
-        } else if (span.symbol && std::find(seen.begin(), seen.end(), span.symbol) == seen.end()) {
-          seen.push_back(span.symbol);
-          todo.push_back(span.symbol);
-        }
-      }
+  auto& ids = it->second.pictures;
+  std::vector<eng::SoonShown> shown;
+  for (int frame = 1; frame <= symbol.frames && ids.size() <= kTimelinePictures; ++frame) {
+    shown.clear();
+    eng::addFramePictures(symbol, frame, m, variant, shown);
+    for (const eng::SoonShown& s : shown) {
+      auto id = pictureIds_.find(s.picture);
+      if (id == pictureIds_.end() || id->second < 0) continue;
+      if (std::none_of(ids.begin(), ids.end(), [&](const auto& e) { return e.first == id->second; }))
+        ids.emplace_back(id->second, scaleOf(s.place));
     }
   }
   if (ids.size() > kTimelinePictures) ids.clear();
   return it->second;
 }
 
-void StageRenderer::prepareTimeline(const eng::SymbolDef& symbol) {
-  Timeline& t = timeline(symbol);
+void StageRenderer::prepareTimeline(const eng::SymbolDef& symbol, const eng::Matrix& m, const eng::VariantDef* variant) {
+  Timeline& t = timeline(symbol, m, variant);
   // The pictures of its other frames are as good as on show: the page keeps them.
-  for (int id : t.pictures) kept(id).shown = frame_;
-  while (t.asked < t.pictures.size() && preparedNow_ < kPreparedPerFrame) prepare(t.pictures[t.asked++]);
+  for (const auto& [id, scale] : t.pictures) kept(id).shown = frame_;
+  while (t.asked < t.pictures.size() && preparedNow_ < kPreparedPerFrame) {
+    const auto& [id, scale] = t.pictures[t.asked++];
+    prepare(id, scale);
+  }
 }
 
 void StageRenderer::prepare(int id, double scale) {

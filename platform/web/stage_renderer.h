@@ -67,15 +67,17 @@ class StageRenderer final : public eng::PictureHints {
   // Whether picture clip `c`, drawn with `m` now, is changing its scale.
   bool scaling(const eng::Clip& c, const eng::Matrix& m);
   // Asks the page to decode the pictures of the frames of a shown timeline ahead of their first
-  // showing, a few a frame.
-  void prepareTimeline(const eng::SymbolDef& timeline);
-  // The page's ids of every picture in a timeline and the symbols in it (none when there are too
-  // many to decode ahead: a whole screen's), and how many of them have been asked for.
+  // showing, a few a frame, at the scales they will be shown at where the timeline is now (`m`:
+  // its units -> device pixels; `variant`: the look it is drawn in).
+  void prepareTimeline(const eng::SymbolDef& timeline, const eng::Matrix& m, const eng::VariantDef* variant);
+  // The page's ids of the pictures the frames of a timeline show, each with the scale it is
+  // shown at where the timeline was first seen (none when there are too many to decode ahead: a
+  // whole screen's), and how many of them have been asked for.
   struct Timeline {
-    std::vector<int> pictures;
+    std::vector<std::pair<int, double>> pictures;
     std::size_t asked = 0;
   };
-  Timeline& timeline(const eng::SymbolDef& symbol);
+  Timeline& timeline(const eng::SymbolDef& symbol, const eng::Matrix& m, const eng::VariantDef* variant);
   // Asks the page to decode picture `id` ahead of its first showing, once; with a scale, to
   // rasterise it at that scale too.
   void prepare(int id, double scale = 0);
@@ -92,6 +94,8 @@ class StageRenderer final : public eng::PictureHints {
   // the game has not named soon.
   void forgetPicturesLeft();
   void drawClip(const eng::Clip& c, const eng::Matrix& parent, double alphaIn);
+  // Counts the pictures of a hidden clip and its children as on show.
+  void keepHidden(const eng::Clip& c);
   void drawBody(const eng::Clip& c, const eng::Matrix& m, double alpha);
   void drawInner(const eng::Clip& c, const eng::Matrix& m, double alpha);
   void drawContent(const eng::Clip& c, const eng::Matrix& m, double alpha);

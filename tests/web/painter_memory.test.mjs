@@ -1,6 +1,6 @@
 // What the page's painter lets go of, and that nothing it lets go of changes what is drawn: a
-// picture the game has left behind gives back its image and its rasters (drawn again, it is
-// decoded again and looks the same); a picture on show lets go of its image once it has its
+// picture the game has left behind gives back its image, and its rasters beyond what is kept of
+// such pictures (drawn again, it is decoded again and looks the same); a picture on show lets go of its image once it has its
 // raster and holds still, and is drawn from the raster (a photo's painter too); a picture the
 // game names soon is rasterised ahead, so its first frame waits for nothing; and a picture left
 // while it was still decoding keeps nothing.
@@ -68,16 +68,25 @@ const draw = s => [PICTURE, 0, 1, s, 0, 0, s, 40, 30];
 const still = n => Array.from({ length: n }, () => draw(1.5));
 const same = (a, b) => a.length === b.length && a.every((v, i) => v === b[i]);
 
-test('a picture left behind gives back its image and rasters, and drawn again looks the same', async () => {
+test('a picture left behind gives back its image at once and its rasters beyond a few megabytes', async () => {
   await onTablet(browser, async page => {
     assert.equal(await openGame(page, 'nosw&paused'), true);
-    const { out, unreleased } = await page.evaluate(play, [draw(1.5), [FORGET_PICTURE, 0], draw(1.5)]);
-    const [first, left, again] = out;
-    assert.deepEqual([first.answer, first.decoded, first.rasterised], [0, 1, 1], 'first: held for its decode');
-    assert.deepEqual([left.image, left.rasters, left.bytes], [false, [], 0], 'left behind: nothing kept');
-    assert.equal(unreleased, 0, 'the raster let go gives its pixels back');
-    assert.deepEqual([again.answer, again.decoded, again.rasterised], [0, 1, 1], 'drawn again: decoded again');
-    assert.ok(same(again.pixels, first.pixels), 'and drawn the same');
+    const cases = [
+      { what: 'a small picture', scale: 1.5, kept: true },
+      { what: 'a picture larger than what is kept of those left behind', scale: 21, kept: false },
+    ];
+    for (const c of cases) {
+      const { out, unreleased } = await page.evaluate(play, [draw(c.scale), [FORGET_PICTURE, 0], draw(c.scale)]);
+      const [first, left, again] = out;
+      assert.deepEqual([first.answer, first.decoded, first.rasterised], [0, 1, 1], `${c.what}: held for its decode`);
+      assert.equal(left.image, false, `${c.what}: its image let go`);
+      assert.deepEqual(left.rasters, c.kept ? [c.scale] : [], `${c.what}: its raster`);
+      assert.equal(left.bytes > 0, c.kept, `${c.what}: the bytes of rasters kept`);
+      assert.equal(unreleased, 0, `${c.what}: a raster let go gives its pixels back`);
+      assert.deepEqual([again.answer, again.decoded, again.rasterised], c.kept ? [1, 0, 0] : [0, 1, 1],
+                       `${c.what}: shown again ${c.kept ? 'from its raster' : 'decoded again'}`);
+      assert.ok(same(again.pixels, first.pixels), `${c.what}: drawn the same`);
+    }
   });
 });
 

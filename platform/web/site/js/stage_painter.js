@@ -18,7 +18,8 @@
 //
 // The game says which pictures it will show soon, and where: they are decoded and rasterised
 // ahead, when the page has nothing else to do, within a budget; and which it has left behind
-// (neither on show nor to be shown soon): their images and rasters are let go then.
+// (neither on show nor to be shown soon): their images are let go then, and their rasters once
+// more than a few megabytes of them are kept, those left longest ago first.
 import { decodeSvg } from './svg_images.js';
 
 const STAGE_COLOUR = '#FDE8EF';
@@ -28,6 +29,9 @@ const IMAGES_KEPT = 160;  // decoded SVG images kept between frames, at most
 // Frames a decoded image is kept after it was decoded or its picture last changed scale: a
 // picture that moves makes rasters of new scales from it.
 const IMAGE_FRAMES_KEPT = 30;
+// Bytes of rasters kept of pictures the game has left behind: a stage a child goes back to
+// finds its pictures drawn, a whole makeover's stages are not kept.
+const LEFT_KEPT = 16 * 1024 * 1024;
 // Bytes of rasters made ahead of their pictures' showing and not drawn yet.
 const AHEAD_BUDGET = 12 * 1024 * 1024;
 // Bytes of rasters kept of a picture at scales it was drawn at before and not in this frame: a
@@ -91,6 +95,7 @@ export class StagePainter {
     this.exact = false; // never draws from stand-ins
     this.rasterBytes = 0;
     this.aheadBytes = 0; // of them made ahead and not drawn yet
+    this.leftBehind = []; // pictures the game has left behind that have rasters, the first left first
     this.drawnNow = []; // pictures drawn in this frame
     this.layers = [];   // pooled offscreen layers, by depth
     this.stack = [];    // { ctx, canvas, box, x0, y0 } of the groups open now (x0 y0: the layer's place)
@@ -239,11 +244,11 @@ export class StagePainter {
     }, { timeout: 2000 });
   }
 
-  // Lets go of picture `id`'s image and rasters: the game has left it behind. A decode under way
-  // lets go of what it makes.
+  // The game has left picture `id` behind: its image goes now (a decode under way lets go of what
+  // it makes), its rasters when more is kept of the pictures left behind than LEFT_KEPT.
   forget(id) {
     const p = this.pictures[id];
-    if (!p) return;
+    if (!p || p.left) return;
     p.left = true;
     if (p.image) {
       p.image.release();
@@ -251,8 +256,26 @@ export class StagePainter {
       this.decoded.splice(this.decoded.indexOf(p), 1);
     }
     p.aheadScale = 0;
-    for (const [key, r] of p.rasters) this.dropRaster(p, key, r);
+    if (p.rasters.size) this.leftBehind.push(p);
     this.stats.forgotten++;
+  }
+
+  // Lets go of the rasters of the pictures left behind beyond LEFT_KEPT, and while there are more
+  // than `most` bytes of rasters in all, those left longest ago first.
+  trimLeft(most) {
+    this.leftBehind = this.leftBehind.filter(p => p.left && p.rasters.size);  // not shown again since
+    let kept = 0;
+    for (let at = this.leftBehind.length - 1; at >= 0; at--) {
+      const p = this.leftBehind[at];
+      for (const r of p.rasters.values()) kept += r.bytes;
+      if (kept > LEFT_KEPT) this.letGoRasters(p);
+    }
+    for (const p of this.leftBehind) if (this.rasterBytes > most) this.letGoRasters(p);
+    this.leftBehind = this.leftBehind.filter(p => p.rasters.size);
+  }
+
+  letGoRasters(p) {
+    for (const [key, r] of p.rasters) this.dropRaster(p, key, r);
   }
 
   dropRaster(p, key, r) {
@@ -421,10 +444,18 @@ export class StagePainter {
     this.trimLayers();
     for (const p of this.drawnNow) this.trimScalesLeft(p);
     this.drawnNow.length = 0;
-    if (this.rasterBytes <= RASTER_BUDGET) return;
-    for (const p of this.pictures) {
-      if (!p) continue;
-      for (const [key, r] of p.rasters) if (r.lastUsed !== this.frame) this.dropRaster(p, key, r);
+    if (this.leftBehind.length) this.trimLeft(RASTER_BUDGET);
+    if (this.rasterBytes > RASTER_BUDGET) this.trimRasters();
+  }
+
+  // Lets go of the rasters used longest ago until those kept fit the budget; none this frame drew.
+  trimRasters() {
+    const all = [];
+    for (const p of this.pictures) if (p) for (const [key, r] of p.rasters) if (r.lastUsed !== this.frame) all.push([p, key, r]);
+    all.sort((a, b) => a[2].lastUsed - b[2].lastUsed);
+    for (const [p, key, r] of all) {
+      if (this.rasterBytes <= RASTER_BUDGET) break;
+      this.dropRaster(p, key, r);
     }
   }
 
@@ -459,6 +490,7 @@ export class StagePainter {
     if (p.used !== this.frame) this.drawnNow.push(p);
     p.used = this.frame;
     if (moving) p.since = this.frame;
+    p.left = false;
     if (r && r.ahead) {
       r.ahead = false;
       this.aheadBytes -= r.bytes;
