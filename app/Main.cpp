@@ -64,14 +64,18 @@ void Main::forgetLastFrame() {
   songs_btn = nullptr;
 }
 
+// The last frame may be set up more than once (the root moved back to the start-up frames): the
+// new container gets the title screen, but the exit dialog, the music and the banner are the
+// ones made the first time.
 void Main::showSplash() {
   container = &self_.at("container");
   songs_btn = &self_.at("songs_btn");
   loadScreen(Config::SPLASH_SCREEN);
   playBgSound(Config::BGMUSIC1);
-  eng::Clip& dialog = self_.addChild(game_.scene().instantiate("Exit_page", "options_mc"));
-  options_mc = &dialog;
-  options_mc->hide();
+  if (!options_mc) {
+    options_mc = &self_.addChild(game_.scene().instantiate("Exit_page", "options_mc"));
+    options_mc->hide();
+  }
   self_.listen(EventType::Key, HANDLER(checkKeypress));
   self_.listen(EventType::Deactivate, HANDLER(deactivate));
   self_.listen(EventType::Activate, HANDLER(activate));
@@ -129,16 +133,23 @@ bool Main::musicOn() const { return !songs_btn || songs_btn->currentFrame() == 1
 
 // Music -----------------------------------------------------------------------------------------
 
+// The music starts once; a new music button shows it as the player left it.
 void Main::playBgSound(const std::string& name) {
-  bgSnd = game_.services().sound.create(name);
-  channel1 = game_.services().sound.play(bgSnd, 0, 9999);
+  if (!musicStarted_) {
+    musicStarted_ = true;
+    bgSnd = game_.services().sound.create(name);
+    channel1 = game_.services().sound.play(bgSnd, 0, 9999);
+  } else if (musicStopped_) {
+    songs_btn->showFrame(2);
+  }
   songs_btn->listen(EventType::Click, HANDLER(songs_btn_fun));
   songs_btn->setHandCursor(true);
 }
 
 void Main::songs_btn_fun() {
   game_.sfx().play(sfx::kTap);
-  if (songs_btn->currentFrame() == 1) {
+  musicStopped_ = songs_btn->currentFrame() == 1;
+  if (musicStopped_) {
     songs_btn->showFrame(2);
     game_.services().sound.stop(channel1);
   } else {
@@ -183,7 +194,8 @@ void Main::uncoverAfterDialog() {
 
 void Main::IncarcaBanner(const std::string&) {
   eng::AdClient& ads = game_.services().ads;
-  if (!ads.supported()) return;
+  if (bannerAsked_ || !ads.supported()) return;
+  bannerAsked_ = true;  // once a run, as an advert client expects
   ads.bannerInit(game_.settings().bannerUnitId);
   ads.bannerShow();
   ads.events().add(EventType::AdFailed, HANDLER(onAdFailed));
@@ -222,10 +234,14 @@ void Main::checkKeypress(eng::Event& e) {
   switch (e.key) {
     case eng::Key::Back:
       e.preventDefault();
-      if (game_.gate().takeBackKey()) {
-        // the gate for grown-ups was on top of everything: it closed, and nothing else
+      // The key acts on what is on top: the gate for grown-ups, or a full-screen advert (one that
+      // came up over an open gate, or one whose play button opened the gate over it).
+      if (!game_.gate().covered() && game_.gate().takeBackKey()) {
+        // the gate was on top of everything: it closed, and nothing else
       } else if (game_.services().ads.takeBackKey()) {
         // a full-screen advert covers the game: it closed, or it plays on
+      } else if (game_.gate().takeBackKey()) {
+        // the gate lay under something that does not take the key
       } else if (!options_mc->visible() && screenTakesBackKey()) {
         // the screen closed what it showed
       } else if (!options_mc->visible()) {

@@ -64,6 +64,9 @@ class Main : public eng::Behaviour, public Shell {
   eng::Clip* options_mc = nullptr;
   eng::SoundService::SoundId bgSnd = 0;
   eng::SoundService::PlaybackId channel1 = 0;
+  bool musicStarted_ = false;
+  bool musicStopped_ = false;  // by the player, with the music button
+  bool bannerAsked_ = false;
   // What the game's MuteSound and ResumeSound ask for, apart from the exit dialog's covering.
   bool songsHidden_ = false;
   bool bannerHidden_ = false;

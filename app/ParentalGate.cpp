@@ -58,6 +58,15 @@ bool ParentalGate::takeBackKey() {
   return true;
 }
 
+bool ParentalGate::covered() const {
+  const eng::Clip* parent = gate_ ? gate_->parent() : nullptr;
+  const int at = parent ? parent->childIndex(gate_) : -1;
+  if (at < 0) return false;
+  for (std::size_t i = static_cast<std::size_t>(at) + 1; i < parent->numChildren(); ++i)
+    if (parent->childAt(i)->visible()) return true;
+  return false;
+}
+
 void ParentalGate::close() {
   if (gate_ && gate_->parent()) gate_->parent()->removeChild(gate_);
   gate_ = nullptr;

@@ -26,6 +26,9 @@ class ParentalGate : public eng::Browser {
   bool shown() const { return gate_ != nullptr; }
   // The back key closes a gate that shows, as a press beside it would; true when it did.
   bool takeBackKey();
+  // Something shown after the gate lies over it (a full-screen advert that came up meanwhile):
+  // the child sees that, not the gate.
+  bool covered() const;
 
   // The question for three numbers, as the gate shows it: "Tap seven, two, five".
   static std::string question(const std::array<int, kNumbers>& numbers);

@@ -64,3 +64,28 @@ export async function phoneBrowser() {
     },
   };
 }
+
+// A page of its own in `browser`, phone-sized, showing the game at `url` with `query` once it is
+// ready: { context, page, cdp } (cdp: a DevTools session of the page, to slow its CPU or touch).
+export async function openPhonePage(browser, url, query) {
+  const context = await browser.newContext(PHONE);
+  const page = await context.newPage();
+  page.on('pageerror', e => console.error('page error:', e.message));
+  const cdp = await context.newCDPSession(page);
+  await page.goto(url + query);
+  await page.waitForFunction(() => window.makeover && window.makeover.ready, null, { timeout: 120000 });
+  return { context, page, cdp };
+}
+
+// Prints one JSON object of what measure(browser, rate) finds in a headless chromium at normal
+// speed ("cpu1x") and with the CPU slowed four times ("cpu4x").
+export async function printAtBothSpeeds(measure) {
+  const browser = await chromium.launch({ executablePath: chromiumPath(), headless: true, args: browserArgs() });
+  try {
+    const result = {};
+    for (const rate of [1, 4]) result[`cpu${rate}x`] = await measure(browser, rate);
+    console.log(JSON.stringify(result));
+  } finally {
+    await browser.close();
+  }
+}

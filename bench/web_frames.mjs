@@ -3,13 +3,15 @@
 // its idle motion moves ("still"), a finger dragging on the hair of the hair wash, and painting
 // over 2,000 strokes, each at normal speed and with the CPU slowed four times: the intervals
 // between animation frames (and the share of them that missed a display frame), the stage frames
-// drawn a second and the share of the canvas each draws. Prints one JSON object; bench/run
+// drawn a second, the share of the canvas each draws and in how many boxes, the pictures and
+// groups a box's pass leaves out, the time the page's painter takes for a frame (its run()) and
+// the main thread's whole work on a frame, p50 and p95 of each. Prints one JSON object; bench/run
 // --web prints it as rows.
 //
 //   node bench/web_frames.mjs URL      (the site served, e.g. by platform/web/serve.py; or BASE_URL=URL)
 import { fileURLToPath } from 'node:url';
 import path from 'node:path';
-import { chromium, chromiumPath, percentile, PHONE, browserArgs } from './browser_common.mjs';
+import { openPhonePage, percentile, printAtBothSpeeds } from './browser_common.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 
@@ -22,12 +24,37 @@ const SECONDS = Number(process.env.WEB_FRAMES_SECONDS || 3);
 
 const sleep = ms => new Promise(done => setTimeout(done, ms));
 
-// The page counts its animation frames and the painter's frames from now on.
+// The page counts its animation frames and the painter's frames from now on, and times each of
+// the painter's runs.
 async function startCounting(page) {
   await page.evaluate(() => {
     const st = window.makeover.stats();
-    const m = window.__frames = { times: [], painted: st.frames, pixels: st.drawnPixels, on: true };
-    const tick = t => { if (!m.on) return; m.times.push(t); requestAnimationFrame(tick); };
+    const m = window.__frames = { times: [], painting: [], painted: st.frames, pixels: st.drawnPixels, boxes: st.boxes,
+                                   skipped: st.skipped || 0, on: true };
+    const painter = window.makeover.painter;
+    if (!painter.untimedRun) {
+      painter.untimedRun = painter.run;
+      painter.run = function (...args) {
+        const start = performance.now();
+        const answer = this.untimedRun(...args);
+        if (window.__frames && window.__frames.on) window.__frames.painting.push(performance.now() - start);
+        return answer;
+      };
+    }
+    // How long the page's main thread works on a frame, the canvas's own drawing of the
+    // painter's commands included: from the frame's start until a message posted in it arrives,
+    // after the frame is rendered.
+    m.work = [];
+    const channel = new MessageChannel();
+    let from = 0;
+    channel.port1.onmessage = () => { if (m.on) m.work.push(performance.now() - from); };
+    const tick = t => {
+      if (!m.on) return;
+      m.times.push(t);
+      from = t;
+      channel.port2.postMessage(0);
+      requestAnimationFrame(tick);
+    };
     requestAnimationFrame(tick);
   });
 }
@@ -38,7 +65,8 @@ async function stopCounting(page) {
     f.on = false;
     const st = window.makeover.stats();
     const canvas = document.getElementById('stage');
-    return { times: f.times, painted: st.frames - f.painted, pixels: st.drawnPixels - f.pixels,
+    return { times: f.times, painting: f.painting, work: f.work, painted: st.frames - f.painted, pixels: st.drawnPixels - f.pixels,
+             boxes: st.boxes - f.boxes, skipped: (st.skipped || 0) - f.skipped,
              canvas: canvas.width * canvas.height };
   });
   const intervals = m.times.slice(1).map((t, i) => t - m.times[i]);
@@ -48,7 +76,10 @@ async function stopCounting(page) {
   return { p50_ms: percentile(intervals, 0.5), p95_ms: percentile(intervals, 0.95), max_ms: Math.max(0, ...intervals),
            late_pct: intervals.length ? 100 * intervals.filter(v => v > 20).length / intervals.length : 0,
            redraws_per_s: seconds > 0 ? m.painted / seconds : 0,
-           drawn_share_pct: m.painted > 0 ? 100 * m.pixels / (m.painted * m.canvas) : 0 };
+           drawn_share_pct: m.painted > 0 ? 100 * m.pixels / (m.painted * m.canvas) : 0,
+           boxes_per_frame: m.painted > 0 ? m.boxes / m.painted : 0, left_out_per_frame: m.painted > 0 ? m.skipped / m.painted : 0,
+           painter_p50_ms: percentile(m.painting, 0.5), painter_p95_ms: percentile(m.painting, 0.95),
+           frame_work_p50_ms: percentile(m.work, 0.5), frame_work_p95_ms: percentile(m.work, 0.95) };
 }
 
 async function command(page, line) { return page.evaluate(l => window.makeover.command(l), line); }
@@ -83,12 +114,7 @@ async function countedDrag(page, cdp, points) {
 }
 
 async function measure(browser, rate) {
-  const context = await browser.newContext(PHONE);
-  const page = await context.newPage();
-  page.on('pageerror', e => console.error('page error:', e.message));
-  const cdp = await context.newCDPSession(page);
-  await page.goto(url + '?nosw&ads=none');
-  await page.waitForFunction(() => window.makeover && window.makeover.ready, null, { timeout: 120000 });
+  const { context, page, cdp } = await openPhonePage(browser, url, '?nosw&ads=none');
   await cdp.send('Emulation.setCPUThrottlingRate', { rate });
   const out = {};
 
@@ -116,15 +142,4 @@ async function measure(browser, rate) {
   return out;
 }
 
-const browser = await chromium.launch({
-  executablePath: chromiumPath(),
-  headless: true,
-  args: browserArgs(),
-});
-try {
-  const result = {};
-  for (const rate of [1, 4]) result[`cpu${rate}x`] = await measure(browser, rate);
-  console.log(JSON.stringify(result));
-} finally {
-  await browser.close();
-}
+await printAtBothSpeeds(measure);

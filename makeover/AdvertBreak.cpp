@@ -27,8 +27,8 @@ void AdvertBreak::after(double ms, void (AdvertBreak::*step)()) {
 }
 
 void AdvertBreak::start() {
-  if (placement_ == Placement::A) after(kBeforeOverlayMs, &AdvertBreak::overlay);
-  else overlay();
+  if (overlaysAtOnce(placement_)) overlay();
+  else after(kBeforeOverlayMs, &AdvertBreak::overlay);
 }
 
 void AdvertBreak::overlay() {

@@ -20,6 +20,8 @@ class AdvertBreak {
   bool ended() const { return ended_; }
 
   static constexpr double kBeforeOverlayMs = 2000;  // placement A only
+  // Whether the break shows its overlay as it begins, in the same turn.
+  static bool overlaysAtOnce(Placement placement) { return placement == Placement::B; }
   static constexpr double kBeforeAdvertMs = 3000;
 
  private:

@@ -14,6 +14,10 @@
 
 using eng::EventType;
 
+namespace {
+constexpr std::string_view kBreakOverlay = "level_complete_mc";
+}  // namespace
+
 Level_1::Level_1(eng::Clip& clip, Game& g, StageMaker makeStage)
     : MakeoverScreen(clip, g), makeStage_(std::move(makeStage)), reactions_(clip, g.scene()) {
   for (int n = 1; n <= makeover::stageCount(); ++n)
@@ -47,7 +51,9 @@ void Level_1::enterStage(int n) {
 
 // While a stage plays, what the stages it leads to add to the screen is made ready: the one its
 // next leads to and the two after it in the table (a quick child, or the back of a later one),
-// after the overlays of this stage named, which come first.
+// after the overlays of this stage named, which come first. A break that shows its overlay the
+// moment it begins leaves no time to make the overlay then: it is named with the stage the break
+// closes, and with the stages that lead to that one.
 void Level_1::prepareStagesAfter(int n, std::initializer_list<std::string_view> overlays) {
   const eng::SymbolDef* sym = self.symbol();
   if (!sym) return;
@@ -59,8 +65,17 @@ void Level_1::prepareStagesAfter(int n, std::initializer_list<std::string_view> 
   for (int next = n + 1; next <= std::min(n + kStagesAhead, makeover::stageCount()); ++next)
     if (std::find(stages.begin(), stages.end(), next) == stages.end()) stages.push_back(next);
   std::vector<eng::SoonShown> soon;
+  auto overlayAtOnce = [&](int s) {
+    const std::optional<BreakPlacement>& placement = makeover::stageRow(s).advertBreak;
+    if (placement && AdvertBreak::overlaysAtOnce(*placement))
+      eng::addSpanPictures(*sym, s, kBreakOverlay, place, self.variant(), soon);
+  };
   for (std::string_view overlay : overlays) eng::addSpanPictures(*sym, n, overlay, place, self.variant(), soon);
-  for (int s : stages) eng::addFramePictures(*sym, s, place, self.variant(), soon, n);
+  if (overlays.size() == 0) overlayAtOnce(n);
+  for (int s : stages) {
+    eng::addFramePictures(*sym, s, place, self.variant(), soon, n);
+    overlayAtOnce(s);
+  }
   game.soonShown(std::move(soon));
 }
 
@@ -68,7 +83,7 @@ void Level_1::startBreak(BreakPlacement placement) {
   if (break_) game.scene().retireLater(std::move(break_));
   break_ = std::make_unique<AdvertBreak>(*this, placement);
   // The break's overlays are shown over this stage before the next one comes.
-  prepareStagesAfter(stage(), {"level_complete_mc", "ecran_negru"});
+  prepareStagesAfter(stage(), {kBreakOverlay, "ecran_negru"});
   break_->start();
 }
 

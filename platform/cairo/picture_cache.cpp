@@ -1,24 +1,34 @@
 #include "picture_cache.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <thread>
+
+#include "on_threads.h"
 
 namespace platform {
 
 namespace {
 
-constexpr double kSteps = 64;                             // scales are told apart in 1/64 steps
+// A raster is named by its scale, rounded to so fine a step that it is drawn as it was made, and
+// it is made at the rounded scale: its pixels do not depend on which of the scales that round
+// alike asked for it first (a frame, a worker ahead of it, a tween passing through).
+constexpr double kSteps = 1 << 30;
+constexpr double kLargestScale = 1 << 20;  // beyond that a raster is at its largest side anyway
+long keyOf(double scale) { return std::lround(std::min(scale, kLargestScale) * kSteps); }
+double scaleOf(long key) { return key / kSteps; }
 constexpr std::size_t kAheadBudget = 24u * 1024u * 1024u; // of those, made ahead and not drawn yet
 constexpr std::uint64_t kUnnamedLife = 90;  // frames a raster made ahead and named no more is kept
-constexpr unsigned kThreads = 4;       // that rasterise the pictures of a frame
+// A frame waits at most this long for a worker still drawing a picture it needs, where the worker
+// could not rise from idle priority; then it draws the picture itself.
+constexpr std::chrono::milliseconds kIdleWorkerWait{8};
 constexpr long kStandInReach = 2;      // a stand-in is at most this much larger
 
 // A scale a little above `scale` (the next step of half an octave), for a picture that grows.
 double roundedUp(double scale) { return std::exp2(std::ceil(std::log2(scale) * 2 - 1e-9) / 2); }
 
 }  // namespace
+
+PictureCache::PictureCache(std::size_t budget) : budget_(budget), threads_(frameThreads()) {}
 
 PictureCache::Scaled* PictureCache::find(Entry& e, long key) {
   for (Scaled& s : e.scales)
@@ -48,7 +58,7 @@ const Raster* PictureCache::get(const eng::PictureAsset& pic, const eng::Matrix&
   if (!(scale > 1e-4) || pic.viewBox.empty()) return nullptr;
   Entry& e = entries_[&pic];
   if (e.broken) return nullptr;
-  const long key = std::lround(scale * kSteps);
+  const long key = keyOf(scale);
   note(e, key, frame);
   const bool moving = standIns_ && !e.before.empty() &&
                       std::find(e.before.begin(), e.before.end(), key) == e.before.end();
@@ -61,31 +71,46 @@ const Raster* PictureCache::get(const eng::PictureAsset& pic, const eng::Matrix&
     return &s->raster;
   };
   if (Scaled* s = find(e, key)) return use(s, false);
-  double makeAt = scale;
   long makeKey = key;
   if (moving) {
     // A tween: a larger raster will do for now; else one a little larger than asked for, which
     // serves the next steps of a picture that grows.
     if (Scaled* s = largerStandIn(e, key)) return use(s, true);
-    makeAt = roundedUp(scale);
-    makeKey = std::lround(makeAt * kSteps);
+    makeKey = keyOf(roundedUp(scale));
     if (Scaled* s = find(e, makeKey)) return use(s, true);
   }
-  // Made ahead and not taken in yet; or waiting for a worker, which it need not wait for now.
+  const double makeAt = scaleOf(makeKey);
+  // Made ahead and not taken in yet; or waiting for a worker, which it need not wait for now; or
+  // being drawn by a worker, which the frame waits for rather than draw the picture twice (and
+  // draws itself only when the worker is still at it after that).
+  auto noted = [&](const std::vector<Wanted>& list) {
+    return std::any_of(list.begin(), list.end(), [&](const Wanted& w) { return w.entry == &e && w.key == makeKey; });
+  };
   if (ahead_.holds(&pic, makeKey)) {
-    ahead_.claim(&pic, makeKey);
+    const bool drawing = ahead_.claim(&pic, makeKey);
+    if (drawing && collecting_) {
+      if (!noted(awaited_)) awaited_.push_back({&pic, &e, makeAt, makeKey});
+      return nullptr;
+    }
     takeAhead(frame);
     if (e.broken) return nullptr;
     if (Scaled* s = find(e, makeKey)) return use(s, makeKey != key);
   }
   if (collecting_) {
-    const bool noted = std::any_of(wanted_.begin(), wanted_.end(),
-                                   [&](const Wanted& w) { return w.entry == &e && w.key == makeKey; });
-    if (!noted) wanted_.push_back({&pic, &e, makeAt, makeKey});
+    if (!noted(wanted_)) wanted_.push_back({&pic, &e, makeAt, makeKey});
     return nullptr;
   }
   if (!make(pic, e, makeAt, makeKey, frame)) return nullptr;
   return use(find(e, makeKey), makeKey != key);
+}
+
+const Raster* PictureCache::kept(const eng::PictureAsset& pic, const eng::Matrix& device, std::uint64_t frame) {
+  const auto it = entries_.find(&pic);
+  if (it == entries_.end() || it->second.broken) return nullptr;
+  Scaled* s = find(it->second, std::lround(axisScale(device) * kSteps));
+  if (!s) return nullptr;
+  s->lastUsed = frame;
+  return s->surface ? &s->raster : nullptr;
 }
 
 bool PictureCache::make(const eng::PictureAsset& pic, Entry& e, double scale, long key, std::uint64_t frame) {
@@ -117,34 +142,43 @@ void PictureCache::drop(Entry& e, long key) {
   e.scales.erase(it);
 }
 
-void PictureCache::makeCollected() {
-  std::vector<PictureRaster> made(wanted_.size());
-  std::vector<Rasterised> result(wanted_.size(), Rasterised::Nothing);
-  std::atomic<std::size_t> next{0};
-  auto work = [&] {
-    for (std::size_t i; (i = next.fetch_add(1)) < wanted_.size();)
-      result[i] = rasterisePicture(*wanted_[i].pic, wanted_[i].scale, made[i]);
+void PictureCache::makeCollected(std::uint64_t frame) {
+  std::vector<RasterInBands> made;
+  made.reserve(wanted_.size());
+  struct Band {
+    std::size_t raster;
+    int band;
+    double cost;
   };
-  const unsigned threads = std::min<unsigned>({kThreads, std::max(1u, std::thread::hardware_concurrency()),
-                                               static_cast<unsigned>(wanted_.size())});
-  std::vector<std::thread> pool;
-  for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
-  work();
-  for (std::thread& t : pool) t.join();
+  std::vector<Band> bands;
+  for (const Wanted& w : wanted_) {
+    made.emplace_back(*w.pic, w.scale);
+    for (int b = 0; b < made.back().bands(); ++b) bands.push_back({made.size() - 1, b, made.back().cost(b)});
+  }
+  // The longest first, so that no thread is left with a long one at the end while the others wait.
+  std::stable_sort(bands.begin(), bands.end(), [](const Band& a, const Band& b) { return a.cost > b.cost; });
+  // One band alone is drawn on this thread.
+  onThreads(bands.size(), threads_, [&](std::size_t i) { made[bands[i].raster].draw(bands[i].band); });
   for (std::size_t i = 0; i < wanted_.size(); ++i) {
     Entry& e = *wanted_[i].entry;
-    if (result[i] == Rasterised::Unreadable) e.broken = true;
+    PictureRaster r;
+    const Rasterised result = made[i].finish(r);
+    if (result == Rasterised::Unreadable) e.broken = true;
     if (e.broken) continue;
-    if (result[i] == Rasterised::Made) ++rasterised_;
+    if (result == Rasterised::Made) ++rasterised_;
     Scaled s;
     s.key = wanted_[i].key;
-    s.lastUsed = e.frame;
-    s.bytes = made[i].bytes;
-    s.raster = made[i].raster;
-    s.surface = std::move(made[i].surface);
+    s.lastUsed = frame;
+    s.bytes = r.bytes;
+    s.raster = r.raster;
+    s.surface = std::move(r.surface);
     keep(e, std::move(s));
   }
   wanted_.clear();
+  // What the workers were drawing for this frame, done meanwhile as often as not.
+  for (const Wanted& w : awaited_) ahead_.awaitDrawn(w.pic, w.key, kIdleWorkerWait);
+  if (!awaited_.empty()) takeAhead(frame);
+  awaited_.clear();
 }
 
 void PictureCache::prepare(const std::vector<std::pair<const eng::PictureAsset*, double>>& soon,
@@ -155,19 +189,19 @@ void PictureCache::prepare(const std::vector<std::pair<const eng::PictureAsset*,
   std::size_t bytes = 0;
   for (const auto& [pic, scale] : soon) {
     if (!pic || !(scale > 1e-4) || pic->viewBox.empty()) continue;
-    const long key = std::lround(scale * kSteps);
+    const long key = keyOf(scale);
     if (!wanted.insert({pic, key}).second) continue;
     Entry& e = entries_[pic];
     if (e.broken) continue;
     const Scaled* s = find(e, key);
     if (s && !s->ahead) continue;  // drawn already: no work and no part of the budget
-    const std::size_t size = s ? s->bytes : rasterBytes(*pic, scale);
+    const std::size_t size = s ? s->bytes : rasterBytes(*pic, scaleOf(key));
     if (bytes + size > kAheadBudget) {
       wanted.erase({pic, key});
       break;
     }
     bytes += size;
-    if (!s) jobs.push_back({pic, scale, key});
+    if (!s) jobs.push_back({pic, scaleOf(key), key});
   }
   // What was made ahead for an earlier word and is not named now is kept a little longer (the
   // word may have moved on before the child did), first to go when room is needed.
@@ -182,12 +216,19 @@ void PictureCache::takeAhead(std::uint64_t frame) {
   for (RasterAhead::Made& m : ahead_.take()) {
     Entry& e = entries_[m.job.pic];
     if (m.result == Rasterised::Unreadable) e.broken = true;
-    if (m.result != Rasterised::Made || e.broken || find(e, m.job.key)) continue;
+    if (m.result != Rasterised::Made || e.broken) continue;
+    if (find(e, m.job.key)) {
+      ++madeTwice_;
+      continue;
+    }
     ++rasterised_;
     ++madeAhead_;
     // Every frame asks for every picture it shows, so what the last frame asked for is on the
-    // screen: no room without letting go of that, or of what is wanted, and it is not kept.
-    if (!makeRoom(m.raster.bytes, frame > 0 ? frame - 1 : 0)) continue;
+    // screen: no room without letting go of that, or of what is wanted, and it is not kept;
+    // unless this frame waited for it.
+    const bool awaited = std::any_of(awaited_.begin(), awaited_.end(),
+                                     [&](const Wanted& w) { return w.pic == m.job.pic && w.key == m.job.key; });
+    if (!makeRoom(m.raster.bytes, frame > 0 ? frame - 1 : 0) && !awaited) continue;
     Scaled s;
     s.key = m.job.key;
     s.lastUsed = frame;

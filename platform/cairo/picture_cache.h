@@ -22,17 +22,23 @@ namespace platform {
 class PictureCache : public RasterCacheBase {
  public:
   // `budget`: the bytes of rasters kept between frames.
-  explicit PictureCache(std::size_t budget) : budget_(budget) {}
+  explicit PictureCache(std::size_t budget);
 
 
   // The raster of `pic` for drawing through `device` (its coordinates -> device pixels); null if
   // there is nothing to draw. While collecting, a raster not made yet is only noted (null) and
   // made by makeCollected(); otherwise it is made now.
   const Raster* get(const eng::PictureAsset& pic, const eng::Matrix& device, std::uint64_t frame);
+  // The raster get() would draw exactly at this scale, if it is made, marked as used in `frame`
+  // (a picture hidden under another stays on the screen); makes nothing and notes nothing.
+  const Raster* kept(const eng::PictureAsset& pic, const eng::Matrix& device, std::uint64_t frame);
   void collect(bool on) { collecting_ = on; }
-  bool collected() const { return !wanted_.empty(); }
-  // Makes every raster noted while collecting, on several threads.
-  void makeCollected();
+  // The threads makeCollected() shares its work among, its own among them (1: it alone).
+  void rasteriseOn(unsigned threads) { threads_ = threads > 0 ? threads : 1; }
+  bool collected() const { return !wanted_.empty() || !awaited_.empty(); }
+  // Makes every raster noted while collecting, on several threads (a large one in bands on
+  // several at once), and waits for those a worker was drawing.
+  void makeCollected(std::uint64_t frame);
   // Lets go of rasters not used this frame while the cache holds more than its budget.
   void endFrame(std::uint64_t frame);
   // Device pixels the last frame drew from a stand-in raster: the next frame draws them again.
@@ -52,12 +58,14 @@ class PictureCache : public RasterCacheBase {
 
   std::uint64_t rasterised() const { return rasterised_; }
   std::uint64_t madeAhead() const { return madeAhead_; }
+  // Rasters a worker made of a picture the frame had made already.
+  std::uint64_t madeTwice() const { return madeTwice_; }
   // Rasters made ahead that are held and have not been drawn yet.
   std::size_t heldAhead() const;
 
  private:
   struct Scaled {
-    long key = 0;  // the scale in 1/64 steps
+    long key = 0;  // the scale it is made at, in fine steps
     SurfacePtr surface;
     Raster raster;
     std::size_t bytes = 0;
@@ -93,11 +101,13 @@ class PictureCache : public RasterCacheBase {
 
   std::unordered_map<const eng::PictureAsset*, Entry> entries_;
   std::vector<Wanted> wanted_;
+  std::vector<Wanted> awaited_;  // being drawn by a worker, for the frame that is collecting
   eng::Rect standInNow_, standInArea_;
   const std::size_t budget_;
   std::size_t bytes_ = 0;
-  std::uint64_t rasterised_ = 0, madeAhead_ = 0;
+  std::uint64_t rasterised_ = 0, madeAhead_ = 0, madeTwice_ = 0;
   bool collecting_ = false;
+  unsigned threads_;
   std::set<std::pair<const eng::PictureAsset*, long>> aheadWanted_;  // the last prepare's
   RasterAhead ahead_;  // last: its workers stop before the rest goes
 };

@@ -4,12 +4,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
 
 namespace platform {
 
 namespace {
 
 constexpr int kMaxSidePx = 8192;  // a larger raster is drawn resampled
+// A raster of twice this many pixels or more is cut into bands of at least as many; at most
+// kMaxBands. Each band draws a little beyond its rows, so that where the picture's edge is cut
+// lies outside them.
+constexpr long kBandPixels = 256 * 1024;
+constexpr int kMaxBands = 6;
+constexpr int kBandMargin = 2;
 
 struct Pixels {
   double scale;
@@ -25,6 +37,37 @@ Pixels pixelsOf(const eng::Rect& vb, double scale) {
           static_cast<int>(std::ceil(vb.y1 * scale)) - y0};
 }
 
+// Where the value of the root element's viewBox is in `svg`, if it says just `vb`; else npos.
+std::pair<std::size_t, std::size_t> viewBoxValue(const std::string& svg, const eng::Rect& vb) {
+  constexpr std::pair<std::size_t, std::size_t> none{std::string::npos, std::string::npos};
+  const std::size_t root = svg.find("<svg"), end = svg.find('>', root);
+  if (root == std::string::npos || end == std::string::npos) return none;
+  constexpr std::string_view name = " viewBox=\"";
+  const std::size_t at = svg.find(name, root);
+  if (at == std::string::npos || at > end) return none;
+  const std::size_t from = at + name.size(), to = svg.find('"', from);
+  if (to == std::string::npos || to > end) return none;
+  const std::string value = svg.substr(from, to - from);
+  double v[4];
+  const char* p = value.c_str();
+  for (double& x : v) {
+    while (*p == ' ' || *p == ',') ++p;
+    char* next = nullptr;
+    x = std::strtod(p, &next);
+    if (next == p) return none;
+    p = next;
+  }
+  while (*p == ' ') ++p;
+  const bool same = *p == 0 && v[0] == vb.x0 && v[1] == vb.y0 && v[2] == vb.width() && v[3] == vb.height();
+  return same ? std::pair{from, to} : none;
+}
+
+int count(std::string_view text, std::string_view word) {
+  int n = 0;
+  for (std::size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) ++n;
+  return n;
+}
+
 }  // namespace
 
 std::size_t rasterBytes(const eng::PictureAsset& pic, double scale) {
@@ -33,43 +76,114 @@ std::size_t rasterBytes(const eng::PictureAsset& pic, double scale) {
   return std::size_t(cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, px.w)) * std::size_t(px.h);
 }
 
-Rasterised rasterisePicture(const eng::PictureAsset& pic, double scale, PictureRaster& out) {
+RasterInBands::RasterInBands(const eng::PictureAsset& pic, double scale) : pic_(pic) {
+  const Pixels px = pixelsOf(pic.viewBox, scale);
+  scale_ = px.scale;
+  x0_ = px.x0;
+  y0_ = px.y0;
+  w_ = std::max(px.w, 0);
+  h_ = std::max(px.h, 0);
+  const long pixels = long(w_) * h_;
+  int bands = static_cast<int>(std::clamp<long>(pixels / kBandPixels, 1, std::min(kMaxBands, std::max(h_, 1))));
+  // A band draws the picture as a picture of its own rows only: of the view box they cover, so
+  // that the layers librsvg makes for opacity and masks are the band's size, not the picture's.
+  if (bands > 1) std::tie(viewBoxFrom_, viewBoxTo_) = viewBoxValue(pic.svg, pic.viewBox);
+  if (viewBoxFrom_ == std::string::npos) bands = 1;
+  results_.assign(bands, Rasterised::Nothing);
+  // Layers of their own (a group's opacity, a mask, a pattern) are what makes a pixel dear.
+  const std::string_view svg = pic.svg;
+  weight_ = 1 + count(svg, "opacity=") + 10 * (count(svg, "<mask") + count(svg, "<pattern"));
+  // One band makes its surface itself, on its own thread; several share one made now, which each
+  // band clears in its rows.
+  if (w_ > 0 && h_ > 0 && bands > 1) surface_ = keptSurfaceUncleared(w_, h_);
+}
+
+double RasterInBands::cost(int band) const {
+  const int rows = h_ * (band + 1) / bands() - h_ * band / bands();
+  // Every band parses the whole text and walks every shape.
+  return double(w_) * rows * weight_ + 200.0 * double(pic_.svg.size());
+}
+
+void RasterInBands::draw(int band) {
+  const int top = h_ * band / bands(), bottom = h_ * (band + 1) / bands();
+  // The part of the view box the band draws, in the picture's own units.
+  eng::Rect vb = pic_.viewBox;
+  std::string text;
+  if (bands() > 1) {
+    vb.y0 = std::max(vb.y0, (y0_ + top - kBandMargin) / scale_);
+    vb.y1 = std::min(vb.y1, (y0_ + bottom + kBandMargin) / scale_);
+    char value[128];
+    std::snprintf(value, sizeof value, "%.17g %.17g %.17g %.17g", vb.x0, vb.y0, vb.width(), vb.height());
+    text = pic_.svg.substr(0, viewBoxFrom_) + value + pic_.svg.substr(viewBoxTo_);
+  }
+  const std::string& svg = bands() > 1 ? text : pic_.svg;
   GError* err = nullptr;
-  // A parsed picture holds much memory, so it is parsed for each raster and let go at once.
-  RsvgHandle* handle =
-      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(pic.svg.data()), pic.svg.size(), &err);
+  // A parsed picture holds much memory, so it is parsed for each band and let go at once.
+  RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &err);
   if (err) g_error_free(err);
-  if (!handle) return Rasterised::Unreadable;
-  const eng::Rect& vb = pic.viewBox;
-  const Pixels px = pixelsOf(vb, scale);
-  if (px.w <= 0 || px.h <= 0) {
-    g_object_unref(handle);
-    return Rasterised::Nothing;
+  if (!handle) {
+    results_[band] = Rasterised::Unreadable;
+    return;
   }
-  SurfacePtr surf = keptSurface(px.w, px.h);
-  if (cairo_surface_status(surf.get()) != CAIRO_STATUS_SUCCESS) {
+  results_[band] = Rasterised::Nothing;
+  if (bands() == 1 && w_ > 0 && h_ > 0) surface_ = keptSurface(w_, h_);
+  if (!surface_ || cairo_surface_status(surface_.get()) != CAIRO_STATUS_SUCCESS) {
     g_object_unref(handle);
-    return Rasterised::Nothing;
+    return;
   }
-  cairo_t* cr = cairo_create(surf.get());
-  cairo_translate(cr, -px.x0, -px.y0);
-  cairo_scale(cr, px.scale, px.scale);
+  SurfacePtr rows;
+  cairo_surface_t* target = surface_.get();
+  if (bands() > 1) {
+    // The band's rows of the raster as a surface of their own: no two threads share a cairo object.
+    const int stride = cairo_image_surface_get_stride(target);
+    rows.reset(cairo_image_surface_create_for_data(cairo_image_surface_get_data(target) + std::size_t(stride) * top,
+                                                   CAIRO_FORMAT_ARGB32, w_, bottom - top, stride));
+    target = rows.get();
+  }
+  cairo_t* cr = cairo_create(target);
+  if (rows) {
+    // Known to be clear, as the whole raster is: cairo draws onto such a surface its own way.
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  }
+  cairo_translate(cr, -x0_, -y0_ - top);
+  cairo_scale(cr, scale_, scale_);
   // The SVG's user coordinates are the picture's own: a viewport of the view box's size and place.
   const RsvgRectangle viewport{vb.x0, vb.y0, vb.width(), vb.height()};
   const gboolean ok = rsvg_handle_render_document(handle, cr, &viewport, &err);
   if (err) g_error_free(err);
+  const bool drawn = ok && cairo_status(cr) == CAIRO_STATUS_SUCCESS;
   cairo_destroy(cr);
   g_object_unref(handle);
-  if (!ok) return Rasterised::Nothing;
-  releaseClearPages(surf.get());
-  cairo_surface_flush(surf.get());
-  out.raster.surface = surf.get();
-  out.raster.space = eng::Matrix{px.scale, 0, 0, px.scale, double(-px.x0), double(-px.y0)};
-  out.raster.width = px.w;
-  out.raster.height = px.h;
-  out.bytes = static_cast<std::size_t>(cairo_image_surface_get_stride(surf.get())) * px.h;
-  out.surface = std::move(surf);
+  if (rows) cairo_surface_flush(rows.get());
+  else if (drawn) releaseClearPages(surface_.get());
+  if (drawn) results_[band] = Rasterised::Made;
+}
+
+Rasterised RasterInBands::finish(PictureRaster& out) {
+  if (std::find(results_.begin(), results_.end(), Rasterised::Unreadable) != results_.end())
+    return Rasterised::Unreadable;
+  if (std::find(results_.begin(), results_.end(), Rasterised::Nothing) != results_.end()) return Rasterised::Nothing;
+  cairo_surface_t* surf = surface_.get();
+  if (bands() > 1) {
+    cairo_surface_mark_dirty(surf);  // drawn through the bands' own surfaces
+    releaseClearPages(surf);
+  }
+  cairo_surface_flush(surf);
+  out.raster.surface = surf;
+  out.raster.space = eng::Matrix{scale_, 0, 0, scale_, double(-x0_), double(-y0_)};
+  out.raster.width = w_;
+  out.raster.height = h_;
+  out.bytes = static_cast<std::size_t>(cairo_image_surface_get_stride(surf)) * h_;
+  out.surface = std::move(surface_);
   return Rasterised::Made;
+}
+
+Rasterised rasterisePicture(const eng::PictureAsset& pic, double scale, PictureRaster& out) {
+  RasterInBands r(pic, scale);
+  for (int band = 0; band < r.bands(); ++band) r.draw(band);
+  return r.finish(out);
 }
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 #include "engine/picture_asset.h"
 #include "raster.h"
@@ -16,10 +18,38 @@ struct PictureRaster {
 
 enum class Rasterised { Made, Nothing, Unreadable };
 
+// A raster being made. A large one is cut into bands of rows, each drawn from its own parse of
+// the picture, so that several threads can draw one picture at once; how it is cut depends only
+// on the picture and the scale, so its pixels are the same whichever threads draw the bands, and
+// in whatever order.
+class RasterInBands {
+ public:
+  RasterInBands(const eng::PictureAsset& pic, double scale);
+  RasterInBands(RasterInBands&&) = default;
+  RasterInBands& operator=(RasterInBands&&) = delete;
+
+  int bands() const { return static_cast<int>(results_.size()); }
+  // About the work of drawing `band`, in units for comparing bands: larger is longer.
+  double cost(int band) const;
+  // Draws one band; bands may be drawn on several threads at once, each band once.
+  void draw(int band);
+  // Once every band is drawn. Nothing: there is nothing to draw, or no memory for it.
+  // Unreadable: librsvg cannot read the text (which a checked pack never has).
+  Rasterised finish(PictureRaster& out);
+
+ private:
+  const eng::PictureAsset& pic_;
+  double scale_ = 1;
+  int x0_ = 0, y0_ = 0, w_ = 0, h_ = 0;
+  double weight_ = 0;  // the cost of a pixel
+  std::size_t viewBoxFrom_ = std::string::npos, viewBoxTo_ = std::string::npos;  // its value in the text
+  SurfacePtr surface_;
+  std::vector<Rasterised> results_;
+};
+
 // Parses `pic` and draws it at `scale` device pixels per unit (a picture too large for that is
-// drawn smaller, for drawing resampled). Nothing: there is nothing to draw, or no memory for it.
-// Unreadable: librsvg cannot read the text (which a checked pack never has). Safe to call from
-// several threads at once, for the same picture too.
+// drawn smaller, for drawing resampled), every band on this thread. Safe to call from several
+// threads at once, for the same picture too.
 Rasterised rasterisePicture(const eng::PictureAsset& pic, double scale, PictureRaster& out);
 
 // About the bytes a raster of `pic` at `scale` takes.

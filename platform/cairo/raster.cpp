@@ -30,7 +30,9 @@ void givePagesBack(void* p) {
 
 }  // namespace
 
-SurfacePtr keptSurface(int width, int height) {
+namespace {
+
+SurfacePtr keptPages(int width, int height, bool clear) {
   const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
   const std::size_t bytes = stride > 0 && height > 0 ? std::size_t(stride) * std::size_t(height) : 0;
   if (bytes < kOwnPagesFrom) return SurfacePtr(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
@@ -44,6 +46,7 @@ SurfacePtr keptSurface(int width, int height) {
     givePagesBack(pages);  // an error surface does not keep the data; nothing refers to the pages
     return SurfacePtr(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
   }
+  if (!clear) return s;
   // Cairo draws onto a surface it knows to be clear differently (the first shape replaces rather
   // than blends, a rounding apart): cleared once, the raster's pixels are those of one from
   // cairo_image_surface_create.
@@ -53,6 +56,12 @@ SurfacePtr keptSurface(int width, int height) {
   cairo_destroy(cr);
   return s;
 }
+
+}  // namespace
+
+SurfacePtr keptSurface(int width, int height) { return keptPages(width, height, true); }
+
+SurfacePtr keptSurfaceUncleared(int width, int height) { return keptPages(width, height, false); }
 
 void releaseClearPages(cairo_surface_t* kept) {
   const auto* pages = static_cast<const Pages*>(cairo_surface_get_user_data(kept, &kPagesKey));
@@ -78,6 +87,14 @@ double axisScale(const eng::Matrix& m) {
   return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
 }
 
+bool pixelForPixel(const eng::Matrix& toRaster, double& dx, double& dy) {
+  if (!(nearly(toRaster.a, 1) && nearly(toRaster.b, 0) && nearly(toRaster.c, 0) && nearly(toRaster.d, 1)))
+    return false;
+  dx = std::round(toRaster.tx);
+  dy = std::round(toRaster.ty);
+  return true;
+}
+
 PatternPtr rasterPattern(cairo_t* cr, const Raster& r) {
   const eng::Matrix device = currentMatrix(cr);
   PatternPtr p(cairo_pattern_create_for_surface(r.surface));
@@ -85,8 +102,9 @@ PatternPtr rasterPattern(cairo_t* cr, const Raster& r) {
   // very scale and rotation.
   const eng::Matrix toRaster = r.space * device.inverted();
   eng::Matrix user = r.space;
-  if (nearly(toRaster.a, 1) && nearly(toRaster.b, 0) && nearly(toRaster.c, 0) && nearly(toRaster.d, 1)) {
-    const eng::Matrix snapped{1, 0, 0, 1, std::round(toRaster.tx), std::round(toRaster.ty)};
+  double dx = 0, dy = 0;
+  if (pixelForPixel(toRaster, dx, dy)) {
+    const eng::Matrix snapped{1, 0, 0, 1, dx, dy};
     user = snapped * device;
     cairo_pattern_set_filter(p.get(), CAIRO_FILTER_NEAREST);
   } else {

@@ -33,6 +33,9 @@ inline eng::Matrix currentMatrix(cairo_t* cr) {
 // dropped later by the one that draws, they would otherwise leave holes in the threads' heaps
 // that no other allocation fills.
 SurfacePtr keptSurface(int width, int height);
+// The same, its pixels clear but not known to cairo to be: for a raster drawn through surfaces of
+// its own parts, each of which is cleared first (which touches only that part's pages).
+SurfacePtr keptSurfaceUncleared(int width, int height);
 // Once a kept surface is drawn: its pages that hold nothing but clear pixels go back to the
 // system. They still read as clear; a picture with much empty space around its shape takes only
 // the memory of what it shows. Nothing for a surface that has no pages of its own.
@@ -43,6 +46,11 @@ struct Raster {
   eng::Matrix space;                   // the content's own coordinates -> raster pixels
   int width = 0, height = 0;
 };
+
+// Whether a raster is drawn pixel for pixel through `toRaster` (device pixels -> raster
+// pixels): its scale and turn are the device's, and it is placed on whole pixels, device pixel
+// (x, y) showing raster pixel (x + dx, y + dy) (whole numbers).
+bool pixelForPixel(const eng::Matrix& toRaster, double& dx, double& dy);
 
 // A source pattern for `r`, locked to the user space of `cr` (the content's own coordinates).
 // When the raster's pixels line up with the device's it is placed on whole pixels, so cached

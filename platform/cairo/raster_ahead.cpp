@@ -10,7 +10,7 @@ namespace platform {
 
 namespace {
 
-// Two workers: they leave the other cores to the frame's own rasterising.
+// A few workers: they leave the other cores to the frame's own rasterising.
 constexpr unsigned kWorkers = 3;
 
 }  // namespace
@@ -31,7 +31,7 @@ void RasterAhead::replace(std::vector<Job> jobs) {
     queue_.clear();
     for (const Job& job : jobs) {
       auto is = [&](const Job& j) { return same(j, job.pic, job.key); };
-      const bool begun = std::any_of(drawing_.begin(), drawing_.end(), is) ||
+      const bool begun = std::any_of(drawing_.begin(), drawing_.end(), [&](const Drawing& d) { return is(d.job); }) ||
                          std::any_of(done_.begin(), done_.end(), [&](const Made& m) { return is(m.job); });
       if (!begun) queue_.push_back(job);
     }
@@ -75,12 +75,14 @@ void RasterAhead::work() {
     Made m;
     m.job = queue_.front();
     queue_.pop_front();
-    drawing_.push_back(m.job);
+    drawing_.push_back({m.job, pthread_self()});
     lock.unlock();
     m.result = rasterisePicture(*m.job.pic, m.job.scale, m.raster);
     lock.lock();
-    drawing_.erase(std::find_if(drawing_.begin(), drawing_.end(),
-                                [&](const Job& j) { return same(j, m.job.pic, m.job.key); }));
+    const auto d = std::find_if(drawing_.begin(), drawing_.end(),
+                                [&](const Drawing& x) { return same(x.job, m.job.pic, m.job.key); });
+    if (d->raised) pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);  // back in the background
+    drawing_.erase(d);
     done_.push_back(std::move(m));
     doneOne_.notify_all();
   }
@@ -104,14 +106,43 @@ std::vector<RasterAhead::Made> RasterAhead::take() {
 bool RasterAhead::holds(const eng::PictureAsset* pic, long key) const {
   std::lock_guard<std::mutex> lock(mu_);
   auto is = [&](const Job& j) { return same(j, pic, key); };
-  return std::any_of(queue_.begin(), queue_.end(), is) || std::any_of(drawing_.begin(), drawing_.end(), is) ||
+  return std::any_of(queue_.begin(), queue_.end(), is) ||
+         std::any_of(drawing_.begin(), drawing_.end(), [&](const Drawing& d) { return is(d.job); }) ||
          std::any_of(done_.begin(), done_.end(), [&](const Made& m) { return is(m.job); });
 }
 
-void RasterAhead::claim(const eng::PictureAsset* pic, long key) {
+bool RasterAhead::claim(const eng::PictureAsset* pic, long key) {
   std::lock_guard<std::mutex> lock(mu_);
   auto q = std::find_if(queue_.begin(), queue_.end(), [&](const Job& j) { return same(j, pic, key); });
   if (q != queue_.end()) queue_.erase(q);
+  bool drawing = false;
+  for (Drawing& d : drawing_) {
+    if (!same(d.job, pic, key)) continue;
+    drawing = true;
+    const sched_param normal{};
+    if (!d.raised) d.raised = pthread_setschedparam(d.thread, SCHED_OTHER, &normal) == 0;
+  }
+  return drawing;
+}
+
+bool RasterAhead::awaitDrawn(const eng::PictureAsset* pic, long key, std::chrono::steady_clock::duration idleLimit) {
+  std::unique_lock<std::mutex> lock(mu_);
+  bool raised = true;
+  auto drawn = [&] {
+    raised = true;
+    for (const Drawing& d : drawing_)
+      if (same(d.job, pic, key)) {
+        raised = d.raised;
+        return false;
+      }
+    return true;
+  };
+  if (drawn()) return true;
+  if (raised) {
+    doneOne_.wait(lock, drawn);
+    return true;
+  }
+  return doneOne_.wait_for(lock, idleLimit, drawn);
 }
 
 bool RasterAhead::waitIdle(std::chrono::steady_clock::duration limit) {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <deque>
 #include <mutex>
+#include <pthread.h>
 #include <thread>
 #include <vector>
 
@@ -40,9 +41,13 @@ class RasterAhead {
   std::vector<Made> take();
   // Whether `pic` at `key` is waiting, being drawn or done and not taken yet.
   bool holds(const eng::PictureAsset* pic, long key) const;
-  // A picture the frame needs now: taken off the queue if no worker has begun it. One being
-  // drawn is drawn by the frame as well (a worker in the background may be slow to finish).
-  void claim(const eng::PictureAsset* pic, long key);
+  // A picture the frame needs now: taken off the queue if no worker has begun it; whether a
+  // worker is drawing it. That worker goes on at normal priority (where the system lets a thread
+  // rise): an idle-priority thread may wait long for a free core, and the frame cannot.
+  bool claim(const eng::PictureAsset* pic, long key);
+  // Waits until no worker is drawing `pic` at `key`: without end when the worker could rise to
+  // normal priority, else at most `idleLimit`; whether none is.
+  bool awaitDrawn(const eng::PictureAsset* pic, long key, std::chrono::steady_clock::duration idleLimit);
   // While a frame is drawn the workers begin nothing new: the cores are the frame's.
   void pause(bool on);
   // Begins the jobs and waits until every one is done, or at most `limit`; whether they are.
@@ -50,6 +55,11 @@ class RasterAhead {
   bool waitIdle() { return waitIdle(std::chrono::hours(1)); }
 
  private:
+  struct Drawing {
+    Job job;
+    pthread_t thread;
+    bool raised = false;  // to normal priority, for a frame that waits for it
+  };
   void work();
   void startWorkers();
   static bool same(const Job& j, const eng::PictureAsset* pic, long key) { return j.pic == pic && j.key == key; }
@@ -57,7 +67,7 @@ class RasterAhead {
   mutable std::mutex mu_;
   std::condition_variable wake_, doneOne_;
   std::deque<Job> queue_;
-  std::vector<Job> drawing_;
+  std::vector<Drawing> drawing_;
   std::vector<Made> done_;
   std::vector<std::thread> workers_;
   unsigned working_ = 0;  // workers not yet gone idle

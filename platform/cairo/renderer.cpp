@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "content.h"
+#include "occlusion.h"
+#include "opaque_box.h"
 #include "platform/common/draw_rules.h"
 #include "picture_cache.h"
 #include "raster.h"
@@ -14,6 +16,12 @@ namespace platform {
 namespace {
 
 constexpr eng::Colour kStageColour = 0xFDE8EF;
+// Device pixels a picture or image may paint beyond its box: its raster's edge rounded out and
+// resampled.
+constexpr double kEdgePx = 2;
+// A picture hides what lies under it only when its raster is at least this share of the stage:
+// its opaque part is measured once, and small ones seldom hide anything whole.
+constexpr double kCoverShare = 1.0 / 32;
 
 }  // namespace
 
@@ -27,12 +35,29 @@ struct Renderer::Impl {
   eng::Matrix stage;   // stage units -> device pixels, for this frame
   double scale = 1;
   eng::Rect limit;     // the stage in device pixels, with a margin
+  eng::Rect stageUnits;  // the stage in stage units
   bool inMask = false; // masks inside a mask's shape are ignored (and cannot loop)
   std::vector<eng::SoonShown> soon;  // the last word of pictures shown soon
   double soonScale = 0;              // the scale they are being made at; 0: not yet
+  // What opaque pictures above hide in the frame being drawn, and whether they hide all of it.
+  Occlusion hidden;
+  bool stageHidden = false;
+  bool planHidden = false;  // walking what a hidden group holds: only keeping its rasters
+  bool hiding = true;
 
   void prepareSoon();
 
+  // The top-down walk that finds what opaque pictures hide, before the frame is drawn.
+  void planHiding(cairo_t* cr, const eng::Clip& root, const DamageRegion& area);
+  void planClip(cairo_t* cr, const eng::Clip& c, double alphaIn, bool seeThrough);
+  void planInner(cairo_t* cr, const eng::Clip& c, double alpha, bool seeThrough);
+  void planContent(cairo_t* cr, const eng::Clip& c, double alpha, bool seeThrough);
+  // The device pixels a clip drawn as one group is limited to.
+  eng::Rect groupBox(const eng::Clip& c) const;
+
+  // Whether `c` is drawn at all; if it is, its transform is pushed onto `cr` (the caller
+  // restores it) and `alpha` is how opaque it is drawn.
+  bool enter(cairo_t* cr, const eng::Clip& c, double alphaIn, double& alpha);
   void drawClip(cairo_t* cr, const eng::Clip& c, double alphaIn);
   void drawBody(cairo_t* cr, const eng::Clip& c, double alpha);
   void drawGroup(cairo_t* cr, const eng::Clip& c, double alpha, const eng::Clip* mask,
@@ -44,16 +69,22 @@ struct Renderer::Impl {
   PatternPtr maskPattern(cairo_t* cr, const eng::Clip& mask, double alpha);
 };
 
-void Renderer::Impl::drawClip(cairo_t* cr, const eng::Clip& c, double alphaIn) {
-  if (!c.visible() || c.isMask()) return;
-  const double alpha = alphaIn * c.alpha();
-  if (alpha <= kUnseenAlpha) return;
+bool Renderer::Impl::enter(cairo_t* cr, const eng::Clip& c, double alphaIn, double& alpha) {
+  if (!c.visible() || c.isMask()) return false;
+  alpha = alphaIn * c.alpha();
+  if (alpha <= kUnseenAlpha) return false;
   const eng::Matrix local = c.localMatrix();
   // A clip squashed flat (a tween through scale 0) covers nothing; cairo would refuse the matrix.
-  if (!(std::abs(local.a * local.d - local.b * local.c) > 1e-12)) return;
+  if (!(std::abs(local.a * local.d - local.b * local.c) > 1e-12)) return false;
   cairo_save(cr);
   const cairo_matrix_t m = toCairo(local);
   cairo_transform(cr, &m);
+  return true;
+}
+
+void Renderer::Impl::drawClip(cairo_t* cr, const eng::Clip& c, double alphaIn) {
+  double alpha = 1;
+  if (!enter(cr, c, alphaIn, alpha)) return;
   drawBody(cr, c, alpha);
   cairo_restore(cr);
 }
@@ -65,13 +96,12 @@ void Renderer::Impl::drawBody(cairo_t* cr, const eng::Clip& c, double alpha) {
     drawInner(cr, c, alpha);
     return;
   }
+  if (!inMask && hidden.groupHidden(c)) return;
   // A group is only as large as what the clip can paint, not the whole stage.
   cairo_save(cr);
-  const eng::Rect b = stage.apply(c.bounds());
-  const double pad = 2 + 2 * scale + (c.kind() == eng::Clip::Kind::Text ? c.textStyle().size * scale : 0);
+  const eng::Rect box = groupBox(c);
   cairo_identity_matrix(cr);
-  cairo_rectangle(cr, std::floor(b.x0 - pad), std::floor(b.y0 - pad), std::ceil(b.x1 + pad) - std::floor(b.x0 - pad),
-                  std::ceil(b.y1 + pad) - std::floor(b.y0 - pad));
+  cairo_rectangle(cr, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
   cairo_restore(cr);  // the path stays where it was built
   cairo_save(cr);
   cairo_clip(cr);
@@ -79,6 +109,12 @@ void Renderer::Impl::drawBody(cairo_t* cr, const eng::Clip& c, double alpha) {
   cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
   if (x1 > x0 && y1 > y0) drawGroup(cr, c, alpha, mask, tint);
   cairo_restore(cr);
+}
+
+eng::Rect Renderer::Impl::groupBox(const eng::Clip& c) const {
+  const eng::Rect b = stage.apply(c.bounds());
+  const double pad = 2 + 2 * scale + (c.kind() == eng::Clip::Kind::Text ? c.textStyle().size * scale : 0);
+  return {std::floor(b.x0 - pad), std::floor(b.y0 - pad), std::ceil(b.x1 + pad), std::ceil(b.y1 + pad)};
 }
 
 void Renderer::Impl::drawGroup(cairo_t* cr, const eng::Clip& c, double alpha, const eng::Clip* mask,
@@ -130,6 +166,7 @@ void Renderer::Impl::drawInner(cairo_t* cr, const eng::Clip& c, double alpha) {
 }
 
 void Renderer::Impl::drawContent(cairo_t* cr, const eng::Clip& c, double alpha) {
+  if (!inMask && hidden.contentHidden(c)) return;
   switch (c.kind()) {
     case eng::Clip::Kind::Picture:
       if (c.picture())
@@ -208,6 +245,7 @@ void Renderer::render(cairo_t* cr, const eng::Scene& scene, double scale, const 
   cairo_restore(cr);
   const eng::Rect onDevice = im.stage.apply(eng::Rect{0, 0, scene.art().width, scene.art().height});
   im.limit = {onDevice.x0 - 8, onDevice.y0 - 8, onDevice.x1 + 8, onDevice.y1 + 8};
+  im.stageUnits = {0, 0, double(scene.art().width), double(scene.art().height)};
   im.pictures.pauseAhead(true);
   im.pictures.takeAhead(im.frame);  // what the workers have made ahead
   // The pictures this frame shows for the first time are made together on several threads,
@@ -216,7 +254,7 @@ void Renderer::render(cairo_t* cr, const eng::Scene& scene, double scale, const 
   im.drawStage(cr, scene, area);
   im.pictures.collect(false);
   if (im.pictures.collected()) {
-    im.pictures.makeCollected();
+    im.pictures.makeCollected(im.frame);
     im.drawStage(cr, scene, area);
   }
   if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)
@@ -244,10 +282,91 @@ void Renderer::Impl::drawStage(cairo_t* cr, const eng::Scene& scene, const Damag
   }
   cairo_clip(cr);
   cairo_set_matrix(cr, &toStage);
-  setColour(cr, kStageColour, 1);
-  cairo_paint(cr);
+  hidden.clear();
+  stageHidden = false;
+  if (const eng::Clip* root = scene.root(); root && hiding) planHiding(cr, *root, area);
+  if (!stageHidden) {
+    setColour(cr, kStageColour, 1);
+    cairo_paint(cr);
+  }
   if (const eng::Clip* root = scene.root()) drawClip(cr, *root, 1);
   cairo_restore(cr);
+}
+
+// The clips are met in the reverse of the order they are drawn in, so every opaque box found
+// lies above what is met after it. An opaque box counts only where what is drawn there is the
+// picture's own pixels: not faded, not inside a group (an opacity group, a tint, a mask) that
+// changes them afterwards, and drawn pixel for pixel from its raster. Whatever is met that lies
+// wholly inside such a box is not drawn: a picture or image, or a whole group by the box it is
+// limited to. Text and paint layers are always drawn. The walk takes the same transforms the
+// drawing does, in the same steps, so both see the same pixels.
+void Renderer::Impl::planHiding(cairo_t* cr, const eng::Clip& root, const DamageRegion& area) {
+  planClip(cr, root, 1, false);
+  if (!hidden.anyCover()) return;
+  // The stage's own colour goes under everything: hidden when each box drawn is.
+  const eng::Rect onStage = stage.apply(stageUnits);
+  stageHidden = true;
+  for (const eng::Rect& b : area.boxes()) {
+    const eng::Rect px = stage.apply(b);
+    eng::Rect drawnPx{std::max(std::floor(px.x0), onStage.x0), std::max(std::floor(px.y0), onStage.y0),
+                      std::min(std::ceil(px.x1), onStage.x1), std::min(std::ceil(px.y1), onStage.y1)};
+    if (!drawnPx.empty() && !hidden.covered(drawnPx)) stageHidden = false;
+  }
+  hidden.seal();
+}
+
+void Renderer::Impl::planClip(cairo_t* cr, const eng::Clip& c, double alphaIn, bool seeThrough) {
+  double alpha = 1;
+  if (!enter(cr, c, alphaIn, alpha)) return;
+  if (!c.tint() && !c.mask() && !(alpha < 1 && partsDrawn(c) > 1)) {
+    planInner(cr, c, alpha, seeThrough);
+  } else if (!planHidden && hidden.covered(groupBox(c))) {
+    hidden.hideGroup(c);
+    planHidden = true;
+    planInner(cr, c, 1, true);
+    planHidden = false;
+  } else {
+    planInner(cr, c, 1, true);  // drawn into the group at full opacity, then changed
+  }
+  cairo_restore(cr);
+}
+
+void Renderer::Impl::planInner(cairo_t* cr, const eng::Clip& c, double alpha, bool seeThrough) {
+  for (std::size_t i = c.numChildren(); i-- > 0;) planClip(cr, *c.childAt(i), alpha, seeThrough);
+  planContent(cr, c, alpha, seeThrough);
+}
+
+void Renderer::Impl::planContent(cairo_t* cr, const eng::Clip& c, double alpha, bool seeThrough) {
+  const eng::Matrix device = currentMatrix(cr);
+  if (c.kind() == eng::Clip::Kind::Image && c.image() && !planHidden) {
+    const eng::Image& img = *c.image();
+    const eng::Rect b = device.apply(eng::Rect{0, 0, double(img.width), double(img.height)});
+    const double pad = kEdgePx + axisScale(device);  // an image drawn larger blurs past its edge
+    if (hidden.covered({b.x0 - pad, b.y0 - pad, b.x1 + pad, b.y1 + pad})) hidden.hideContent(c);
+    return;
+  }
+  if (c.kind() != eng::Clip::Kind::Picture || !c.picture()) return;
+  const eng::PictureAsset& pic = *c.picture();
+  // Kept as on the screen even when hidden: it shows again when what hides it goes.
+  const Raster* r = pictures.kept(pic, device, frame);
+  if (planHidden) return;
+  const eng::Rect b = device.apply(pic.viewBox);
+  const bool huge = std::max(b.width(), b.height()) > 4096;  // its raster may be drawn enlarged
+  if (!huge && hidden.covered({b.x0 - kEdgePx, b.y0 - kEdgePx, b.x1 + kEdgePx, b.y1 + kEdgePx})) {
+    hidden.hideContent(c);
+    return;
+  }
+  if (seeThrough || alpha < 1 || !r) return;
+  const double stagePx = stageUnits.width() * stageUnits.height() * scale * scale;
+  double dx = 0, dy = 0;
+  if (double(r->width) * r->height < stagePx * kCoverShare ||
+      !pixelForPixel(r->space * device.inverted(), dx, dy))
+    return;
+  const OpaqueBox o = opaqueBoxOf(r->surface);
+  // Pixels the stage's edge cuts through are painted only in part, by whatever covers them.
+  const eng::Rect edge = stage.apply(stageUnits);
+  hidden.addCover({std::max(o.x0 - dx, std::ceil(edge.x0)), std::max(o.y0 - dy, std::ceil(edge.y0)),
+                   std::min(o.x1 - dx, std::floor(edge.x1)), std::min(o.y1 - dy, std::floor(edge.y1))});
 }
 
 cairo_surface_t* Renderer::renderToSurface(const eng::Scene& scene, double scale) {
@@ -275,10 +394,14 @@ bool Renderer::screenshot(const eng::Scene& scene, const std::string& path, doub
   return cairo_surface_write_to_png(surf.get(), path.c_str()) == CAIRO_STATUS_SUCCESS;
 }
 
+void Renderer::hideCovered(bool on) { impl_->hiding = on; }
+
 void Renderer::allowStandIns(bool allow) {
   impl_->pictures.allowStandIns(allow);
   impl_->strokes.allowStandIns(allow);
 }
+
+void Renderer::rasteriseOnThreads(unsigned threads) { impl_->pictures.rasteriseOn(threads); }
 
 eng::Rect Renderer::unsettled() const {
   const eng::Rect px = impl_->pictures.standInArea().united(impl_->strokes.unsettled());
@@ -303,8 +426,8 @@ void Renderer::finishPreparing() {
 
 Renderer::Stats Renderer::stats() const {
   const PictureCache& p = impl_->pictures;
-  return {p.rasterised(), p.madeAhead(), p.heldAhead(), impl_->strokes.segmentsDrawn(),
-          impl_->strokes.segmentsDrawnAside()};
+  return {p.rasterised(), p.madeAhead(), p.madeTwice(), p.heldAhead(), impl_->strokes.segmentsDrawn(),
+          impl_->strokes.segmentsDrawnAside(), impl_->hidden.hiddenCount()};
 }
 
 }  // namespace platform

@@ -45,6 +45,14 @@ class Renderer final : public eng::PictureHints {
   // No stand-in was drawn in the last frame and none is waiting for its exact raster.
   bool settled() const;
 
+  // The pictures a frame needs that have no raster yet are made together on this many threads,
+  // the frame's own among them; by default most of the cores, a few at most. 1: on the frame's
+  // thread alone. The pixels are the same.
+  void rasteriseOnThreads(unsigned threads);
+  // Pictures, images and groups that lie wholly under the opaque part of a picture drawn above
+  // them are left out, which changes no pixel (on unless turned off: for comparing).
+  void hideCovered(bool on);
+
   // The stage at `scale` as a new image surface (the caller destroys it).
   cairo_surface_t* renderToSurface(const eng::Scene& scene, double scale);
   // Only `area` of the stage (stage units), its top-left corner at the image's.
@@ -66,15 +74,19 @@ class Renderer final : public eng::PictureHints {
   void finishPreparing();
 
   // Work done so far, for tests and measurements: SVG rasterisations (also those made ahead),
-  // those made ahead, those made ahead held and not drawn yet, stroke segments drawn by the
-  // frames, and stroke segments drawn on other threads into the exact rasters that replace
-  // stand-ins (whether a frame takes such a raster at once or later is up to the threads).
+  // those made ahead, those a worker made of a picture a frame had made already, those made
+  // ahead held and not drawn yet, stroke segments drawn by the frames, and stroke segments drawn
+  // on other threads into the exact rasters that replace stand-ins (whether a frame takes such a
+  // raster at once or later is up to the threads), and the pictures, images and groups the last
+  // frame left out because opaque pictures hid them.
   struct Stats {
     std::uint64_t picturesRasterised = 0;
     std::uint64_t picturesMadeAhead = 0;
+    std::uint64_t picturesMadeTwice = 0;
     std::size_t madeAheadHeld = 0;
     std::uint64_t segmentsDrawn = 0;
     std::uint64_t segmentsDrawnAside = 0;
+    std::size_t hiddenInLastFrame = 0;
   };
   Stats stats() const;
 

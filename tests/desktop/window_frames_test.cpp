@@ -1,6 +1,6 @@
 // The game's window through the frames where the most changes at once (the title screen giving
-// way to the level selection and that to the makeover): after every frame it shows what a
-// window that draws everything at once shows.
+// way to the level selection, that to the makeover, and its first stage to the next): after
+// every frame it shows what a window that draws everything at once shows.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -69,14 +69,14 @@ TEST(GameWindow, EveryFrameAfterAScreenChangeShowsTheWholePicture) {
     std::istringstream title("frames 302\n");
     ASSERT_EQ(driver.run(title, "title"), headless::kOk) << sink.str();
     comparing = true;
-    for (const char* s : {"tap Level_btn\nframes 6\n", "tap customer1\nframes 6\n"}) {
+    for (const char* s : {"tap Level_btn\nframes 6\n", "tap customer1\nframes 6\n", "show . 2\nframes 4\n"}) {
       step = s;
       frame = 0;
       std::istringstream in(s);
       ASSERT_EQ(driver.run(in, "steps"), headless::kOk) << sink.str();
     }
     EXPECT_TRUE(wrong.empty()) << "differ from a whole repaint: " << ::testing::PrintToString(wrong);
-    std::istringstream check("expect state screen=Level_1 stage=1\n");
+    std::istringstream check("expect state screen=Level_1 stage=2\n");
     EXPECT_EQ(driver.run(check, "check"), headless::kOk) << sink.str();
   }
   SDL_Quit();

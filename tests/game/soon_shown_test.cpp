@@ -94,4 +94,26 @@ TEST_F(Soon, ABreakNamesItsOverlayFirstAndThenWhatTheStageItEndsOnAdds) {
   EXPECT_TRUE(hints_.lastNames("pictures/hub_makeup.svg")) << "the hub the break ends on";
 }
 
+// The flowers close with a break that shows its overlay as it begins: the overlay is named with
+// them, and with the stages that lead to them, but not by stages further away, nor by the face
+// care, whose break waits before its overlay shows.
+TEST_F(Soon, AnOverlayShownTheMomentItsBreakBeginsIsNamedBeforeTheBreak) {
+  game_->start();
+  game_->scene().runFrames(310);
+  Shell::getInstance()->loadScreen(Config::LEVEL_1);
+  eng::Clip& makeover = *game_->currentScreen();
+  const struct {
+    int stage;
+    bool names;
+  } cases[] = {{15, true}, {14, true}, {13, true}, {12, false}, {9, false}, {2, false}};
+  for (const auto& c : cases) {
+    makeover.showFrame(c.stage);
+    EXPECT_EQ(hints_.lastNames("pictures/level_complete.svg"), c.names) << "stage " << c.stage;
+    EXPECT_EQ(hints_.lastNames("pictures/level_complete_ribbon.svg"), c.names) << "stage " << c.stage;
+  }
+  makeover.showFrame(15);
+  ASSERT_FALSE(hints_.words.back().empty());
+  EXPECT_EQ(hints_.words.back().front().picture->path, "pictures/level_complete.svg") << "first: it comes next";
+}
+
 }  // namespace

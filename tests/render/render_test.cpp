@@ -308,6 +308,29 @@ TEST_F(Render, InAWindowAShrinkingPictureIsDrawnFromItsLargerRasterThenExactlyWh
   EXPECT_TRUE(shot(2).sameAs(Shot(fresh.renderToSurface(scene, 2))));
 }
 
+// A picture drawn at a scale a hair's breadth from one it has a raster of (a stage that lands a
+// clip a little off where it was, a worker ahead of the frame at the scale the game foretold) is
+// drawn, once it holds still, as a renderer that never saw the other scale draws it.
+TEST_F(Render, APictureAHairFromAnEarlierScaleIsDrawnAsIfThatScaleWereNeverSeen) {
+  struct Case {
+    double scale;
+    bool standIns;
+  };
+  for (const Case c : {Case{1.002, false}, Case{0.998, false}, Case{1.002, true}, Case{0.998, true}}) {
+    SCOPED_TRACE(::testing::Message() << "scale " << c.scale << (c.standIns ? ", in a window" : ""));
+    eng::Clip& square = root.at("square");
+    square.setScale(1, 1);
+    platform::Renderer seen(pack());
+    seen.allowStandIns(c.standIns);
+    Shot(seen.renderToSurface(scene, 2));
+    square.setScale(c.scale, c.scale);
+    Shot(seen.renderToSurface(scene, 2));  // a window draws again what it drew from a stand-in
+    const Shot after(seen.renderToSurface(scene, 2));
+    platform::Renderer fresh(pack());
+    EXPECT_TRUE(after.sameAs(Shot(fresh.renderToSurface(scene, 2))));
+  }
+}
+
 TEST_F(Render, PicturesAreRasterisedOncePerScale) {
   shot();
   const std::uint64_t once = renderer.stats().picturesRasterised;

@@ -1,6 +1,10 @@
 // The game's sounds through Web Audio: the pack's sound files decoded once, playbacks from a
 // position with a loop count, and one global volume as a gain. Browsers start audio only after
-// the player touches the page, so the context is resumed on the first touch (unlock()).
+// the player touches the page, so the context is resumed on the first touch (unlock()). A sound
+// is measured before it is decoded: one that would decode to more than the desktop allows, or
+// that cannot be measured, is never decoded and stays silent, with a line on the console.
+
+import { soundRefusal } from './sound_limits.js';
 
 export class WebAudioSounds {
   // readFile(path) gives the bytes of a file of the pack as the module's file system holds it;
@@ -37,10 +41,21 @@ export class WebAudioSounds {
     } catch (e) {
       bytes = null;
     }
-    // A sound that cannot be decoded, in either form, stays silent.
-    const decode = b => (b ? this.ctx.decodeAudioData(b.slice().buffer) : Promise.reject(new Error(path)));
-    const decoded = decode(bytes)
-      .catch(() => this.instead(path).then(decode))
+    // A sound that cannot be decoded, in either form, stays silent; one too large to decode is
+    // not tried in its other form either.
+    let tooLarge = false;
+    const decode = (b, form) => {
+      if (!b) return Promise.reject(new Error(path));
+      const refusal = soundRefusal(b, this.ctx.sampleRate);
+      if (refusal) {
+        console.warn(`makeover: the sound ${path}${form} is not played: ${refusal.why}`);
+        tooLarge = refusal.tooLarge;
+        return Promise.reject(new Error(path));
+      }
+      return this.ctx.decodeAudioData(b.slice().buffer);
+    };
+    const decoded = decode(bytes, '')
+      .catch(() => (tooLarge ? null : this.instead(path).then(b => decode(b, ' (its other form)'))))
       .catch(() => null);
     this.buffers.set(path, decoded);
   }
@@ -52,14 +67,19 @@ export class WebAudioSounds {
     if (!this.ctx || !path || !this.buffers.has(path)) return;
     const entry = { source: null, stopped: false };
     this.playing.set(playback, entry);
+    // A sound that stays silent (refused, undecodable, or played from past its end) is no playback.
+    const silent = () => { if (this.playing.get(playback) === entry) this.playing.delete(playback); };
     this.buffers.get(path).then(buffer => {
-      if (!buffer || entry.stopped) return;
+      if (entry.stopped) return;
       const offset = Math.max(0, positionMs) / 1000;
-      if (offset >= buffer.duration) return;
+      if (!buffer || offset >= buffer.duration) {
+        silent();
+        return;
+      }
       const source = this.ctx.createBufferSource();
       source.buffer = buffer;
       source.connect(this.gain);
-      source.onended = () => { if (this.playing.get(playback) === entry) this.playing.delete(playback); };
+      source.onended = silent;
       entry.source = source;
       if (loops === 0) {
         source.start(0, offset);

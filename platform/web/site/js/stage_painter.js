@@ -3,7 +3,9 @@
 // kept; paint layers keep a raster each and only draw their new segments; opacity groups,
 // tints and masks go through offscreen layers the size of the group's box in this frame, kept
 // for the next frames and let go once unused for a while. A frame draws only the
-// pixel boxes it is given (what changed); the rest of the canvas keeps the frame before.
+// pixel boxes it is given (what changed); the rest of the canvas keeps the frame before. Each
+// box is drawn in a pass of its own, and a pass leaves out the pictures and groups that miss
+// its box.
 //
 // A picture the game says is changing its scale (a tween under way) is drawn from a raster of
 // a scale near it, made in steps of a half octave, and run() says where: the game draws it
@@ -41,6 +43,9 @@ const LEFT_SCALES_KEPT = 4 * 1024 * 1024;
 // Frames an offscreen layer of a group is kept while no group needs most of it: a group that
 // shows again soon finds it, one on a stage left behind gives its pixels back.
 const LAYER_FRAMES_KEPT = 30;
+// Device pixels around a picture's, image's or paint layer's box that drawing it may still touch:
+// its raster's last pixel rounded up, and the smoothing of a raster drawn scaled or turned.
+const REACH = 4;
 
 const Op = {
   BeginFrame: 1, Picture: 2, Text: 3, Image: 4, StrokeAdd: 5, StrokeDraw: 6, GroupBegin: 7,
@@ -102,9 +107,11 @@ export class StagePainter {
     this.strokes = new Map();
     this.images = new Map();
     this.frame = 0;
-    this.box = null;    // the box around the boxes the frame being drawn draws
+    this.box = null;    // the box the pass drawn now draws
+    this.groupEnds = new Map(); // where each group of the frame ends, found when a pass first skips it
     this.text = new TextDecoder();
-    this.stats = { frames: 0, held: 0, rasterised: 0, decoded: 0, segments: 0, drawnPixels: 0, boxes: 0, standIns: 0, prepared: 0, forgotten: 0 };
+    this.stats = { frames: 0, held: 0, rasterised: 0, decoded: 0, segments: 0, drawnPixels: 0, boxes: 0, standIns: 0, prepared: 0,
+                   skipped: 0, forgotten: 0 };
   }
 
   // Whether every picture the commands draw can be drawn now; starts decoding those that cannot.
@@ -370,13 +377,20 @@ export class StagePainter {
       const op = f64[at++];
       switch (op) {
         case Op.BeginFrame: this.beginFrame(f64[at], f64[at + 1], f64, at + 3, f64[at + 2]); at += 3 + 4 * f64[at + 2]; break;
-        case Op.Picture: this.picture(f64[at], f64[at + 1], f64, at + 2, false); at += 8; break;
-        case Op.PictureMoving: this.picture(f64[at], f64[at + 1], f64, at + 2, true); at += 8; break;
+        case Op.Picture: this.picture(f64[at], f64[at + 1], f64, at + 2, false, true); at += 8; break;
+        case Op.PictureMoving: this.picture(f64[at], f64[at + 1], f64, at + 2, true, true); at += 8; break;
         case Op.Text: this.drawText(f64, at, u8); at += 14; break;
         case Op.Image: this.image(f64, at, u8); at += 11; break;
         case Op.StrokeAdd: at = this.firstPass ? this.strokeAdd(f64, at) : this.next(f64, at - 1); break;
         case Op.StrokeDraw: this.strokeDraw(f64[at], f64[at + 1], f64, at + 2); at += 8; break;
-        case Op.GroupBegin: this.groupBegin(f64[at], f64[at + 1], f64[at + 2], f64[at + 3]); at += 4; break;
+        case Op.GroupBegin:
+          if (this.meets(f64[at], f64[at + 1], f64[at + 2], f64[at + 3])) {
+            this.groupBegin(f64[at], f64[at + 1], f64[at + 2], f64[at + 3]);
+            at += 4;
+          } else {
+            at = this.skipGroup(f64, at - 1, end, u8);
+          }
+          break;
         case Op.GroupMask: this.groupMask(); break;
         case Op.GroupTint: this.groupTint(f64[at]); at += 1; break;
         case Op.GroupEnd: this.groupEnd(f64[at]); at += 1; break;
@@ -391,18 +405,71 @@ export class StagePainter {
     }
   }
 
-  prepareOnly(f64, at, end, u8) {
+  prepareOnly(f64, at, end, u8) { this.keepUp(f64, at, end, u8, false); }
+
+  // Draws nothing of the commands from `at` to `end` but keeps up what they change beside the
+  // canvas: on a frame's first pass the paint layers' new segments, new run-time pictures, the
+  // pictures to decode ahead and, when `drawn`, the pictures' rasters as if drawn; on its last,
+  // what is forgotten.
+  keepUp(f64, at, end, u8, drawn) {
     while (at < end) {
       const op = f64[at];
-      if (op === Op.StrokeAdd) this.strokeAdd(f64, at + 1);
-      else if (op === Op.Image && f64[at + 4]) this.storeImage(f64[at + 1], f64[at + 2], f64[at + 3], f64[at + 4], u8);
-      else if (op === Op.ForgetStrokes) this.strokes.delete(f64[at + 1]);
-      else if (op === Op.ForgetImage) this.images.delete(f64[at + 1]);
-      else if (op === Op.Prepare) this.prepare(f64[at + 1]);
-      else if (op === Op.ForgetPicture) this.forget(f64[at + 1]);
-      else if (op === Op.PrepareAt) this.prepareAt(f64[at + 1], f64[at + 2]);
+      if (this.firstPass) {
+        if (op === Op.StrokeAdd) this.strokeAdd(f64, at + 1);
+        else if (op === Op.Image && f64[at + 4]) this.storeImage(f64[at + 1], f64[at + 2], f64[at + 3], f64[at + 4], u8);
+        else if (op === Op.Prepare) this.prepare(f64[at + 1]);
+        else if (op === Op.PrepareAt) this.prepareAt(f64[at + 1], f64[at + 2]);
+        else if (drawn && (op === Op.Picture || op === Op.PictureMoving))
+          this.picture(f64[at + 1], f64[at + 2], f64, at + 3, op === Op.PictureMoving, false);
+      }
+      if (this.lastPass) {
+        if (op === Op.ForgetStrokes) this.strokes.delete(f64[at + 1]);
+        else if (op === Op.ForgetImage) this.images.delete(f64[at + 1]);
+        else if (op === Op.ForgetPicture) this.forget(f64[at + 1]);
+      }
       at = this.next(f64, at);
     }
+  }
+
+  // Whether device box x0 y0 x1 y1 shares pixels with the box of this pass.
+  meets(x0, y0, x1, y1) {
+    const b = this.box;
+    return !b || x1 > b[0] && x0 < b[2] && y1 > b[1] && y0 < b[3];
+  }
+
+  // Whether a rectangle of content units x y w h under the matrix at m[i] may touch the pixels
+  // of this pass.
+  reaches(m, i, x, y, w, h) {
+    const a = m[i], b = m[i + 1], c = m[i + 2], d = m[i + 3];
+    const ex = m[i + 4] + a * x + c * y, ey = m[i + 5] + b * x + d * y;
+    const ax = a * w, ay = b * w, cx = c * h, cy = d * h;
+    return this.meets(ex + Math.min(0, ax) + Math.min(0, cx) - REACH, ey + Math.min(0, ay) + Math.min(0, cy) - REACH,
+                      ex + Math.max(0, ax) + Math.max(0, cx) + REACH, ey + Math.max(0, ay) + Math.max(0, cy) + REACH);
+  }
+
+  // Passes over the group that starts at `at` (a GroupBegin) and misses this pass's box; where
+  // the commands after it start. A mask's shape is not left out: its content needs it.
+  skipGroup(f64, at, end, u8) {
+    let after = this.groupEnds.get(at);
+    if (after === undefined) {
+      after = -1;
+      for (let k = at, depth = 0; k < end; k = this.next(f64, k)) {
+        const op = f64[k];
+        if (op === Op.GroupBegin) depth++;
+        else if (op === Op.GroupMask || op === Op.GroupEnd) depth--;
+        if (depth > 0) continue;
+        if (op === Op.GroupEnd) after = k + 2;
+        break;
+      }
+      this.groupEnds.set(at, after);
+    }
+    if (after < 0) {
+      this.groupBegin(f64[at + 1], f64[at + 2], f64[at + 3], f64[at + 4]);
+      return at + 5;
+    }
+    this.stats.skipped++;
+    if (this.firstPass || this.lastPass) this.keepUp(f64, at + 5, after, u8, true);
+    return after;
   }
 
   // A frame of w x h device pixels that draws the `count` boxes (x0 y0 x1 y1, whole pixels that
@@ -412,6 +479,7 @@ export class StagePainter {
       this.frame++;
       this.stats.frames++;
       this.stats.boxes += count;
+      this.groupEnds.clear();
     }
     this.width = w;
     this.height = h;
@@ -543,18 +611,26 @@ export class StagePainter {
     return r;
   }
 
-  picture(id, alpha, m, i, moving) {
+  // Draws picture `id` where this pass may show it (`draw`). The first pass also keeps its
+  // rasters and notes where it is drawn from a stand-in when some other pass draws it.
+  picture(id, alpha, m, i, moving, draw) {
     const p = this.pictures[id];
     if (!p) return;
     const a = m[i], b = m[i + 1], c = m[i + 2], d = m[i + 3], e = m[i + 4], f = m[i + 5];
     const s = Math.max(Math.hypot(a, b), Math.hypot(c, d));
     if (!(s > 0)) return;
-    const ctx = this.target();
-    const ox = this.originX(), oy = this.originY();
-    ctx.globalAlpha = alpha;
+    if (draw && !this.reaches(m, i, p.vb.x, p.vb.y, p.vb.w, p.vb.h)) {
+      draw = false;
+      this.stats.skipped++;
+    }
+    if (!draw && !this.firstPass) return;
     this.drewStandIn = false;
     const r = this.raster(p, s, moving);
     if (this.drewStandIn && this.firstPass) this.standInBoxes.push(this.deviceBox(p.vb, m, i));
+    if (!draw) return;
+    const ctx = this.target();
+    const ox = this.originX(), oy = this.originY();
+    ctx.globalAlpha = alpha;
     if (!r) {
       if (!p.image) return;  // it could not be decoded
       ctx.setTransform(a, b, c, d, e - ox, f - oy);
@@ -628,7 +704,7 @@ export class StagePainter {
     const key = f[i], w = f[i + 1], h = f[i + 2], ptr = f[i + 3], alpha = f[i + 4];
     if (ptr && this.firstPass) this.storeImage(key, w, h, ptr, u8);
     const canvas = this.images.get(key);
-    if (!canvas) return;
+    if (!canvas || !this.reaches(f, i + 5, 0, 0, canvas.width, canvas.height)) return;
     const ctx = this.target();
     ctx.setTransform(f[i + 5], f[i + 6], f[i + 7], f[i + 8], f[i + 9] - this.originX(), f[i + 10] - this.originY());
     ctx.globalAlpha = alpha;
@@ -703,7 +779,7 @@ export class StagePainter {
 
   strokeDraw(key, alpha, m, i) {
     const layer = this.strokes.get(key);
-    if (!layer || !layer.canvas) return;
+    if (!layer || !layer.canvas || !this.reaches(m, i, layer.x0, layer.y0, layer.canvas.width, layer.canvas.height)) return;
     const ctx = this.target();
     ctx.setTransform(m[i], m[i + 1], m[i + 2], m[i + 3], m[i + 4] - this.originX(), m[i + 5] - this.originY());
     ctx.globalAlpha = alpha;
@@ -726,10 +802,13 @@ export class StagePainter {
       const canvas = newCanvas(0, 0);
       layer = this.layers[depth] = { canvas, ctx: canvas.getContext('2d'), filled: 0 };
     }
-    if (layer.canvas.width < w || layer.canvas.height < h) {
+    // A layer a pixel wider than the box: the browser blends a layer drawn whole a shade
+    // differently from a part of one, and a group over the whole canvas would otherwise look
+    // different in a whole repaint than in a box drawn again.
+    if (layer.canvas.width <= w || layer.canvas.height < h) {
       // Grown in blocks, so a box that grows a little at each frame does not make a layer each time.
       const grown = (v, most) => Math.min(Math.ceil(v / GRAIN) * GRAIN, Math.max(v, most));
-      layer.canvas.width = Math.max(layer.canvas.width, grown(w, this.width));
+      layer.canvas.width = Math.max(layer.canvas.width, grown(w + 1, this.width + 1));
       layer.canvas.height = Math.max(layer.canvas.height, grown(h, this.height));
     }
     // The last frame that needed most of the layer.

@@ -1,0 +1,191 @@
+// The pictures a frame needs for the first time are made together on several threads, a large one
+// in bands on several at once: the pixels are those of rasters made on the frame's own thread, a
+// picture a worker is making ahead meanwhile is made once, one that cannot be read spoils none of
+// the others, and no thread is left once the renderer goes.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+#include <dirent.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/scene.h"
+#include "platform/cairo/picture_raster.h"
+#include "platform/cairo/renderer.h"
+#include "tests/pack_loader.h"
+
+namespace {
+
+const eng::ArtPack& pack() {
+  static const eng::ArtPack p = loadPackOrAbort(RENDER_PACK_DIR);
+  return p;
+}
+
+using SurfacePtr = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+
+bool samePixels(cairo_surface_t* a, cairo_surface_t* b) {
+  const int h = cairo_image_surface_get_height(a), stride = cairo_image_surface_get_stride(a);
+  return cairo_image_surface_get_width(a) == cairo_image_surface_get_width(b) &&
+         h == cairo_image_surface_get_height(b) && stride == cairo_image_surface_get_stride(b) &&
+         std::memcmp(cairo_image_surface_get_data(a), cairo_image_surface_get_data(b), std::size_t(stride) * h) == 0;
+}
+
+const double kScales[] = {1, 1.5, 2};
+const char* const kPictures[] = {"pictures/backdrop.svg", "pictures/square.svg", "pictures/halves.svg",
+                                 "pictures/disc.svg"};
+
+TEST(RasterInBands, BandsDrawnOnThreadsOfTheirOwnInAnyOrderGiveThePixelsOfOneThread) {
+  bool banded = false;
+  for (double scale : kScales)
+    for (const char* path : kPictures) {
+      const eng::PictureAsset& pic = pack().pictures.at(path);
+      platform::PictureRaster alone;
+      ASSERT_EQ(platform::rasterisePicture(pic, scale, alone), platform::Rasterised::Made) << path << " at " << scale;
+      platform::RasterInBands bands(pic, scale);
+      banded |= bands.bands() > 1;
+      std::vector<std::thread> threads;
+      for (int b = bands.bands(); b-- > 0;) threads.emplace_back([&bands, b] { bands.draw(b); });
+      for (std::thread& t : threads) t.join();
+      platform::PictureRaster together;
+      ASSERT_EQ(bands.finish(together), platform::Rasterised::Made) << path << " at " << scale;
+      EXPECT_EQ(together.raster.width, alone.raster.width);
+      EXPECT_EQ(together.raster.height, alone.raster.height);
+      EXPECT_EQ(together.bytes, alone.bytes);
+      EXPECT_TRUE(samePixels(together.surface.get(), alone.surface.get())) << path << " at " << scale;
+    }
+  EXPECT_TRUE(banded) << "the backdrop is large enough at 1.5x and 2x to be cut into bands";
+}
+
+TEST(RasterInBands, TextLibrsvgCannotReadIsUnreadableInEveryBand) {
+  eng::PictureAsset pic = pack().pictures.at("pictures/backdrop.svg");
+  pic.svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 800 480\"><rect";
+  platform::RasterInBands bands(pic, 2);
+  for (int b = 0; b < bands.bands(); ++b) bands.draw(b);
+  platform::PictureRaster out;
+  EXPECT_EQ(bands.finish(out), platform::Rasterised::Unreadable);
+  EXPECT_FALSE(out.surface);
+}
+
+const eng::PictureAsset* picture(const std::string& path) { return &pack().pictures.at(path); }
+
+// The stage of the small pack over the backdrop, with the halves once more, large: every picture
+// missing in the first frame.
+struct Stage {
+  explicit Stage(const eng::ArtPack& art = pack()) : scene(art), root(scene.start()) {
+    root.addChildAt(scene.instantiate("Backdrop", "backdrop"), 0);
+    eng::Clip& extra = root.addChild(scene.instantiate("Halves", "extra"));
+    extra.setPosition({150, 300});
+    extra.setScale(1.5, 1.5);
+  }
+  eng::Scene scene;
+  eng::Clip& root;
+
+  SurfacePtr frame(platform::Renderer& r, double scale) {
+    return SurfacePtr(r.renderToSurface(scene, scale), &cairo_surface_destroy);
+  }
+  // The first frame at `scale`, its pictures made on `threads` threads.
+  SurfacePtr firstFrame(const eng::ArtPack& art, unsigned threads, double scale) {
+    platform::Renderer r(art);
+    r.rasteriseOnThreads(threads);
+    return frame(r, scale);
+  }
+  // The backdrop and the large halves, shown or not.
+  void showLarge(bool on) {
+    for (const char* name : {"backdrop", "extra"}) on ? root.at(name).show() : root.at(name).hide();
+  }
+  std::vector<eng::SoonShown> largeSoon() {
+    return {{picture("pictures/backdrop.svg"), root.at("backdrop").worldMatrix()},
+            {picture("pictures/halves.svg"), root.at("extra").worldMatrix()}};
+  }
+};
+
+TEST(FrameThreads, AFirstFrameIsTheSameOnOneThreadAndOnSeveral) {
+  Stage stage;
+  for (double scale : kScales) {
+    SurfacePtr one = stage.firstFrame(pack(), 1, scale);
+    for (unsigned threads : {2u, 3u, 8u})
+      EXPECT_TRUE(samePixels(one.get(), stage.firstFrame(pack(), threads, scale).get()))
+          << threads << " threads at " << scale << "x";
+  }
+}
+
+TEST(FrameThreads, APictureBeingMadeAheadIsMadeOnceAndDrawnTheSame) {
+  Stage stage;
+  for (double scale : kScales) {
+    SurfacePtr exact = stage.firstFrame(pack(), 1, scale);
+    // However far the workers have got when the frame comes (not begun, drawing, done), the
+    // frame takes their raster or makes it, never both.
+    for (int round = 0; round < 3; ++round) {
+      platform::Renderer r(pack());
+      stage.showLarge(false);
+      stage.frame(r, scale);
+      r.soonShown(stage.largeSoon());
+      r.preparing();  // the workers begin
+      stage.showLarge(true);
+      SurfacePtr shown = stage.frame(r, scale);
+      r.finishPreparing();
+      SurfacePtr after = stage.frame(r, scale);
+      EXPECT_TRUE(samePixels(exact.get(), shown.get())) << scale << "x";
+      EXPECT_TRUE(samePixels(exact.get(), after.get())) << scale << "x";
+      EXPECT_EQ(r.stats().picturesMadeTwice, 0u) << scale << "x";
+    }
+  }
+}
+
+TEST(FrameThreads, APictureThatCannotBeReadSpoilsNoneOfTheOthers) {
+  eng::ArtPack broken = loadPackOrAbort(RENDER_PACK_DIR);
+  broken.pictures.at("pictures/halves.svg").svg = "<svg xmlns=\"http://www.w3.org/2000/svg\"><g";
+  Stage stage(broken);
+  for (double scale : kScales) {
+    SurfacePtr one = stage.firstFrame(broken, 1, scale);
+    EXPECT_TRUE(samePixels(one.get(), stage.firstFrame(broken, 8, scale).get())) << scale << "x";
+    // The halves draw nothing, on whichever thread; everything else is drawn.
+    stage.root.at("extra").hide();
+    stage.root.at("tinted").hide();
+    EXPECT_TRUE(samePixels(one.get(), stage.firstFrame(broken, 8, scale).get())) << scale << "x";
+    stage.root.at("extra").show();
+    stage.root.at("tinted").show();
+  }
+}
+
+std::size_t threadsOfThisProcess() {
+  std::size_t n = 0;
+  if (DIR* d = opendir("/proc/self/task")) {
+    while (const dirent* e = readdir(d)) n += e->d_name[0] != '.';
+    closedir(d);
+  }
+  return n;
+}
+
+TEST(FrameThreads, NoThreadIsLeftOnceTheRendererGoesWhateverItWasDoing) {
+  Stage stage;
+  stage.showLarge(false);
+  const std::size_t before = threadsOfThisProcess();
+  ASSERT_GT(before, 0u);
+  struct Case {
+    const char* what;
+    bool drawn;      // a frame drawn before it goes
+    bool preparing;  // the workers set on the pictures shown soon, and not waited for
+  };
+  const Case cases[] = {
+      {"made and gone", false, false},
+      {"after a frame", true, false},
+      {"while its workers make pictures ahead", true, true},
+      {"told of pictures before any frame", false, true},
+  };
+  for (const Case& c : cases) {
+    {
+      platform::Renderer r(pack());
+      r.soonShown(stage.largeSoon());
+      if (c.drawn) stage.frame(r, 2);
+      if (c.preparing) r.preparing();
+    }
+    EXPECT_EQ(threadsOfThisProcess(), before) << c.what;
+  }
+}
+
+}  // namespace
