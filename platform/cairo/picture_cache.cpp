@@ -22,6 +22,7 @@ constexpr std::uint64_t kUnnamedLife = 90;  // frames a raster made ahead and na
 // could not rise from idle priority; then it draws the picture itself.
 constexpr std::chrono::milliseconds kIdleWorkerWait{8};
 constexpr long kStandInReach = 2;      // a stand-in is at most this much larger
+constexpr std::uint64_t kHiddenKept = 300;  // frames a picture hidden under others keeps its raster
 
 // A scale a little above `scale` (the next step of half an octave), for a picture that grows.
 double roundedUp(double scale) { return std::exp2(std::ceil(std::log2(scale) * 2 - 1e-9) / 2); }
@@ -64,7 +65,7 @@ const Raster* PictureCache::get(const eng::PictureAsset& pic, const eng::Matrix&
                       std::find(e.before.begin(), e.before.end(), key) == e.before.end();
   // A raster of another scale than asked for is a stand-in: the part it covers is drawn again.
   auto use = [&](Scaled* s, bool standIn) -> const Raster* {
-    s->lastUsed = frame;
+    s->lastUsed = s->lastDrawn = frame;
     s->ahead = false;
     if (!s->surface) return nullptr;
     if (standIn) standInNow_ = standInNow_.united(device.apply(pic.viewBox));
@@ -111,9 +112,9 @@ const Raster* PictureCache::get(const eng::PictureAsset& pic, const eng::Matrix&
 const Raster* PictureCache::kept(const eng::PictureAsset& pic, const eng::Matrix& device, std::uint64_t frame) {
   const auto it = entries_.find(&pic);
   if (it == entries_.end() || it->second.broken) return nullptr;
-  Scaled* s = find(it->second, std::lround(axisScale(device) * kSteps));
+  Scaled* s = find(it->second, keyOf(axisScale(device)));
   if (!s) return nullptr;
-  s->lastUsed = frame;
+  if (s->lastDrawn > 0 && frame <= s->lastDrawn + kHiddenKept) s->lastUsed = frame;
   return s->surface ? &s->raster : nullptr;
 }
 
@@ -127,7 +128,7 @@ bool PictureCache::make(const eng::PictureAsset& pic, Entry& e, double scale, lo
   if (result == Rasterised::Made) ++rasterised_;
   Scaled s;
   s.key = key;
-  s.lastUsed = frame;
+  s.lastUsed = s.lastDrawn = frame;
   s.bytes = r.bytes;
   s.raster = r.raster;
   s.surface = std::move(r.surface);
@@ -157,7 +158,7 @@ void PictureCache::makeCollected(std::uint64_t frame) {
     if (result == Rasterised::Made) ++rasterised_;
     Scaled s;
     s.key = wanted_[i].key;
-    s.lastUsed = frame;
+    s.lastUsed = s.lastDrawn = frame;
     s.bytes = r.bytes;
     s.raster = r.raster;
     s.surface = std::move(r.surface);

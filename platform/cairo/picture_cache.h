@@ -31,8 +31,10 @@ class PictureCache : public RasterCacheBase {
   // there is nothing to draw. While collecting, a raster not made yet is only noted (null) and
   // made by makeCollected(); otherwise it is made now.
   const Raster* get(const eng::PictureAsset& pic, const eng::Matrix& device, std::uint64_t frame);
-  // The raster get() would draw exactly at this scale, if it is made, marked as used in `frame`
-  // (a picture hidden under another stays on the screen); makes nothing and notes nothing.
+  // The raster get() would draw exactly at this scale, if it is made; makes nothing and notes
+  // nothing. A picture hidden under another keeps its raster as one on the screen for a while
+  // (it shows again when an advert goes), but not when it stays hidden longer (a background
+  // under another).
   const Raster* kept(const eng::PictureAsset& pic, const eng::Matrix& device, std::uint64_t frame);
   void collect(bool on) { collecting_ = on; }
   // The threads makeCollected() shares its work among, its own among them (1: it alone).
@@ -72,6 +74,7 @@ class PictureCache : public RasterCacheBase {
     Raster raster;
     std::size_t bytes = 0;
     std::uint64_t lastUsed = 0;
+    std::uint64_t lastDrawn = 0;  // 0: not drawn yet
     bool ahead = false;  // made ahead and not drawn yet
   };
   struct Entry {

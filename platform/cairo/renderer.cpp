@@ -1,5 +1,6 @@
 #include "renderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -43,6 +44,8 @@ struct Renderer::Impl {
   Occlusion hidden;
   bool stageHidden = false;
   bool planHidden = false;  // walking what a hidden group holds: only keeping its rasters
+  std::vector<eng::Rect> drawnBoxes;  // device pixels of the stage the frame draws
+  eng::Rect drawnBounds;
   bool hiding = true;
 
   void prepareSoon();
@@ -52,6 +55,8 @@ struct Renderer::Impl {
   void planClip(cairo_t* cr, const eng::Clip& c, double alphaIn, bool seeThrough);
   void planInner(cairo_t* cr, const eng::Clip& c, double alpha, bool seeThrough);
   void planContent(cairo_t* cr, const eng::Clip& c, double alpha, bool seeThrough);
+  // Whether what paints only within `box` (device pixels) is hidden where the frame draws.
+  bool hiddenBox(const eng::Rect& box) const;
   // The device pixels a clip drawn as one group is limited to.
   eng::Rect groupBox(const eng::Clip& c) const;
 
@@ -301,18 +306,30 @@ void Renderer::Impl::drawStage(cairo_t* cr, const eng::Scene& scene, const Damag
 // limited to. Text and paint layers are always drawn. The walk takes the same transforms the
 // drawing does, in the same steps, so both see the same pixels.
 void Renderer::Impl::planHiding(cairo_t* cr, const eng::Clip& root, const DamageRegion& area) {
+  // The device pixels each box drawn takes on the stage, and the box around them all: nothing
+  // paints outside it.
+  const eng::Rect onStage = stage.apply(stageUnits);
+  drawnBoxes.clear();
+  drawnBounds = {};
+  for (const eng::Rect& b : area.boxes()) {
+    const eng::Rect px = stage.apply(b);
+    const eng::Rect drawnPx{std::max(std::floor(px.x0), onStage.x0), std::max(std::floor(px.y0), onStage.y0),
+                            std::min(std::ceil(px.x1), onStage.x1), std::min(std::ceil(px.y1), onStage.y1)};
+    if (drawnPx.empty()) continue;
+    drawnBoxes.push_back(drawnPx);
+    drawnBounds = drawnBounds.united(drawnPx);
+  }
   planClip(cr, root, 1, false);
   if (!hidden.anyCover()) return;
   // The stage's own colour goes under everything: hidden when each box drawn is.
-  const eng::Rect onStage = stage.apply(stageUnits);
-  stageHidden = true;
-  for (const eng::Rect& b : area.boxes()) {
-    const eng::Rect px = stage.apply(b);
-    eng::Rect drawnPx{std::max(std::floor(px.x0), onStage.x0), std::max(std::floor(px.y0), onStage.y0),
-                      std::min(std::ceil(px.x1), onStage.x1), std::min(std::ceil(px.y1), onStage.y1)};
-    if (!drawnPx.empty() && !hidden.covered(drawnPx)) stageHidden = false;
-  }
+  stageHidden = std::all_of(drawnBoxes.begin(), drawnBoxes.end(), [&](const eng::Rect& b) { return hidden.covered(b); });
   hidden.seal();
+}
+
+bool Renderer::Impl::hiddenBox(const eng::Rect& box) const {
+  const eng::Rect drawn{std::max(box.x0, drawnBounds.x0), std::max(box.y0, drawnBounds.y0),
+                        std::min(box.x1, drawnBounds.x1), std::min(box.y1, drawnBounds.y1)};
+  return hidden.covered(drawn);
 }
 
 void Renderer::Impl::planClip(cairo_t* cr, const eng::Clip& c, double alphaIn, bool seeThrough) {
@@ -320,7 +337,7 @@ void Renderer::Impl::planClip(cairo_t* cr, const eng::Clip& c, double alphaIn, b
   if (!enter(cr, c, alphaIn, alpha)) return;
   if (!c.tint() && !c.mask() && !(alpha < 1 && partsDrawn(c) > 1)) {
     planInner(cr, c, alpha, seeThrough);
-  } else if (!planHidden && hidden.covered(groupBox(c))) {
+  } else if (!planHidden && hiddenBox(groupBox(c))) {
     hidden.hideGroup(c);
     planHidden = true;
     planInner(cr, c, 1, true);
@@ -342,7 +359,7 @@ void Renderer::Impl::planContent(cairo_t* cr, const eng::Clip& c, double alpha, 
     const eng::Image& img = *c.image();
     const eng::Rect b = device.apply(eng::Rect{0, 0, double(img.width), double(img.height)});
     const double pad = kEdgePx + axisScale(device);  // an image drawn larger blurs past its edge
-    if (hidden.covered({b.x0 - pad, b.y0 - pad, b.x1 + pad, b.y1 + pad})) hidden.hideContent(c);
+    if (hiddenBox({b.x0 - pad, b.y0 - pad, b.x1 + pad, b.y1 + pad})) hidden.hideContent(c);
     return;
   }
   if (c.kind() != eng::Clip::Kind::Picture || !c.picture()) return;
@@ -352,7 +369,7 @@ void Renderer::Impl::planContent(cairo_t* cr, const eng::Clip& c, double alpha, 
   if (planHidden) return;
   const eng::Rect b = device.apply(pic.viewBox);
   const bool huge = std::max(b.width(), b.height()) > 4096;  // its raster may be drawn enlarged
-  if (!huge && hidden.covered({b.x0 - kEdgePx, b.y0 - kEdgePx, b.x1 + kEdgePx, b.y1 + kEdgePx})) {
+  if (!huge && hiddenBox({b.x0 - kEdgePx, b.y0 - kEdgePx, b.x1 + kEdgePx, b.y1 + kEdgePx})) {
     hidden.hideContent(c);
     return;
   }

@@ -35,6 +35,12 @@ enum Op : int {
   // picture-id: a picture a timeline shown now has on another frame; the page decodes it ahead
   // of its first showing, so that frame is not held for it.
   kPrepare = 15,
+  // picture-id: a picture the page has had that is neither on show nor to be shown soon; the page
+  // lets go of its decoded image and its rasters (a later frame that shows it decodes it again).
+  kForgetPicture = 16,
+  // picture-id scale: as kPrepare, for a picture the game will show soon at that scale (device
+  // pixels per unit of the picture); the page makes its raster ahead too.
+  kPrepareAt = 17,
 };
 
 }  // namespace web::cmd

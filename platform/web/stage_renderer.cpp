@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/soon_shown.h"
 #include "platform/common/draw_rules.h"
 #include "stage_commands.h"
 
@@ -38,6 +39,11 @@ constexpr int kStillPaints = 4;
 constexpr std::uint64_t kMotionForgotten = 120;  // frames after which an unseen clip's motion goes
 constexpr std::size_t kTimelinePictures = 64;    // a timeline with more is not decoded ahead
 constexpr int kPreparedPerFrame = 2;             // pictures asked to be decoded ahead, a frame
+// Frames a picture off show stays decoded on the page: one that blinks, or a stage's that comes
+// back at once, is not decoded again; one of a stage left behind is let go.
+constexpr std::uint64_t kPictureFramesKept = 90;
+// Every so many frames the pictures of the clips hidden now count as on show.
+constexpr std::uint64_t kHiddenMarked = 16;
 
 bool flat(const eng::Matrix& m) { return !(std::abs(m.a * m.d - m.b * m.c) > 1e-12); }
 
@@ -136,20 +142,39 @@ void StageRenderer::walkArea(const eng::Scene& scene, double scale, int width, i
   }
   unseen_ = false;
   if (const eng::Clip* root = scene.root()) drawClip(*root, stage_, 1);
+  if (live_) {
+    while (soonAsked_ < soon_.size() && preparedNow_ < kPreparedPerFrame) {
+      const Soon& s = soon_[soonAsked_++];
+      prepare(s.id, scaleOf(stage_ * s.place));
+    }
+    forgetPicturesLeft();
+  }
   forgetUnused();
   put(cmd::kEndFrame);
   used_ = buf_.size();
 }
 
 void StageRenderer::drawClip(const eng::Clip& c, const eng::Matrix& parent, double alphaIn) {
-  if (!c.visible() || c.isMask()) return;
+  if (c.isMask()) return;
   const double alpha = alphaIn * c.alpha();
-  if (alpha <= kUnseenAlpha) return;
   const eng::Matrix local = c.localMatrix();
   // A clip squashed flat (a tween through scale 0) covers nothing.
-  if (flat(local)) return;
-  if (live_ && c.symbol() && c.symbol()->frames > 1) prepareTimeline(*c.symbol());
-  drawBody(c, parent * local, alpha);
+  if (!c.visible() || alpha <= kUnseenAlpha || flat(local)) {
+    // The game may show it again at any moment: what the page has of its pictures stays.
+    if (live_ && frame_ % kHiddenMarked == 0) keepHidden(c);
+    return;
+  }
+  const eng::Matrix m = parent * local;
+  if (live_ && c.symbol() && c.symbol()->frames > 1) prepareTimeline(*c.symbol(), m, c.variant());
+  drawBody(c, m, alpha);
+}
+
+void StageRenderer::keepHidden(const eng::Clip& c) {
+  if (c.kind() == eng::Clip::Kind::Picture && c.picture()) {
+    auto it = pictureIds_.find(c.picture());
+    if (it != pictureIds_.end() && it->second >= 0) kept(it->second).shown = frame_;
+  }
+  for (std::size_t i = 0; i < c.numChildren(); ++i) keepHidden(*c.childAt(i));
 }
 
 void StageRenderer::drawBody(const eng::Clip& c, const eng::Matrix& m, double alpha) {
@@ -202,9 +227,12 @@ void StageRenderer::drawInner(const eng::Clip& c, const eng::Matrix& m, double a
 void StageRenderer::drawContent(const eng::Clip& c, const eng::Matrix& m, double alpha) {
   switch (c.kind()) {
     case eng::Clip::Kind::Picture: {
-      if (!c.picture() || unseen_ || !meets(grownBy(m.apply(c.picture()->viewBox), kEdge))) break;
+      if (!c.picture()) break;
       auto it = pictureIds_.find(c.picture());
       if (it == pictureIds_.end() || it->second < 0) break;
+      if (live_) kept(it->second).shown = frame_;  // on show, even where nothing is drawn now
+      if (unseen_ || !meets(grownBy(m.apply(c.picture()->viewBox), kEdge))) break;
+      if (live_) givenToPage(it->second);
       put(scaling(c, m) ? cmd::kPictureMoving : cmd::kPicture);
       put(it->second);
       put(alpha);
@@ -322,41 +350,92 @@ void StageRenderer::drawImage(const eng::Image& img, const eng::Matrix& m, doubl
   putMatrix(m);
 }
 
-StageRenderer::Timeline& StageRenderer::timeline(const eng::SymbolDef& symbol) {
+StageRenderer::Timeline& StageRenderer::timeline(const eng::SymbolDef& symbol, const eng::Matrix& m,
+                                                 const eng::VariantDef* variant) {
   auto [it, made] = timelines_.try_emplace(&symbol);
   if (!made) return it->second;
-  std::vector<int>& ids = it->second.pictures;
-  std::vector<const eng::SymbolDef*> todo{&symbol}, seen{&symbol};
-  while (!todo.empty() && ids.size() <= kTimelinePictures) {
-    const eng::SymbolDef* s = todo.back();
-    todo.pop_back();
-    for (const eng::LayerDef& layer : s->layers) {
-      for (const eng::SpanDef& span : layer.spans) {
-        if (span.picture) {
-          auto id = pictureIds_.find(span.picture);
-          if (id != pictureIds_.end() && id->second >= 0 && std::find(ids.begin(), ids.end(), id->second) == ids.end())
-            ids.push_back(id->second);
-        } else if (span.symbol && std::find(seen.begin(), seen.end(), span.symbol) == seen.end()) {
-          seen.push_back(span.symbol);
-          todo.push_back(span.symbol);
-        }
-      }
+  auto& ids = it->second.pictures;
+  std::vector<eng::SoonShown> shown;
+  for (int frame = 1; frame <= symbol.frames && ids.size() <= kTimelinePictures; ++frame) {
+    shown.clear();
+    eng::addFramePictures(symbol, frame, m, variant, shown);
+    for (const eng::SoonShown& s : shown) {
+      auto id = pictureIds_.find(s.picture);
+      if (id == pictureIds_.end() || id->second < 0) continue;
+      if (std::none_of(ids.begin(), ids.end(), [&](const auto& e) { return e.first == id->second; }))
+        ids.emplace_back(id->second, scaleOf(s.place));
     }
   }
   if (ids.size() > kTimelinePictures) ids.clear();
   return it->second;
 }
 
-void StageRenderer::prepareTimeline(const eng::SymbolDef& symbol) {
-  Timeline& t = timeline(symbol);
+void StageRenderer::prepareTimeline(const eng::SymbolDef& symbol, const eng::Matrix& m, const eng::VariantDef* variant) {
+  Timeline& t = timeline(symbol, m, variant);
+  // The pictures of its other frames are as good as on show: the page keeps them.
+  for (const auto& [id, scale] : t.pictures) kept(id).shown = frame_;
   while (t.asked < t.pictures.size() && preparedNow_ < kPreparedPerFrame) {
-    const int id = t.pictures[t.asked++];
-    if (static_cast<std::size_t>(id) >= announced_.size()) announced_.resize(id + 1);
-    if (announced_[id]) continue;  // through another timeline
-    announced_[id] = true;
+    const auto& [id, scale] = t.pictures[t.asked++];
+    prepare(id, scale);
+  }
+}
+
+void StageRenderer::prepare(int id, double scale) {
+  if (static_cast<std::size_t>(id) >= announced_.size()) announced_.resize(id + 1);
+  if (announced_[id]) return;  // through another timeline, or named soon before
+  announced_[id] = true;
+  givenToPage(id);
+  if (scale > 0) {
+    put(cmd::kPrepareAt);
+    put(id);
+    put(scale);
+  } else {
     put(cmd::kPrepare);
     put(id);
-    ++preparedNow_;
+  }
+  ++preparedNow_;
+}
+
+void StageRenderer::soonShown(std::vector<eng::SoonShown> pictures) {
+  for (const Soon& s : soon_) kept(s.id).soon = false;
+  soon_.clear();
+  soonAsked_ = 0;
+  for (const eng::SoonShown& s : pictures) {
+    auto it = pictureIds_.find(s.picture);
+    if (it == pictureIds_.end() || it->second < 0) continue;
+    Kept& k = kept(it->second);
+    if (k.soon) continue;
+    k.soon = true;
+    soon_.push_back({it->second, s.place});
+  }
+}
+
+StageRenderer::Kept& StageRenderer::kept(int id) {
+  if (static_cast<std::size_t>(id) >= kept_.size()) kept_.resize(id + 1);
+  return kept_[id];
+}
+
+void StageRenderer::givenToPage(int id) {
+  Kept& k = kept(id);
+  if (k.onPage) return;
+  k.onPage = true;
+  onPage_.push_back(id);
+}
+
+void StageRenderer::forgetPicturesLeft() {
+  for (std::size_t i = 0; i < onPage_.size();) {
+    const int id = onPage_[i];
+    Kept& k = kept_[id];
+    if (k.soon || k.shown + kPictureFramesKept >= frame_) {
+      ++i;
+      continue;
+    }
+    put(cmd::kForgetPicture);
+    put(id);
+    k.onPage = false;
+    if (static_cast<std::size_t>(id) < announced_.size()) announced_[id] = false;  // may be asked for again
+    onPage_[i] = onPage_.back();
+    onPage_.pop_back();
   }
 }
 

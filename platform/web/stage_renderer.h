@@ -8,14 +8,19 @@
 #include <vector>
 
 #include "engine/scene.h"
+#include "engine/services/picture_hints.h"
 #include "platform/common/damage.h"
 #include "picture_tables.h"
 
 namespace web {
 
-class StageRenderer {
+class StageRenderer final : public eng::PictureHints {
  public:
   StageRenderer(const eng::ArtPack& art, const TableDecoder& pictures);
+
+  // The pictures the game will show soon: the page keeps what it has of them, and decodes them
+  // ahead, a few a frame, the nearest first.
+  void soonShown(std::vector<eng::SoonShown> pictures) override;
 
   // Draws the stage into the page's canvas of width x height device pixels, `scale` device
   // pixels per stage unit; only the boxes of `area` (stage units) are drawn again, and what lies
@@ -62,16 +67,35 @@ class StageRenderer {
   // Whether picture clip `c`, drawn with `m` now, is changing its scale.
   bool scaling(const eng::Clip& c, const eng::Matrix& m);
   // Asks the page to decode the pictures of the frames of a shown timeline ahead of their first
-  // showing, a few a frame.
-  void prepareTimeline(const eng::SymbolDef& timeline);
-  // The page's ids of every picture in a timeline and the symbols in it (none when there are too
-  // many to decode ahead: a whole screen's), and how many of them have been asked for.
+  // showing, a few a frame, at the scales they will be shown at where the timeline is now (`m`:
+  // its units -> device pixels; `variant`: the look it is drawn in).
+  void prepareTimeline(const eng::SymbolDef& timeline, const eng::Matrix& m, const eng::VariantDef* variant);
+  // The page's ids of the pictures the frames of a timeline show, each with the scale it is
+  // shown at where the timeline was first seen (none when there are too many to decode ahead: a
+  // whole screen's), and how many of them have been asked for.
   struct Timeline {
-    std::vector<int> pictures;
+    std::vector<std::pair<int, double>> pictures;
     std::size_t asked = 0;
   };
-  Timeline& timeline(const eng::SymbolDef& symbol);
+  Timeline& timeline(const eng::SymbolDef& symbol, const eng::Matrix& m, const eng::VariantDef* variant);
+  // Asks the page to decode picture `id` ahead of its first showing, once; with a scale, to
+  // rasterise it at that scale too.
+  void prepare(int id, double scale = 0);
+  // What the page may keep of a picture: the last frame it was on show (drawn or not), whether
+  // the page may have it decoded, whether the game named it soon.
+  struct Kept {
+    std::uint64_t shown = 0;
+    bool onPage = false;
+    bool soon = false;
+  };
+  Kept& kept(int id);
+  void givenToPage(int id);
+  // Tells the page to let go of the pictures it has that have been off show for a while and that
+  // the game has not named soon.
+  void forgetPicturesLeft();
   void drawClip(const eng::Clip& c, const eng::Matrix& parent, double alphaIn);
+  // Counts the pictures of a hidden clip and its children as on show.
+  void keepHidden(const eng::Clip& c);
   void drawBody(const eng::Clip& c, const eng::Matrix& m, double alpha);
   void drawInner(const eng::Clip& c, const eng::Matrix& m, double alpha);
   void drawContent(const eng::Clip& c, const eng::Matrix& m, double alpha);
@@ -92,6 +116,14 @@ class StageRenderer {
   std::unordered_map<const eng::Clip*, Motion> motion_;
   std::unordered_map<const eng::SymbolDef*, Timeline> timelines_;
   std::vector<bool> announced_;  // by picture id: asked to be decoded ahead already
+  std::vector<Kept> kept_;       // by picture id
+  std::vector<int> onPage_;      // the ids of the pictures the page may have decoded
+  struct Soon {
+    int id;
+    eng::Matrix place;  // picture units -> stage units
+  };
+  std::vector<Soon> soon_;       // the pictures named soon, the nearest first
+  std::size_t soonAsked_ = 0;    // how many of them have been asked to be decoded ahead
   int preparedNow_ = 0;          // in this frame
   bool live_ = false;                  // drawing the page's canvas (not a photo's walk)
   std::uint64_t gameFrame_ = 0;        // the display frames the game has run

@@ -47,13 +47,13 @@ void WebGame::start() {
   record_.chosenAds = ads_.get();  // the driver's banner state is the page's client's
   photos_ = std::make_unique<WebPhotos>(*art_, decoder_, out_, [this] { dirty_ = true; });
   album_ = std::make_unique<WebAlbum>(*art_, decoder_, remote_, [this] { dirty_ = true; });
+  renderer_ = std::make_unique<StageRenderer>(*art_, decoder_);
   const eng::Services services{log_, *sound_, browser_, stores_, system_, *ads_, remote_, photos_.get(), album_.get(),
-                                &hints_};
+                                renderer_.get()};
   game_ = std::make_unique<MakeoverGame>(*art_, services, settings_);
   platform::attachAdClient(ads_->inner(), *game_);
   driver_ = std::make_unique<headless::Driver>(*game_, record_, out_);
   addPageCommands();
-  renderer_ = std::make_unique<StageRenderer>(*art_, decoder_);
   game_->start();
   dirty_ = true;
 }

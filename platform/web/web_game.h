@@ -99,11 +99,10 @@ class WebGame {
   platform::PointerArbiter contacts_;
   std::unique_ptr<WebPhotos> photos_;
   std::unique_ptr<WebAlbum> album_;
-  // The page's canvas draws the pictures itself; this build does not make them ahead.
-  eng::IgnoredPictureHints hints_;
+  // Made before the game, which tells it the pictures it will show soon, and gone after it.
+  std::unique_ptr<StageRenderer> renderer_;
   std::unique_ptr<Game> game_;
   std::unique_ptr<headless::Driver> driver_;
-  std::unique_ptr<StageRenderer> renderer_;
 
   double owed_ = 0;  // real time not yet spent on display frames
   bool paused_ = false;

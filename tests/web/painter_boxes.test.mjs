@@ -1,8 +1,8 @@
 // A frame that draws several boxes draws each in a pass of its own, and a pass leaves out the
 // pictures and groups that miss its box. What each box shows must still be what a whole repaint
-// shows, for groups whose members straddle two boxes, masks and tints, paint layers and run-time
-// pictures inside a group only the second box meets, and pictures drawn from a stand-in there;
-// and the painter must still say where it drew stand-ins.
+// shows, for groups whose members straddle two boxes, masks and tints, paint layers, run-time
+// pictures and pictures asked for ahead inside a group only the second box meets, and pictures
+// drawn from a stand-in there; and the painter must still say where it drew stand-ins.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launch, onTablet, openGame } from './browser.mjs';
@@ -46,6 +46,8 @@ const CASES = [
     frame: [...still(1, 1, 30, 30), ...masked([310, 50, 550, 350], [...still(1, 2.5, 320, 60)], [...still(0, 2, 340, 80)])] },
   { what: 'paint strokes in a group in the second box only',
     frame: [...still(0, 1, 50, 50), ...group([300, 190, 540, 350], strokes, 0.75)] },
+  { what: 'a picture to decode ahead asked for in a group in the second box only',
+    frame: [...still(0, 1, 50, 50), ...group([330, 100, 420, 160], [15, 3, ...still(1, 1, 340, 110)], 0.5)], ahead: true },
   { what: 'a run-time picture in a group in the second box only',
     frame: [...still(0, 1, 50, 50), ...group([330, 100, 420, 160], image(340, 110), 0.5)] },
   { what: 'a picture from a stand-in in the second box only',
@@ -55,12 +57,13 @@ const CASES = [
     standIns: true },
 ];
 
-// Runs in the page: two painters, each over a canvas of its own, draw every picture (so no later
-// frame waits for one), the frames of `history` over the whole canvas, then a bare frame; then
+// Runs in the page: two painters, each over a canvas of its own, draw every picture but the last
+// (so no later frame waits for one), the frames of `history` over the whole canvas, then a bare frame; then
 // one draws `frame` over the whole canvas and the other draws it in `boxes` only. Returns for
 // each box whether the two canvases hold the same pixels there (and whether the frame shows
 // anything there), what each run answered, where each drew stand-ins, how many pictures and
-// groups the boxes left out and whether they waited for a picture.
+// groups the boxes left out, whether they waited for a picture and whether each painter is
+// decoding the last picture.
 async function drawInBoxes({ history, frame, boxes, W, H }) {
   const { StagePainter } = await import('./js/stage_painter.js');
   const pictures = [
@@ -72,6 +75,8 @@ async function drawInBoxes({ history, frame, boxes, W, H }) {
            'fill="#3a7bd5" fill-opacity="0.8"/></svg>' },
     { viewBox: { x: 0, y: 0, w: 40, h: 40 },
       svg: '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 40"><rect width="40" height="40" fill="#f4a261"/></svg>' },
+    // Only ever decoded ahead, never drawn.
+    { viewBox: { x: 0, y: 0, w: 10, h: 10 }, svg: '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10"><circle cx="5" cy="5" r="5"/></svg>' },
   ].map(p => ({ viewBox: p.viewBox, source: async () => p.svg }));
   const u8 = new Uint8Array(64 + 40 * 30 * 4);
   for (let k = 0; k < 40 * 30; k++) u8.set([(k * 7) % 256, 120, (k * 3) % 256, 200], 64 + 4 * k);
@@ -96,7 +101,7 @@ async function drawInBoxes({ history, frame, boxes, W, H }) {
     return Array.from({ length: n }, (_, k) => [...out.slice(4 * k, 4 * k + 4)]);
   };
   const whole = newPainter(), inBoxes = newPainter();
-  const everyPicture = pictures.flatMap((p, id) => [2, id, 1, 1, 0, 0, 1, 0, 0]);
+  const everyPicture = pictures.slice(0, 3).flatMap((p, id) => [2, id, 1, 1, 0, 0, 1, 0, 0]);
   for (const painter of [whole, inBoxes]) {
     for (const body of [everyPicture, ...history]) await run(painter, commands([[0, 0, W, H]], body));
     await run(painter, commands([[0, 0, W, H]], []));
@@ -116,6 +121,7 @@ async function drawInBoxes({ history, frame, boxes, W, H }) {
     standIns: [standIns(whole), standIns(inBoxes)],
     skipped: inBoxes.stats.skipped - skippedBefore,
     held: inBoxes.stats.held - heldBefore,
+    ahead: [whole, inBoxes].map(p => p.ahead.includes(p.pictures[3]) || !!p.pictures[3].decoding || !!p.pictures[3].image),
   };
 }
 
@@ -130,6 +136,7 @@ test('each box of a frame drawn by itself shows what a whole repaint shows', asy
       const answer = c.standIns ? 2 : 1;
       assert.deepEqual(r.answers, [answer, answer], `${c.what}: what the whole repaint and the boxes answered`);
       assert.deepEqual(r.standIns[1], r.standIns[0], `${c.what}: where the boxes drew stand-ins`);
+      assert.deepEqual(r.ahead, [!!c.ahead, !!c.ahead], `${c.what}: whether the picture asked for ahead is being decoded`);
       if (c.standIns) assert.equal(r.standIns[1].length, 1, `${c.what}: one stand-in`);
     }
   });

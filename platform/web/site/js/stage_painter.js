@@ -11,16 +11,31 @@
 // a scale near it, made in steps of a half octave, and run() says where: the game draws it
 // again, exactly, once it holds still. A tween makes a few rasters, not one a frame.
 //
-// An SVG is decoded into an image when a frame first needs it, and only so many images are
-// kept. A frame that needs a picture not decoded yet is not shown: the canvas keeps the frame
-// before until every picture is there, run() says so, and onReady() asks for the frame again
-// (the game draws the boxes of the frame held then too).
+// An SVG is decoded into an image when a frame first needs it. A decoded SVG image holds a whole
+// document, as much memory as a raster of it: once a picture has its rasters and holds still, its
+// image is let go, and decoded again only for a scale it has no raster of (a photo's painter
+// draws from the rasters). A frame that needs a picture not decoded yet is not shown: the canvas
+// keeps the frame before until every picture is there, run() says so, and onReady() asks for the
+// frame again (the game draws the boxes of the frame held then too).
+//
+// The game says which pictures it will show soon, and where: they are decoded and rasterised
+// ahead, when the page has nothing else to do, within a budget; and which it has left behind
+// (neither on show nor to be shown soon): their images are let go then, and their rasters once
+// more than a few megabytes of them are kept, those left longest ago first.
 import { decodeSvg } from './svg_images.js';
 
 const STAGE_COLOUR = '#FDE8EF';
 const RASTER_BUDGET = 96 * 1024 * 1024;  // bytes of picture rasters kept between frames
 const GRAIN = 64;  // paint layer rasters grow in blocks of this many pixels
-const IMAGES_KEPT = 160;  // decoded SVG images kept between frames
+const IMAGES_KEPT = 160;  // decoded SVG images kept between frames, at most
+// Frames a decoded image is kept after it was decoded or its picture last changed scale: a
+// picture that moves makes rasters of new scales from it.
+const IMAGE_FRAMES_KEPT = 30;
+// Bytes of rasters kept of pictures the game has left behind: a stage a child goes back to
+// finds its pictures drawn, a whole makeover's stages are not kept.
+const LEFT_KEPT = 16 * 1024 * 1024;
+// Bytes of rasters made ahead of their pictures' showing and not drawn yet.
+const AHEAD_BUDGET = 12 * 1024 * 1024;
 // Bytes of rasters kept of a picture at scales it was drawn at before and not in this frame: a
 // tween makes a raster at each of its steps, and a picture that zooms in would otherwise keep
 // dozens of large ones it never shows again. A small picture that pulses keeps all of its own.
@@ -35,6 +50,7 @@ const REACH = 4;
 const Op = {
   BeginFrame: 1, Picture: 2, Text: 3, Image: 4, StrokeAdd: 5, StrokeDraw: 6, GroupBegin: 7,
   GroupMask: 8, GroupTint: 9, GroupEnd: 10, ForgetStrokes: 11, ForgetImage: 12, EndFrame: 13, PictureMoving: 14, Prepare: 15,
+  ForgetPicture: 16, PrepareAt: 17,
 };
 
 function colour(c) { return '#' + (c >>> 0).toString(16).padStart(6, '0'); }
@@ -43,6 +59,15 @@ function colour(c) { return '#' + (c >>> 0).toString(16).padStart(6, '0'); }
 function letGo(raster) {
   raster.canvas.width = 0;
   raster.canvas.height = 0;
+}
+
+// The raster of `rasters` nearest scale `s`: the smallest at or above it, else the largest.
+function nearest(rasters, s) {
+  let best = null;
+  for (const r of rasters.values()) {
+    if (!best || (best.scale < s ? r.scale > best.scale : r.scale >= s && r.scale < best.scale)) best = r;
+  }
+  return best;
 }
 
 function newCanvas(w, h) {
@@ -59,7 +84,8 @@ export class StagePainter {
     this.canvas = canvas;
     this.main = canvas.getContext('2d', { alpha: false });
     this.pictures = pictures.map(p => (p && p.source ? { source: p.source, vb: p.viewBox, rasters: new Map(),
-                                                         image: null, decoding: null, failed: false, used: 0 } : null));
+                                                         image: null, decoding: null, failed: false, used: 0,
+                                                         since: 0, aheadScale: 0 } : null));
     this.onReady = onReady;
     this.decoded = [];  // pictures with an image, oldest use first when trimmed
     this.ahead = [];    // pictures to decode ahead of their first showing
@@ -73,6 +99,8 @@ export class StagePainter {
     this.standInBoxes = []; // where, in device pixels: x0 y0 x1 y1 each
     this.exact = false; // never draws from stand-ins
     this.rasterBytes = 0;
+    this.aheadBytes = 0; // of them made ahead and not drawn yet
+    this.leftBehind = []; // pictures the game has left behind that have rasters, the first left first
     this.drawnNow = []; // pictures drawn in this frame
     this.layers = [];   // pooled offscreen layers, by depth
     this.stack = [];    // { ctx, canvas, box, x0, y0 } of the groups open now (x0 y0: the layer's place)
@@ -83,7 +111,7 @@ export class StagePainter {
     this.groupEnds = new Map(); // where each group of the frame ends, found when a pass first skips it
     this.text = new TextDecoder();
     this.stats = { frames: 0, held: 0, rasterised: 0, decoded: 0, segments: 0, drawnPixels: 0, boxes: 0, standIns: 0, prepared: 0,
-                   skipped: 0 };
+                   skipped: 0, forgotten: 0 };
   }
 
   // Whether every picture the commands draw can be drawn now; starts decoding those that cannot.
@@ -94,8 +122,10 @@ export class StagePainter {
       if (op === Op.Picture || op === Op.PictureMoving) {
         const p = this.pictures[f64[at + 1]];
         if (p && !p.image && !p.failed && !p.rasters.has(this.scaleKey(f64, at + 3))) {
-          this.decode(p);
-          ready = false;
+          // A moving picture is drawn from a raster of another scale meanwhile.
+          const standIn = op === Op.PictureMoving && !this.exact && p.rasters.size > 0;
+          this.decode(p, !standIn);
+          ready = ready && standIn;
         }
       }
       at = this.next(f64, at);
@@ -113,18 +143,26 @@ export class StagePainter {
       case Op.StrokeAdd: return at + 18 + f64[at + 17] * 6;
       case Op.StrokeDraw: return at + 9;
       case Op.GroupBegin: return at + 5;
-      case Op.GroupTint: case Op.GroupEnd: case Op.ForgetStrokes: case Op.ForgetImage: case Op.Prepare: return at + 2;
+      case Op.GroupTint: case Op.GroupEnd: case Op.ForgetStrokes: case Op.ForgetImage: case Op.Prepare:
+      case Op.ForgetPicture: return at + 2;
+      case Op.PrepareAt: return at + 3;
       default: return at + 1;
     }
   }
 
   // Decodes picture `p`; a frame held for it (`hold`) is asked for again when it is ready.
   decode(p, hold = true) {
+    p.left = false;
     if (!p.decoding) {
       p.decoding = p.source().then(decodeSvg).then(image => {
-        p.image = image;
-        this.decoded.push(p);
         this.stats.decoded++;
+        if (p.left) {
+          image.release();  // the game left it behind meanwhile
+          return;
+        }
+        p.image = image;
+        p.since = this.frame;
+        this.decoded.push(p);
       }, () => { p.failed = true; }).then(() => { p.decoding = null; });
     }
     if (!hold || p.holding) return;
@@ -141,8 +179,36 @@ export class StagePainter {
   prepare(id) {
     const p = this.pictures[id];
     if (!p || p.image || p.failed || p.decoding) return;
+    p.left = false;
     this.ahead.push(p);
     this.decodeAhead();
+  }
+
+  // As prepare(), for a picture to be shown at scale `s`: its raster is made ahead too, and its
+  // image let go then.
+  prepareAt(id, s) {
+    const p = this.pictures[id];
+    if (!p || p.failed || p.rasters.has(s.toFixed(4))) return;
+    p.left = false;
+    p.aheadScale = s;
+    if (p.image) this.makeAhead(p);
+    else if (!p.decoding) {
+      this.ahead.push(p);
+      this.decodeAhead();
+    }
+  }
+
+  // The raster of `p` at the scale it is to be shown at, made ahead.
+  makeAhead(p) {
+    const s = p.aheadScale;
+    p.aheadScale = 0;
+    const key = s.toFixed(4);
+    if (!p.image || p.rasters.has(key)) return;
+    const r = this.makeRaster(p, s, key);
+    if (!r) return;
+    r.ahead = true;
+    r.lastUsed = this.frame;
+    this.aheadBytes += r.bytes;
   }
 
   decodeAhead() {
@@ -151,8 +217,14 @@ export class StagePainter {
     const idle = window.requestIdleCallback || (work => setTimeout(() => work({ timeRemaining: () => 50 }), 50));
     idle(deadline => {
       let p;
-      while ((p = this.ahead.shift()) && (p.image || p.failed || p.decoding));
+      while ((p = this.ahead.shift()) && ((p.image && !p.aheadScale) || p.failed || p.decoding || p.left));
       if (!p) {
+        this.aheadBusy = false;
+        return;
+      }
+      if (p.aheadScale && this.aheadBytes > AHEAD_BUDGET) {
+        // Over the budget: the next raster drawn that was made ahead starts this again.
+        this.ahead.unshift(p);
         this.aheadBusy = false;
         return;
       }
@@ -164,12 +236,74 @@ export class StagePainter {
       }
       p.used = this.frame;  // not the first let go
       this.stats.prepared++;
+      if (p.image) {
+        this.makeAhead(p);
+        this.aheadBusy = false;
+        this.decodeAhead();
+        return;
+      }
       this.decode(p, false);
       p.decoding.then(() => {
+        if (p.aheadScale && !p.left) this.makeAhead(p);
         this.aheadBusy = false;
         this.decodeAhead();
       });
     }, { timeout: 2000 });
+  }
+
+  // The game has left picture `id` behind: its image goes now (a decode under way lets go of what
+  // it makes), its rasters when more is kept of the pictures left behind than LEFT_KEPT.
+  forget(id) {
+    const p = this.pictures[id];
+    if (!p || p.left) return;
+    p.left = true;
+    if (p.image) {
+      p.image.release();
+      p.image = null;
+      this.decoded.splice(this.decoded.indexOf(p), 1);
+    }
+    p.aheadScale = 0;
+    if (p.rasters.size) this.leftBehind.push(p);
+    this.stats.forgotten++;
+  }
+
+  // Lets go of the rasters of the pictures left behind beyond LEFT_KEPT, and while there are more
+  // than `most` bytes of rasters in all, those left longest ago first.
+  trimLeft(most) {
+    this.leftBehind = this.leftBehind.filter(p => p.left && p.rasters.size);  // not shown again since
+    let kept = 0;
+    for (let at = this.leftBehind.length - 1; at >= 0; at--) {
+      const p = this.leftBehind[at];
+      for (const r of p.rasters.values()) kept += r.bytes;
+      if (kept > LEFT_KEPT) this.letGoRasters(p);
+    }
+    for (const p of this.leftBehind) if (this.rasterBytes > most) this.letGoRasters(p);
+    this.leftBehind = this.leftBehind.filter(p => p.rasters.size);
+  }
+
+  letGoRasters(p) {
+    for (const [key, r] of p.rasters) this.dropRaster(p, key, r);
+  }
+
+  dropRaster(p, key, r) {
+    p.rasters.delete(key);
+    this.rasterBytes -= r.bytes;
+    if (r.ahead) this.aheadBytes -= r.bytes;
+    letGo(r);
+  }
+
+  // Lets go of the images of pictures that have their rasters and hold still.
+  releaseStillImages() {
+    let kept = 0;
+    for (const p of this.decoded) {
+      if (p.rasters.size && !p.direct && this.frame - p.since > IMAGE_FRAMES_KEPT) {
+        p.image.release();
+        p.image = null;
+      } else {
+        this.decoded[kept++] = p;
+      }
+    }
+    this.decoded.length = kept;
   }
 
   // Lets go of the images used longest ago, beyond those kept.
@@ -226,12 +360,14 @@ export class StagePainter {
   }
 
   // Another painter for `canvas`, with the pictures this one has decoded and nothing else: a
-  // photo's, drawn with draw() at once. A picture not decoded yet is left out.
+  // photo's, drawn with draw() at once. A picture whose image was let go is drawn from the
+  // nearest of this painter's rasters; one not decoded yet is left out.
   offscreen(canvas) {
     const other = new StagePainter(canvas, [], () => {});
     other.exact = true;  // drawn once: no stand-ins
     other.pictures = this.pictures.map(p => (p ? { source: p.source, vb: p.vb, rasters: new Map(), image: p.image,
-                                                   decoding: null, failed: !p.image, used: 0 } : null));
+                                                   decoding: null, failed: !p.image && !p.rasters.size, used: 0,
+                                                   shared: p.rasters } : null));
     return other;
   }
 
@@ -261,6 +397,8 @@ export class StagePainter {
         case Op.ForgetStrokes: if (this.lastPass) this.strokes.delete(f64[at]); at += 1; break;
         case Op.ForgetImage: if (this.lastPass) this.images.delete(f64[at]); at += 1; break;
         case Op.Prepare: if (this.firstPass) this.prepare(f64[at]); at += 1; break;
+        case Op.ForgetPicture: if (this.lastPass) this.forget(f64[at]); at += 1; break;
+        case Op.PrepareAt: if (this.firstPass) this.prepareAt(f64[at], f64[at + 1]); at += 2; break;
         case Op.EndFrame: this.endFrame(); break;
         default: throw new Error('stage painter: unknown command ' + op);
       }
@@ -280,12 +418,14 @@ export class StagePainter {
         if (op === Op.StrokeAdd) this.strokeAdd(f64, at + 1);
         else if (op === Op.Image && f64[at + 4]) this.storeImage(f64[at + 1], f64[at + 2], f64[at + 3], f64[at + 4], u8);
         else if (op === Op.Prepare) this.prepare(f64[at + 1]);
+        else if (op === Op.PrepareAt) this.prepareAt(f64[at + 1], f64[at + 2]);
         else if (drawn && (op === Op.Picture || op === Op.PictureMoving))
           this.picture(f64[at + 1], f64[at + 2], f64, at + 3, op === Op.PictureMoving, false);
       }
       if (this.lastPass) {
         if (op === Op.ForgetStrokes) this.strokes.delete(f64[at + 1]);
         else if (op === Op.ForgetImage) this.images.delete(f64[at + 1]);
+        else if (op === Op.ForgetPicture) this.forget(f64[at + 1]);
       }
       at = this.next(f64, at);
     }
@@ -367,19 +507,23 @@ export class StagePainter {
   endFrame() {
     this.main.restore();
     if (!this.lastPass) return;
+    this.releaseStillImages();
     this.trimImages();
     this.trimLayers();
     for (const p of this.drawnNow) this.trimScalesLeft(p);
     this.drawnNow.length = 0;
-    if (this.rasterBytes <= RASTER_BUDGET) return;
-    for (const p of this.pictures) {
-      if (!p) continue;
-      for (const [key, r] of p.rasters) {
-        if (r.lastUsed === this.frame) continue;
-        p.rasters.delete(key);
-        this.rasterBytes -= r.bytes;
-        letGo(r);
-      }
+    if (this.leftBehind.length) this.trimLeft(RASTER_BUDGET);
+    if (this.rasterBytes > RASTER_BUDGET) this.trimRasters();
+  }
+
+  // Lets go of the rasters used longest ago until those kept fit the budget; none this frame drew.
+  trimRasters() {
+    const all = [];
+    for (const p of this.pictures) if (p) for (const [key, r] of p.rasters) if (r.lastUsed !== this.frame) all.push([p, key, r]);
+    all.sort((a, b) => a[2].lastUsed - b[2].lastUsed);
+    for (const [p, key, r] of all) {
+      if (this.rasterBytes <= RASTER_BUDGET) break;
+      this.dropRaster(p, key, r);
     }
   }
 
@@ -392,9 +536,7 @@ export class StagePainter {
     for (const [key, r] of left) {
       kept += r.bytes;
       if (kept <= LEFT_SCALES_KEPT) continue;
-      p.rasters.delete(key);
-      this.rasterBytes -= r.bytes;
-      letGo(r);
+      this.dropRaster(p, key, r);
     }
   }
 
@@ -405,7 +547,7 @@ export class StagePainter {
       for (const r of p.rasters.values()) letGo(r);
       p.rasters.clear();
     }
-    this.rasterBytes = 0;
+    this.rasterBytes = this.aheadBytes = 0;
   }
 
   // The raster to draw picture `p` at scale `s` from: its own, or a stand-in while it is
@@ -415,8 +557,24 @@ export class StagePainter {
     let r = p.rasters.get(key);
     if (p.used !== this.frame) this.drawnNow.push(p);
     p.used = this.frame;
+    if (moving) p.since = this.frame;
+    p.left = false;
+    if (r && r.ahead) {
+      r.ahead = false;
+      this.aheadBytes -= r.bytes;
+      this.decodeAhead();
+    }
     if (!r) {
-      if (!p.image) return null;
+      if (!p.image) {
+        // A photo's painter draws from the page's rasters; a moving picture, while its image is
+        // decoded again, from the raster nearest its scale.
+        if (p.shared) return nearest(p.shared, s);
+        if (!moving || this.exact || !p.rasters.size) return null;
+        r = nearest(p.rasters, s);
+        this.standIns = this.drewStandIn = true;
+        r.lastUsed = this.frame;
+        return r;
+      }
       if (moving && !this.exact && p.rasters.size) {
         r = this.standIn(p, s);
         this.standIns = this.drewStandIn = true;
@@ -440,7 +598,10 @@ export class StagePainter {
 
   makeRaster(p, s, key) {
     const w = Math.ceil(p.vb.w * s), h = Math.ceil(p.vb.h * s);
-    if (w * h > 16e6) return null;  // too big to keep: drawn from the SVG itself
+    if (w * h > 16e6) {
+      p.direct = true;  // too big to keep: drawn from the SVG itself, which is kept
+      return null;
+    }
     const canvas = newCanvas(w, h);
     canvas.getContext('2d').drawImage(p.image.img, 0, 0, p.vb.w * s, p.vb.h * s);
     const r = { canvas, scale: s, bytes: w * h * 4, lastUsed: 0 };
