@@ -179,12 +179,14 @@ int main(int argc, char** argv) {
   const double frames = double(std::max<std::size_t>(1, times.size()));
   std::printf("{\"frames\": %zu, \"p50_ms\": %.4f, \"p99_ms\": %.4f, \"max_ms\": %.4f, \"over16\": %d, "
               "\"over8\": %d, \"total_ms\": %.3f, \"allocs_per_frame\": %.2f, \"c_allocs_counted\": %s, "
-              "\"uploaded_share\": %.5f, \"rasterised\": %llu, \"made_ahead\": %llu, \"peak_mib\": %.1f, \"first_shows\": [",
+              "\"uploaded_share\": %.5f, \"rasterised\": %llu, \"made_ahead\": %llu, \"made_twice\": %llu, "
+              "\"peak_mib\": %.1f, \"first_shows\": [",
               times.size(), percentile(times, 0.5), percentile(times, 0.99), worst, over16, over8, total,
               double(allocs) / frames, bench::countsCAllocations() ? "true" : "false",
               double(uploadedPx) / frames / (double(w) * h),
               static_cast<unsigned long long>(renderer.stats().picturesRasterised),
-              static_cast<unsigned long long>(renderer.stats().picturesMadeAhead), ru.ru_maxrss / 1024.0);
+              static_cast<unsigned long long>(renderer.stats().picturesMadeAhead),
+              static_cast<unsigned long long>(renderer.stats().picturesMadeTwice), ru.ru_maxrss / 1024.0);
   for (std::size_t i = 0; i < firstShows.size(); ++i)
     std::printf("%s[\"%s\", %.4f]", i ? ", " : "", firstShows[i].first.c_str(), firstShows[i].second);
   std::printf("]}\n");

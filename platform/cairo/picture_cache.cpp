@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "on_threads.h"
+#include "frame_rasters.h"
 
 namespace platform {
 
@@ -98,7 +98,11 @@ const Raster* PictureCache::get(const eng::PictureAsset& pic, const eng::Matrix&
     if (Scaled* s = find(e, makeKey)) return use(s, makeKey != key);
   }
   if (collecting_) {
-    if (!noted(wanted_)) wanted_.push_back({&pic, &e, makeAt, makeKey});
+    if (!noted(wanted_)) {
+      if (!making_) making_ = std::make_unique<FrameRasters>(threads_);
+      making_->add(pic, makeAt);
+      wanted_.push_back({&pic, &e, makeAt, makeKey});
+    }
     return nullptr;
   }
   if (!make(pic, e, makeAt, makeKey, frame)) return nullptr;
@@ -147,26 +151,11 @@ void PictureCache::drop(Entry& e, long key) {
 }
 
 void PictureCache::makeCollected(std::uint64_t frame) {
-  std::vector<RasterInBands> made;
-  made.reserve(wanted_.size());
-  struct Band {
-    std::size_t raster;
-    int band;
-    double cost;
-  };
-  std::vector<Band> bands;
-  for (const Wanted& w : wanted_) {
-    made.emplace_back(*w.pic, w.scale);
-    for (int b = 0; b < made.back().bands(); ++b) bands.push_back({made.size() - 1, b, made.back().cost(b)});
-  }
-  // The longest first, so that no thread is left with a long one at the end while the others wait.
-  std::stable_sort(bands.begin(), bands.end(), [](const Band& a, const Band& b) { return a.cost > b.cost; });
-  // One band alone is drawn on this thread.
-  onThreads(bands.size(), threads_, [&](std::size_t i) { made[bands[i].raster].draw(bands[i].band); });
+  if (making_) making_->finish();
   for (std::size_t i = 0; i < wanted_.size(); ++i) {
     Entry& e = *wanted_[i].entry;
     PictureRaster r;
-    const Rasterised result = made[i].finish(r);
+    const Rasterised result = making_->take(i, r);
     if (result == Rasterised::Unreadable) e.broken = true;
     if (e.broken) continue;
     if (result == Rasterised::Made) ++rasterised_;
@@ -179,6 +168,7 @@ void PictureCache::makeCollected(std::uint64_t frame) {
     keep(e, std::move(s));
   }
   wanted_.clear();
+  making_.reset();
   // What the workers were drawing for this frame, done meanwhile as often as not.
   for (const Wanted& w : awaited_) ahead_.awaitDrawn(w.pic, w.key, kIdleWorkerWait);
   if (!awaited_.empty()) takeAhead(frame);

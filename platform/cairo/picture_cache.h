@@ -6,6 +6,7 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -15,6 +16,7 @@
 
 #include "engine/art_pack.h"
 #include "raster.h"
+#include "frame_rasters.h"
 #include "raster_ahead.h"
 
 namespace platform {
@@ -39,8 +41,8 @@ class PictureCache : public RasterCacheBase {
   // The threads makeCollected() shares its work among, its own among them (1: it alone).
   void rasteriseOn(unsigned threads) { threads_ = threads > 0 ? threads : 1; }
   bool collected() const { return !wanted_.empty() || !awaited_.empty(); }
-  // Makes every raster noted while collecting, on several threads (a large one in bands on
-  // several at once), and waits for those a worker was drawing.
+  // Makes every raster noted while collecting (begun on helper threads as they were noted, a
+  // large one in bands on several at once), and waits for those a worker was drawing.
   void makeCollected(std::uint64_t frame);
   // Lets go of rasters not used this frame while the cache holds more than its budget.
   void endFrame(std::uint64_t frame);
@@ -104,7 +106,8 @@ class PictureCache : public RasterCacheBase {
   int rank(const eng::PictureAsset* pic, const Scaled& s) const;
 
   std::unordered_map<const eng::PictureAsset*, Entry> entries_;
-  std::vector<Wanted> wanted_;
+  std::vector<Wanted> wanted_;   // noted while collecting, in the order they were begun
+  std::unique_ptr<FrameRasters> making_;  // their rasters
   std::vector<Wanted> awaited_;  // being drawn by a worker, for the frame that is collecting
   eng::Rect standInNow_, standInArea_;
   const std::size_t budget_;
