@@ -8,7 +8,8 @@
 //   makeover_frames SCRIPT SCALE DATA_DIR   (MAKEOVER_ART=DIR: another art pack)
 //
 // MAKEOVER_SLOW_MS=N also lists on stderr each frame slower than N ms: where it was, the part of
-// the stage it drew and the pictures it rasterised.
+// the stage it drew and the pictures it rasterised. MAKEOVER_DRAW_ALL=1 draws also what opaque
+// pictures hide, for comparing.
 #include <cairo.h>
 #include <sys/resource.h>
 
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
   // The window's renderer, which hears from the game which pictures come next.
   platform::Renderer renderer(art);
   renderer.allowStandIns(true);
+  if (std::getenv("MAKEOVER_DRAW_ALL")) renderer.hideCovered(false);
   eng::Services view = services.view();
   view.photos = &photos;
   view.hints = &renderer;
@@ -143,11 +145,11 @@ int main(int argc, char** argv) {
     if (slowEnv && t > slowMs) {
       const eng::Rect b = area.bounds();
       const platform::Renderer::Stats s1 = renderer.stats();
-      std::fprintf(stderr, "frame %zu (%s): %.2f ms, drew %zu boxes within %.0f,%.0f %.0fx%.0f, made %llu rasters (and took %llu made ahead)\n",
+      std::fprintf(stderr, "frame %zu (%s): %.2f ms, drew %zu boxes within %.0f,%.0f %.0fx%.0f, made %llu rasters (and took %llu made ahead), left out %zu hidden\n",
                    times.size(), now.c_str(), t, area.boxes().size(), b.x0, b.y0, b.width(), b.height(),
                    static_cast<unsigned long long>((s1.picturesRasterised - s1.picturesMadeAhead) -
                                                    (s0.picturesRasterised - s0.picturesMadeAhead)),
-                   static_cast<unsigned long long>(s1.picturesMadeAhead - s0.picturesMadeAhead));
+                   static_cast<unsigned long long>(s1.picturesMadeAhead - s0.picturesMadeAhead), s1.hiddenInLastFrame);
     }
     if (now != shown) {
       shown = now;

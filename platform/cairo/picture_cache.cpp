@@ -109,10 +109,13 @@ const Raster* PictureCache::get(const eng::PictureAsset& pic, const eng::Matrix&
   return use(find(e, makeKey), makeKey != key);
 }
 
-const Raster* PictureCache::kept(const eng::PictureAsset& pic, const eng::Matrix& device, std::uint64_t frame) {
+const Raster* PictureCache::kept(const eng::PictureAsset& pic, const eng::Matrix& device, std::uint64_t frame,
+                                 bool& made) {
   const auto it = entries_.find(&pic);
+  made = it != entries_.end() && it->second.broken;  // nothing to make
   if (it == entries_.end() || it->second.broken) return nullptr;
   Scaled* s = find(it->second, keyOf(axisScale(device)));
+  made = s != nullptr;
   if (!s) return nullptr;
   if (s->lastDrawn > 0 && frame <= s->lastDrawn + kHiddenKept) s->lastUsed = frame;
   return s->surface ? &s->raster : nullptr;

@@ -35,7 +35,8 @@ class PictureCache : public RasterCacheBase {
   // nothing. A picture hidden under another keeps its raster as one on the screen for a while
   // (it shows again when an advert goes), but not when it stays hidden longer (a background
   // under another).
-  const Raster* kept(const eng::PictureAsset& pic, const eng::Matrix& device, std::uint64_t frame);
+  // `made`: whether a raster of that scale was made (there may be nothing to draw in it).
+  const Raster* kept(const eng::PictureAsset& pic, const eng::Matrix& device, std::uint64_t frame, bool& made);
   void collect(bool on) { collecting_ = on; }
   // The threads makeCollected() shares its work among, its own among them (1: it alone).
   void rasteriseOn(unsigned threads) { threads_ = threads > 0 ? threads : 1; }

@@ -212,6 +212,22 @@ TEST(HidingCovered, AStageSizedPictureIsHiddenUnderAnotherWhereTheEdgeIsOnWholeP
   EXPECT_EQ(leftOut(1.37), 1u) << "the floor only";
 }
 
+// A frame that needs pictures not made yet draws, once they are made, the very pixels it draws
+// when they were made before: also along an edge of the stage that cuts pixels in part.
+TEST(FirstShowing, AFrameThatMakesItsPicturesLooksAsOneThatFindsThemMade) {
+  Scene s;
+  s.add("Square", 350, 475);
+  s.add("Veil", 600, 350);
+  for (double scale : {1.0, 1.37}) {
+    platform::Renderer renderer(coverPack());
+    SurfaceOf first(renderer.renderToSurface(s.scene, scale), &cairo_surface_destroy);
+    const std::uint64_t made = renderer.stats().picturesRasterised;
+    SurfaceOf again(renderer.renderToSurface(s.scene, scale), &cairo_surface_destroy);
+    EXPECT_EQ(renderer.stats().picturesRasterised, made) << "made once";
+    EXPECT_EQ(firstDifference(first.get(), again.get()), "") << "at scale " << scale;
+  }
+}
+
 // Under a cover for a while (an advert), a picture stays as kept as one on show: uncovered again,
 // it is not made again. Hidden for long (a background under another), it gives its memory back
 // when room is needed.
