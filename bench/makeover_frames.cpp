@@ -8,7 +8,8 @@
 //   makeover_frames SCRIPT SCALE DATA_DIR   (MAKEOVER_ART=DIR: another art pack)
 //
 // MAKEOVER_SLOW_MS=N also lists on stderr each frame slower than N ms: where it was, the part of
-// the stage it drew and the pictures it rasterised.
+// the stage it drew and the pictures it rasterised. MAKEOVER_DRAW_ALL=1 draws also what opaque
+// pictures hide, for comparing.
 #include <cairo.h>
 #include <sys/resource.h>
 
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
   // The window's renderer, which hears from the game which pictures come next.
   platform::Renderer renderer(art);
   renderer.allowStandIns(true);
+  if (std::getenv("MAKEOVER_DRAW_ALL")) renderer.hideCovered(false);
   eng::Services view = services.view();
   view.photos = &photos;
   view.hints = &renderer;
@@ -143,11 +145,11 @@ int main(int argc, char** argv) {
     if (slowEnv && t > slowMs) {
       const eng::Rect b = area.bounds();
       const platform::Renderer::Stats s1 = renderer.stats();
-      std::fprintf(stderr, "frame %zu (%s): %.2f ms, drew %zu boxes within %.0f,%.0f %.0fx%.0f, made %llu rasters (and took %llu made ahead)\n",
+      std::fprintf(stderr, "frame %zu (%s): %.2f ms, drew %zu boxes within %.0f,%.0f %.0fx%.0f, made %llu rasters (and took %llu made ahead), left out %zu hidden\n",
                    times.size(), now.c_str(), t, area.boxes().size(), b.x0, b.y0, b.width(), b.height(),
                    static_cast<unsigned long long>((s1.picturesRasterised - s1.picturesMadeAhead) -
                                                    (s0.picturesRasterised - s0.picturesMadeAhead)),
-                   static_cast<unsigned long long>(s1.picturesMadeAhead - s0.picturesMadeAhead));
+                   static_cast<unsigned long long>(s1.picturesMadeAhead - s0.picturesMadeAhead), s1.hiddenInLastFrame);
     }
     if (now != shown) {
       shown = now;
@@ -177,12 +179,14 @@ int main(int argc, char** argv) {
   const double frames = double(std::max<std::size_t>(1, times.size()));
   std::printf("{\"frames\": %zu, \"p50_ms\": %.4f, \"p99_ms\": %.4f, \"max_ms\": %.4f, \"over16\": %d, "
               "\"over8\": %d, \"total_ms\": %.3f, \"allocs_per_frame\": %.2f, \"c_allocs_counted\": %s, "
-              "\"uploaded_share\": %.5f, \"rasterised\": %llu, \"made_ahead\": %llu, \"peak_mib\": %.1f, \"first_shows\": [",
+              "\"uploaded_share\": %.5f, \"rasterised\": %llu, \"made_ahead\": %llu, \"made_twice\": %llu, "
+              "\"peak_mib\": %.1f, \"first_shows\": [",
               times.size(), percentile(times, 0.5), percentile(times, 0.99), worst, over16, over8, total,
               double(allocs) / frames, bench::countsCAllocations() ? "true" : "false",
               double(uploadedPx) / frames / (double(w) * h),
               static_cast<unsigned long long>(renderer.stats().picturesRasterised),
-              static_cast<unsigned long long>(renderer.stats().picturesMadeAhead), ru.ru_maxrss / 1024.0);
+              static_cast<unsigned long long>(renderer.stats().picturesMadeAhead),
+              static_cast<unsigned long long>(renderer.stats().picturesMadeTwice), ru.ru_maxrss / 1024.0);
   for (std::size_t i = 0; i < firstShows.size(); ++i)
     std::printf("%s[\"%s\", %.4f]", i ? ", " : "", firstShows[i].first.c_str(), firstShows[i].second);
   std::printf("]}\n");

@@ -16,6 +16,7 @@ using eng::EventType;
 
 namespace {
 constexpr std::string_view kBreakOverlay = "level_complete_mc";
+constexpr std::string_view kCurtain = "ecran_negru";  // behind the advert
 }  // namespace
 
 Level_1::Level_1(eng::Clip& clip, Game& g, StageMaker makeStage)
@@ -51,10 +52,12 @@ void Level_1::enterStage(int n) {
 
 // While a stage plays, what the stages it leads to add to the screen is made ready: the one its
 // next leads to and the two after it in the table (a quick child, or the back of a later one),
-// after the overlays of this stage named, which come first. A break that shows its overlay the
-// moment it begins leaves no time to make the overlay then: it is named with the stage the break
-// closes, and with the stages that lead to that one.
-void Level_1::prepareStagesAfter(int n, std::initializer_list<std::string_view> overlays) {
+// after the overlays of this stage named, which come first, and the advert where it comes: the
+// pictures of an advert the client draws in the scene (which covers the curtain the moment it
+// shows), or else the curtain, shown while an advert from outside the game comes up. A
+// break that shows its overlay the moment it begins leaves no time to make the overlay then: it
+// is named with the stage the break closes, and with the stages that lead to that one.
+void Level_1::prepareStagesAfter(int n, std::initializer_list<std::string_view> overlays, bool advert) {
   const eng::SymbolDef* sym = self.symbol();
   if (!sym) return;
   const Shell* shell = Shell::getInstance();
@@ -72,6 +75,11 @@ void Level_1::prepareStagesAfter(int n, std::initializer_list<std::string_view> 
   };
   for (std::string_view overlay : overlays) eng::addSpanPictures(*sym, n, overlay, place, self.variant(), soon);
   if (overlays.size() == 0) overlayAtOnce(n);
+  if (advert) {
+    const std::size_t before = soon.size();
+    game.services().ads.addInterstitialPictures(soon);
+    if (soon.size() == before) eng::addSpanPictures(*sym, n, kCurtain, place, self.variant(), soon);
+  }
   for (int s : stages) {
     eng::addFramePictures(*sym, s, place, self.variant(), soon, n);
     overlayAtOnce(s);
@@ -82,8 +90,8 @@ void Level_1::prepareStagesAfter(int n, std::initializer_list<std::string_view> 
 void Level_1::startBreak(BreakPlacement placement) {
   if (break_) game.scene().retireLater(std::move(break_));
   break_ = std::make_unique<AdvertBreak>(*this, placement);
-  // The break's overlays are shown over this stage before the next one comes.
-  prepareStagesAfter(stage(), {kBreakOverlay, "ecran_negru"});
+  // The break's overlay and its advert are shown over this stage before the next one comes.
+  prepareStagesAfter(stage(), {kBreakOverlay}, true);
   break_->start();
 }
 

@@ -37,7 +37,7 @@ class Level_1 : public eng::Behaviour, public MakeoverScreen, public TakesBackKe
 
  private:
   void enterStage(int n);
-  void prepareStagesAfter(int n, std::initializer_list<std::string_view> overlays = {});
+  void prepareStagesAfter(int n, std::initializer_list<std::string_view> overlays = {}, bool advert = false);
   void Restart_btn_fun();
   void Morebtn_fun();
   void rate_us_btn_fun();

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "../events.h"
+#include "picture_hints.h"
 
 namespace eng {
 
@@ -23,6 +25,9 @@ class AdClient {
   virtual void rewardedLoad(const std::string& unitId) = 0;
   virtual bool rewardedReady() = 0;
   virtual void rewardedShow() = 0;
+  // A client that draws its full-screen advert in the game's scene adds the pictures the next
+  // one shows, for the game to name with what it shows soon; nothing for any other client.
+  virtual void addInterstitialPictures(std::vector<SoonShown>&) const {}
 
   // The back key, while a full-screen advert or video that the client draws over the game is
   // up: the advert closes as its own close button would where that button is offered, and

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "on_threads.h"
+#include "frame_rasters.h"
 
 namespace platform {
 
@@ -22,6 +22,7 @@ constexpr std::uint64_t kUnnamedLife = 90;  // frames a raster made ahead and na
 // could not rise from idle priority; then it draws the picture itself.
 constexpr std::chrono::milliseconds kIdleWorkerWait{8};
 constexpr long kStandInReach = 2;      // a stand-in is at most this much larger
+constexpr std::uint64_t kHiddenKept = 300;  // frames a picture hidden under others keeps its raster
 
 // A scale a little above `scale` (the next step of half an octave), for a picture that grows.
 double roundedUp(double scale) { return std::exp2(std::ceil(std::log2(scale) * 2 - 1e-9) / 2); }
@@ -64,7 +65,7 @@ const Raster* PictureCache::get(const eng::PictureAsset& pic, const eng::Matrix&
                       std::find(e.before.begin(), e.before.end(), key) == e.before.end();
   // A raster of another scale than asked for is a stand-in: the part it covers is drawn again.
   auto use = [&](Scaled* s, bool standIn) -> const Raster* {
-    s->lastUsed = frame;
+    s->lastUsed = s->lastDrawn = frame;
     s->ahead = false;
     if (!s->surface) return nullptr;
     if (standIn) standInNow_ = standInNow_.united(device.apply(pic.viewBox));
@@ -97,19 +98,26 @@ const Raster* PictureCache::get(const eng::PictureAsset& pic, const eng::Matrix&
     if (Scaled* s = find(e, makeKey)) return use(s, makeKey != key);
   }
   if (collecting_) {
-    if (!noted(wanted_)) wanted_.push_back({&pic, &e, makeAt, makeKey});
+    if (!noted(wanted_)) {
+      if (!making_) making_ = std::make_unique<FrameRasters>(threads_);
+      making_->add(pic, makeAt);
+      wanted_.push_back({&pic, &e, makeAt, makeKey});
+    }
     return nullptr;
   }
   if (!make(pic, e, makeAt, makeKey, frame)) return nullptr;
   return use(find(e, makeKey), makeKey != key);
 }
 
-const Raster* PictureCache::kept(const eng::PictureAsset& pic, const eng::Matrix& device, std::uint64_t frame) {
+const Raster* PictureCache::kept(const eng::PictureAsset& pic, const eng::Matrix& device, std::uint64_t frame,
+                                 bool& made) {
   const auto it = entries_.find(&pic);
+  made = it != entries_.end() && it->second.broken;  // nothing to make
   if (it == entries_.end() || it->second.broken) return nullptr;
-  Scaled* s = find(it->second, std::lround(axisScale(device) * kSteps));
+  Scaled* s = find(it->second, keyOf(axisScale(device)));
+  made = s != nullptr;
   if (!s) return nullptr;
-  s->lastUsed = frame;
+  if (s->lastDrawn > 0 && frame <= s->lastDrawn + kHiddenKept) s->lastUsed = frame;
   return s->surface ? &s->raster : nullptr;
 }
 
@@ -123,7 +131,7 @@ bool PictureCache::make(const eng::PictureAsset& pic, Entry& e, double scale, lo
   if (result == Rasterised::Made) ++rasterised_;
   Scaled s;
   s.key = key;
-  s.lastUsed = frame;
+  s.lastUsed = s.lastDrawn = frame;
   s.bytes = r.bytes;
   s.raster = r.raster;
   s.surface = std::move(r.surface);
@@ -143,38 +151,24 @@ void PictureCache::drop(Entry& e, long key) {
 }
 
 void PictureCache::makeCollected(std::uint64_t frame) {
-  std::vector<RasterInBands> made;
-  made.reserve(wanted_.size());
-  struct Band {
-    std::size_t raster;
-    int band;
-    double cost;
-  };
-  std::vector<Band> bands;
-  for (const Wanted& w : wanted_) {
-    made.emplace_back(*w.pic, w.scale);
-    for (int b = 0; b < made.back().bands(); ++b) bands.push_back({made.size() - 1, b, made.back().cost(b)});
-  }
-  // The longest first, so that no thread is left with a long one at the end while the others wait.
-  std::stable_sort(bands.begin(), bands.end(), [](const Band& a, const Band& b) { return a.cost > b.cost; });
-  // One band alone is drawn on this thread.
-  onThreads(bands.size(), threads_, [&](std::size_t i) { made[bands[i].raster].draw(bands[i].band); });
+  if (making_) making_->finish();
   for (std::size_t i = 0; i < wanted_.size(); ++i) {
     Entry& e = *wanted_[i].entry;
     PictureRaster r;
-    const Rasterised result = made[i].finish(r);
+    const Rasterised result = making_->take(i, r);
     if (result == Rasterised::Unreadable) e.broken = true;
     if (e.broken) continue;
     if (result == Rasterised::Made) ++rasterised_;
     Scaled s;
     s.key = wanted_[i].key;
-    s.lastUsed = frame;
+    s.lastUsed = s.lastDrawn = frame;
     s.bytes = r.bytes;
     s.raster = r.raster;
     s.surface = std::move(r.surface);
     keep(e, std::move(s));
   }
   wanted_.clear();
+  making_.reset();
   // What the workers were drawing for this frame, done meanwhile as often as not.
   for (const Wanted& w : awaited_) ahead_.awaitDrawn(w.pic, w.key, kIdleWorkerWait);
   if (!awaited_.empty()) takeAhead(frame);

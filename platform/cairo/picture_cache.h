@@ -6,6 +6,7 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -15,6 +16,7 @@
 
 #include "engine/art_pack.h"
 #include "raster.h"
+#include "frame_rasters.h"
 #include "raster_ahead.h"
 
 namespace platform {
@@ -29,15 +31,18 @@ class PictureCache : public RasterCacheBase {
   // there is nothing to draw. While collecting, a raster not made yet is only noted (null) and
   // made by makeCollected(); otherwise it is made now.
   const Raster* get(const eng::PictureAsset& pic, const eng::Matrix& device, std::uint64_t frame);
-  // The raster get() would draw exactly at this scale, if it is made, marked as used in `frame`
-  // (a picture hidden under another stays on the screen); makes nothing and notes nothing.
-  const Raster* kept(const eng::PictureAsset& pic, const eng::Matrix& device, std::uint64_t frame);
+  // The raster get() would draw exactly at this scale, if it is made; makes nothing and notes
+  // nothing. A picture hidden under another keeps its raster as one on the screen for a while
+  // (it shows again when an advert goes), but not when it stays hidden longer (a background
+  // under another).
+  // `made`: whether a raster of that scale was made (there may be nothing to draw in it).
+  const Raster* kept(const eng::PictureAsset& pic, const eng::Matrix& device, std::uint64_t frame, bool& made);
   void collect(bool on) { collecting_ = on; }
   // The threads makeCollected() shares its work among, its own among them (1: it alone).
   void rasteriseOn(unsigned threads) { threads_ = threads > 0 ? threads : 1; }
   bool collected() const { return !wanted_.empty() || !awaited_.empty(); }
-  // Makes every raster noted while collecting, on several threads (a large one in bands on
-  // several at once), and waits for those a worker was drawing.
+  // Makes every raster noted while collecting (begun on helper threads as they were noted, a
+  // large one in bands on several at once), and waits for those a worker was drawing.
   void makeCollected(std::uint64_t frame);
   // Lets go of rasters not used this frame while the cache holds more than its budget.
   void endFrame(std::uint64_t frame);
@@ -70,6 +75,7 @@ class PictureCache : public RasterCacheBase {
     Raster raster;
     std::size_t bytes = 0;
     std::uint64_t lastUsed = 0;
+    std::uint64_t lastDrawn = 0;  // 0: not drawn yet
     bool ahead = false;  // made ahead and not drawn yet
   };
   struct Entry {
@@ -100,7 +106,8 @@ class PictureCache : public RasterCacheBase {
   int rank(const eng::PictureAsset* pic, const Scaled& s) const;
 
   std::unordered_map<const eng::PictureAsset*, Entry> entries_;
-  std::vector<Wanted> wanted_;
+  std::vector<Wanted> wanted_;   // noted while collecting, in the order they were begun
+  std::unique_ptr<FrameRasters> making_;  // their rasters
   std::vector<Wanted> awaited_;  // being drawn by a worker, for the frame that is collecting
   eng::Rect standInNow_, standInArea_;
   const std::size_t budget_;

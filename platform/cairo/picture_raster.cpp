@@ -16,11 +16,13 @@ namespace platform {
 namespace {
 
 constexpr int kMaxSidePx = 8192;  // a larger raster is drawn resampled
-// A raster of twice this many pixels or more is cut into bands of at least as many; at most
-// kMaxBands. Each band draws a little beyond its rows, so that where the picture's edge is cut
-// lies outside them.
-constexpr long kBandPixels = 256 * 1024;
-constexpr int kMaxBands = 6;
+// A raster whose drawing costs twice this much or more (in the units of cost(): about a pixel of
+// plain paint each) is cut into bands that cost at least as much each, of kMinBandRows rows at
+// least; at most kMaxBands. Each band draws a little beyond its rows, so that where the picture's
+// edge is cut lies outside them.
+constexpr double kBandCost = 1.5e6;
+constexpr int kMinBandRows = 32;
+constexpr int kMaxBands = 8;
 constexpr int kBandMargin = 2;
 
 struct Pixels {
@@ -83,16 +85,16 @@ RasterInBands::RasterInBands(const eng::PictureAsset& pic, double scale) : pic_(
   y0_ = px.y0;
   w_ = std::max(px.w, 0);
   h_ = std::max(px.h, 0);
-  const long pixels = long(w_) * h_;
-  int bands = static_cast<int>(std::clamp<long>(pixels / kBandPixels, 1, std::min(kMaxBands, std::max(h_, 1))));
+  // Layers of their own (a group's opacity, a mask, a pattern) are what makes a pixel dear.
+  const std::string_view svg = pic.svg;
+  weight_ = 1 + count(svg, "opacity=") + 10 * (count(svg, "<mask") + count(svg, "<pattern"));
+  const double cost = double(w_) * h_ * weight_;
+  int bands = static_cast<int>(std::clamp(cost / kBandCost, 1.0, double(std::max(1, std::min(kMaxBands, h_ / kMinBandRows)))));
   // A band draws the picture as a picture of its own rows only: of the view box they cover, so
   // that the layers librsvg makes for opacity and masks are the band's size, not the picture's.
   if (bands > 1) std::tie(viewBoxFrom_, viewBoxTo_) = viewBoxValue(pic.svg, pic.viewBox);
   if (viewBoxFrom_ == std::string::npos) bands = 1;
   results_.assign(bands, Rasterised::Nothing);
-  // Layers of their own (a group's opacity, a mask, a pattern) are what makes a pixel dear.
-  const std::string_view svg = pic.svg;
-  weight_ = 1 + count(svg, "opacity=") + 10 * (count(svg, "<mask") + count(svg, "<pattern"));
   // One band makes its surface itself, on its own thread; several share one made now, which each
   // band clears in its rows.
   if (w_ > 0 && h_ > 0 && bands > 1) surface_ = keptSurfaceUncleared(w_, h_);
@@ -156,9 +158,15 @@ void RasterInBands::draw(int band) {
   const bool drawn = ok && cairo_status(cr) == CAIRO_STATUS_SUCCESS;
   cairo_destroy(cr);
   g_object_unref(handle);
-  if (rows) cairo_surface_flush(rows.get());
-  else if (drawn) releaseClearPages(surface_.get());
-  if (drawn) results_[band] = Rasterised::Made;
+  if (!drawn) return;
+  if (rows) {
+    cairo_surface_flush(rows.get());
+    const std::size_t stride = std::size_t(cairo_image_surface_get_stride(rows.get()));
+    releaseClearPages(surface_.get(), stride * top, stride * bottom);
+  } else {
+    releaseClearPages(surface_.get());
+  }
+  results_[band] = Rasterised::Made;
 }
 
 Rasterised RasterInBands::finish(PictureRaster& out) {
@@ -166,10 +174,7 @@ Rasterised RasterInBands::finish(PictureRaster& out) {
     return Rasterised::Unreadable;
   if (std::find(results_.begin(), results_.end(), Rasterised::Nothing) != results_.end()) return Rasterised::Nothing;
   cairo_surface_t* surf = surface_.get();
-  if (bands() > 1) {
-    cairo_surface_mark_dirty(surf);  // drawn through the bands' own surfaces
-    releaseClearPages(surf);
-  }
+  if (bands() > 1) cairo_surface_mark_dirty(surf);  // drawn through the bands' own surfaces
   cairo_surface_flush(surf);
   out.raster.surface = surf;
   out.raster.space = eng::Matrix{scale_, 0, 0, scale_, double(-x0_), double(-y0_)};

@@ -1,5 +1,6 @@
 #include "renderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -43,7 +44,13 @@ struct Renderer::Impl {
   Occlusion hidden;
   bool stageHidden = false;
   bool planHidden = false;  // walking what a hidden group holds: only keeping its rasters
+  std::vector<eng::Rect> drawnBoxes;  // device pixels of the stage the frame draws
+  eng::Rect drawnBounds;
   bool hiding = true;
+  // A frame that finds pictures not made yet walks once only noting them (no pixel drawn), and is
+  // drawn when they are made: drawing it with them missing would be drawn over.
+  bool missing = false;  // the walk that finds what is hidden met a picture not made yet
+  bool noting = false;   // the walk that only notes the pictures it needs
 
   void prepareSoon();
 
@@ -52,6 +59,8 @@ struct Renderer::Impl {
   void planClip(cairo_t* cr, const eng::Clip& c, double alphaIn, bool seeThrough);
   void planInner(cairo_t* cr, const eng::Clip& c, double alpha, bool seeThrough);
   void planContent(cairo_t* cr, const eng::Clip& c, double alpha, bool seeThrough);
+  // Whether what paints only within `box` (device pixels) is hidden where the frame draws.
+  bool hiddenBox(const eng::Rect& box) const;
   // The device pixels a clip drawn as one group is limited to.
   eng::Rect groupBox(const eng::Clip& c) const;
 
@@ -62,7 +71,9 @@ struct Renderer::Impl {
   void drawBody(cairo_t* cr, const eng::Clip& c, double alpha);
   void drawGroup(cairo_t* cr, const eng::Clip& c, double alpha, const eng::Clip* mask,
                  const std::optional<eng::Colour>& tint);
-  void drawStage(cairo_t* cr, const eng::Scene& scene, const DamageRegion& area);
+  // Whether it drew: with `mayOnlyNote`, a frame that meets pictures not made yet only notes them.
+  bool drawStage(cairo_t* cr, const eng::Scene& scene, const DamageRegion& area, bool mayOnlyNote);
+  void noteMask(cairo_t* cr, const eng::Clip& mask);
   void drawInner(cairo_t* cr, const eng::Clip& c, double alpha);
   void drawContent(cairo_t* cr, const eng::Clip& c, double alpha);
   const Raster* strokeRaster(cairo_t* cr, const eng::Clip& c);
@@ -92,7 +103,14 @@ void Renderer::Impl::drawClip(cairo_t* cr, const eng::Clip& c, double alphaIn) {
 void Renderer::Impl::drawBody(cairo_t* cr, const eng::Clip& c, double alpha) {
   const eng::Clip* mask = inMask ? nullptr : c.mask();
   const std::optional<eng::Colour>& tint = c.tint();
-  if (!tint && !mask && !(alpha < 1 && partsDrawn(c) > 1)) {
+  const bool group = tint || mask || (alpha < 1 && partsDrawn(c) > 1);
+  if (noting) {
+    if (group && !inMask && hidden.groupHidden(c)) return;
+    if (mask) noteMask(cr, *mask);
+    drawInner(cr, c, group ? 1 : alpha);
+    return;
+  }
+  if (!group) {
     drawInner(cr, c, alpha);
     return;
   }
@@ -167,6 +185,10 @@ void Renderer::Impl::drawInner(cairo_t* cr, const eng::Clip& c, double alpha) {
 
 void Renderer::Impl::drawContent(cairo_t* cr, const eng::Clip& c, double alpha) {
   if (!inMask && hidden.contentHidden(c)) return;
+  if (noting) {
+    if (c.kind() == eng::Clip::Kind::Picture && c.picture()) pictures.get(*c.picture(), currentMatrix(cr), frame);
+    return;
+  }
   switch (c.kind()) {
     case eng::Clip::Kind::Picture:
       if (c.picture())
@@ -214,6 +236,20 @@ PatternPtr Renderer::Impl::maskPattern(cairo_t* cr, const eng::Clip& mask, doubl
   return PatternPtr(cairo_pop_group(cr));
 }
 
+// The pictures of a mask's shape, noted as maskPattern() would draw them.
+void Renderer::Impl::noteMask(cairo_t* cr, const eng::Clip& mask) {
+  const eng::Matrix world = stage * mask.worldMatrix();
+  if (!(std::abs(world.a * world.d - world.b * world.c) > 1e-12)) return;
+  cairo_save(cr);
+  const cairo_matrix_t m = toCairo(world);
+  cairo_set_matrix(cr, &m);
+  const bool was = inMask;
+  inMask = true;
+  drawInner(cr, mask, 1);
+  inMask = was;
+  cairo_restore(cr);
+}
+
 void Renderer::Impl::prepareSoon() {
   std::vector<std::pair<const eng::PictureAsset*, double>> scaled;
   scaled.reserve(soon.size());
@@ -251,11 +287,11 @@ void Renderer::render(cairo_t* cr, const eng::Scene& scene, double scale, const 
   // The pictures this frame shows for the first time are made together on several threads,
   // then the frame is drawn again with them.
   im.pictures.collect(true);
-  im.drawStage(cr, scene, area);
+  const bool drawn = im.drawStage(cr, scene, area, true);
   im.pictures.collect(false);
-  if (im.pictures.collected()) {
-    im.pictures.makeCollected(im.frame);
-    im.drawStage(cr, scene, area);
+  if (im.pictures.collected() || !drawn) {
+    if (im.pictures.collected()) im.pictures.makeCollected(im.frame);
+    im.drawStage(cr, scene, area, false);
   }
   if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)
     std::fprintf(stderr, "renderer: cairo stopped drawing: %s\n", cairo_status_to_string(cairo_status(cr)));
@@ -266,7 +302,7 @@ void Renderer::render(cairo_t* cr, const eng::Scene& scene, double scale, const 
   im.pictures.pauseAhead(false);
 }
 
-void Renderer::Impl::drawStage(cairo_t* cr, const eng::Scene& scene, const DamageRegion& area) {
+bool Renderer::Impl::drawStage(cairo_t* cr, const eng::Scene& scene, const DamageRegion& area, bool mayOnlyNote) {
   const double w = scene.art().width, h = scene.art().height;
   cairo_save(cr);
   const cairo_matrix_t toStage = toCairo(stage);
@@ -284,13 +320,18 @@ void Renderer::Impl::drawStage(cairo_t* cr, const eng::Scene& scene, const Damag
   cairo_set_matrix(cr, &toStage);
   hidden.clear();
   stageHidden = false;
-  if (const eng::Clip* root = scene.root(); root && hiding) planHiding(cr, *root, area);
-  if (!stageHidden) {
+  missing = false;
+  if (const eng::Clip* root = scene.root()) planHiding(cr, *root, area);
+  noting = mayOnlyNote && missing;
+  if (!stageHidden && !noting) {
     setColour(cr, kStageColour, 1);
     cairo_paint(cr);
   }
   if (const eng::Clip* root = scene.root()) drawClip(cr, *root, 1);
   cairo_restore(cr);
+  const bool drew = !noting;
+  noting = false;
+  return drew;
 }
 
 // The clips are met in the reverse of the order they are drawn in, so every opaque box found
@@ -299,20 +340,33 @@ void Renderer::Impl::drawStage(cairo_t* cr, const eng::Scene& scene, const Damag
 // changes them afterwards, and drawn pixel for pixel from its raster. Whatever is met that lies
 // wholly inside such a box is not drawn: a picture or image, or a whole group by the box it is
 // limited to. Text and paint layers are always drawn. The walk takes the same transforms the
-// drawing does, in the same steps, so both see the same pixels.
+// drawing does, in the same steps, so both see the same pixels. It also finds whether the frame
+// needs a picture not made yet.
 void Renderer::Impl::planHiding(cairo_t* cr, const eng::Clip& root, const DamageRegion& area) {
+  // The device pixels each box drawn takes on the stage, and the box around them all: nothing
+  // paints outside it.
+  const eng::Rect onStage = stage.apply(stageUnits);
+  drawnBoxes.clear();
+  drawnBounds = {};
+  for (const eng::Rect& b : area.boxes()) {
+    const eng::Rect px = stage.apply(b);
+    const eng::Rect drawnPx{std::max(std::floor(px.x0), onStage.x0), std::max(std::floor(px.y0), onStage.y0),
+                            std::min(std::ceil(px.x1), onStage.x1), std::min(std::ceil(px.y1), onStage.y1)};
+    if (drawnPx.empty()) continue;
+    drawnBoxes.push_back(drawnPx);
+    drawnBounds = drawnBounds.united(drawnPx);
+  }
   planClip(cr, root, 1, false);
   if (!hidden.anyCover()) return;
   // The stage's own colour goes under everything: hidden when each box drawn is.
-  const eng::Rect onStage = stage.apply(stageUnits);
-  stageHidden = true;
-  for (const eng::Rect& b : area.boxes()) {
-    const eng::Rect px = stage.apply(b);
-    eng::Rect drawnPx{std::max(std::floor(px.x0), onStage.x0), std::max(std::floor(px.y0), onStage.y0),
-                      std::min(std::ceil(px.x1), onStage.x1), std::min(std::ceil(px.y1), onStage.y1)};
-    if (!drawnPx.empty() && !hidden.covered(drawnPx)) stageHidden = false;
-  }
+  stageHidden = std::all_of(drawnBoxes.begin(), drawnBoxes.end(), [&](const eng::Rect& b) { return hidden.covered(b); });
   hidden.seal();
+}
+
+bool Renderer::Impl::hiddenBox(const eng::Rect& box) const {
+  const eng::Rect drawn{std::max(box.x0, drawnBounds.x0), std::max(box.y0, drawnBounds.y0),
+                        std::min(box.x1, drawnBounds.x1), std::min(box.y1, drawnBounds.y1)};
+  return hidden.covered(drawn);
 }
 
 void Renderer::Impl::planClip(cairo_t* cr, const eng::Clip& c, double alphaIn, bool seeThrough) {
@@ -320,7 +374,7 @@ void Renderer::Impl::planClip(cairo_t* cr, const eng::Clip& c, double alphaIn, b
   if (!enter(cr, c, alphaIn, alpha)) return;
   if (!c.tint() && !c.mask() && !(alpha < 1 && partsDrawn(c) > 1)) {
     planInner(cr, c, alpha, seeThrough);
-  } else if (!planHidden && hidden.covered(groupBox(c))) {
+  } else if (!planHidden && hiddenBox(groupBox(c))) {
     hidden.hideGroup(c);
     planHidden = true;
     planInner(cr, c, 1, true);
@@ -342,21 +396,23 @@ void Renderer::Impl::planContent(cairo_t* cr, const eng::Clip& c, double alpha, 
     const eng::Image& img = *c.image();
     const eng::Rect b = device.apply(eng::Rect{0, 0, double(img.width), double(img.height)});
     const double pad = kEdgePx + axisScale(device);  // an image drawn larger blurs past its edge
-    if (hidden.covered({b.x0 - pad, b.y0 - pad, b.x1 + pad, b.y1 + pad})) hidden.hideContent(c);
+    if (hiddenBox({b.x0 - pad, b.y0 - pad, b.x1 + pad, b.y1 + pad})) hidden.hideContent(c);
     return;
   }
   if (c.kind() != eng::Clip::Kind::Picture || !c.picture()) return;
   const eng::PictureAsset& pic = *c.picture();
   // Kept as on the screen even when hidden: it shows again when what hides it goes.
-  const Raster* r = pictures.kept(pic, device, frame);
+  bool made = false;
+  const Raster* r = pictures.kept(pic, device, frame, made);
   if (planHidden) return;
   const eng::Rect b = device.apply(pic.viewBox);
   const bool huge = std::max(b.width(), b.height()) > 4096;  // its raster may be drawn enlarged
-  if (!huge && hidden.covered({b.x0 - kEdgePx, b.y0 - kEdgePx, b.x1 + kEdgePx, b.y1 + kEdgePx})) {
+  if (!huge && hiddenBox({b.x0 - kEdgePx, b.y0 - kEdgePx, b.x1 + kEdgePx, b.y1 + kEdgePx})) {
     hidden.hideContent(c);
     return;
   }
-  if (seeThrough || alpha < 1 || !r) return;
+  missing = missing || !made;
+  if (!hiding || seeThrough || alpha < 1 || !r) return;
   const double stagePx = stageUnits.width() * stageUnits.height() * scale * scale;
   double dx = 0, dy = 0;
   if (double(r->width) * r->height < stagePx * kCoverShare ||

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <iterator>
 
+#include "engine/soon_shown.h"
+
 namespace platform {
 
 using eng::EventType;
@@ -16,13 +18,31 @@ constexpr HouseAds::Poster kPosters[] = {{"house_interstitial", &HouseAds::Links
                                          {"house_interstitial_cake", &HouseAds::Links::banner}};
 }  // namespace
 
-// The next poster in turn that the art pack has (the first one if it has none of them).
-const HouseAds::Poster& HouseAds::nextPoster() {
+const HouseAds::Poster& HouseAds::upcomingPoster(std::size_t* skipped) const {
   for (std::size_t tried = 0; tried < std::size(kPosters); ++tried) {
-    const Poster& poster = kPosters[postersShown_++ % std::size(kPosters)];
-    if (scene_ && scene_->art().symbol(poster.symbol)) return poster;
+    const Poster& poster = kPosters[(postersShown_ + tried) % std::size(kPosters)];
+    if (scene_ && scene_->art().symbol(poster.symbol)) {
+      if (skipped) *skipped = tried;
+      return poster;
+    }
   }
+  if (skipped) *skipped = std::size(kPosters) - 1;
   return kPosters[0];
+}
+
+// The next poster in turn that the art pack has.
+const HouseAds::Poster& HouseAds::nextPoster() {
+  std::size_t skipped = 0;
+  const Poster& poster = upcomingPoster(&skipped);
+  postersShown_ += skipped + 1;
+  return poster;
+}
+
+// The poster a request would show now, where it is added: over the whole scene.
+void HouseAds::addInterstitialPictures(std::vector<eng::SoonShown>& out) const {
+  if (!interstitialLoaded_ || overlay_ || !scene_ || !scene_->root()) return;
+  if (const eng::SymbolDef* sym = scene_->art().symbol(upcomingPoster().symbol))
+    eng::addFramePictures(*sym, 1, scene_->root()->worldMatrix(), scene_->variant(), out);
 }
 
 eng::Clip* HouseAds::addOverlay(const char* symbol, const std::string& name) {

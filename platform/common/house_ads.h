@@ -48,12 +48,16 @@ class HouseAds : public eng::AdClient {
   bool rewardedReady() override { return rewardedLoaded_ && !overlay_; }
   void rewardedShow() override;
   bool takeBackKey() override;
+  void addInterstitialPictures(std::vector<eng::SoonShown>& out) const override;
   const char* bannerState() const override {
     return !banner_ ? "none" : banner_->visible() ? "shown" : "hidden";
   }
 
  private:
   eng::Clip* addOverlay(const char* symbol, const std::string& name);
+  // The poster shown next (the first one if the art pack has none of them), and how many are
+  // passed over to reach it.
+  const Poster& upcomingPoster(std::size_t* skipped = nullptr) const;
   const Poster& nextPoster();
   void removeOverlay();
   void later(double ms, eng::EventType event);

@@ -116,4 +116,36 @@ TEST_F(Soon, AnOverlayShownTheMomentItsBreakBeginsIsNamedBeforeTheBreak) {
   EXPECT_EQ(hints_.words.back().front().picture->path, "pictures/level_complete.svg") << "first: it comes next";
 }
 
+// With the studio's own adverts, drawn in the scene, a break names the poster the advert will
+// show, after its overlay; the curtain is not needed, as the poster covers it the moment it
+// shows. An advert not ready names nothing, and the curtain is named as with any other client.
+TEST(SoonWithHouseAdverts, ABreakNamesThePosterOfTheAdvertInsteadOfTheCurtain) {
+  std::ostringstream sink;
+  headless::Output out(sink);
+  headless::HeadlessServices services(out, ::testing::TempDir());
+  ASSERT_TRUE(services.chooseAds("house"));
+  HeardHints hints;
+  eng::Services view = services.view();
+  view.hints = &hints;
+  MakeoverGame game(defaultPack(), view, Settings{});
+  services.houseAds.attach(game.scene());
+  game.start();
+  game.scene().runFrames(310);
+  Shell::getInstance()->loadScreen(Config::LEVEL_1);  // its first stage has the advert loaded
+  eng::Clip& makeover = *game.currentScreen();
+  makeover.showFrame(2);
+  makeover.behaviour<Level_1>()->startBreak(BreakPlacement::A);
+  ASSERT_FALSE(hints.words.back().empty());
+  EXPECT_EQ(hints.words.back().front().picture->path, "pictures/level_complete.svg");
+  EXPECT_TRUE(hints.lastNames("pictures/house_poster.svg")) << "the first poster";
+  EXPECT_TRUE(hints.lastNames("pictures/house_get_game.svg")) << "and its button";
+  EXPECT_FALSE(hints.lastNames("pictures/black_screen.svg"));
+  services.houseAds.interstitialShow();  // the advert is up: none is loaded now
+  game.scene().runFrames(1);
+  makeover.behaviour<Level_1>()->startBreak(BreakPlacement::A);
+  game.scene().runFrames(1);  // the break it replaced goes
+  EXPECT_FALSE(hints.lastNames("pictures/house_poster_cake.svg"));
+  EXPECT_TRUE(hints.lastNames("pictures/black_screen.svg"));
+}
+
 }  // namespace
