@@ -22,7 +22,7 @@ constexpr int kMaxSidePx = 8192;  // a larger raster is drawn resampled
 // edge is cut lies outside them.
 constexpr double kBandCost = 1.5e6;
 constexpr int kMinBandRows = 32;
-constexpr int kMaxBands = 6;
+constexpr int kMaxBands = 8;
 constexpr int kBandMargin = 2;
 
 struct Pixels {
@@ -158,9 +158,15 @@ void RasterInBands::draw(int band) {
   const bool drawn = ok && cairo_status(cr) == CAIRO_STATUS_SUCCESS;
   cairo_destroy(cr);
   g_object_unref(handle);
-  if (rows) cairo_surface_flush(rows.get());
-  else if (drawn) releaseClearPages(surface_.get());
-  if (drawn) results_[band] = Rasterised::Made;
+  if (!drawn) return;
+  if (rows) {
+    cairo_surface_flush(rows.get());
+    const std::size_t stride = std::size_t(cairo_image_surface_get_stride(rows.get()));
+    releaseClearPages(surface_.get(), stride * top, stride * bottom);
+  } else {
+    releaseClearPages(surface_.get());
+  }
+  results_[band] = Rasterised::Made;
 }
 
 Rasterised RasterInBands::finish(PictureRaster& out) {
@@ -168,10 +174,7 @@ Rasterised RasterInBands::finish(PictureRaster& out) {
     return Rasterised::Unreadable;
   if (std::find(results_.begin(), results_.end(), Rasterised::Nothing) != results_.end()) return Rasterised::Nothing;
   cairo_surface_t* surf = surface_.get();
-  if (bands() > 1) {
-    cairo_surface_mark_dirty(surf);  // drawn through the bands' own surfaces
-    releaseClearPages(surf);
-  }
+  if (bands() > 1) cairo_surface_mark_dirty(surf);  // drawn through the bands' own surfaces
   cairo_surface_flush(surf);
   out.raster.surface = surf;
   out.raster.space = eng::Matrix{scale_, 0, 0, scale_, double(-x0_), double(-y0_)};

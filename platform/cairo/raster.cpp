@@ -64,18 +64,24 @@ SurfacePtr keptSurface(int width, int height) { return keptPages(width, height, 
 SurfacePtr keptSurfaceUncleared(int width, int height) { return keptPages(width, height, false); }
 
 void releaseClearPages(cairo_surface_t* kept) {
+  if (!cairo_surface_get_user_data(kept, &kPagesKey)) return;
+  cairo_surface_flush(kept);
+  releaseClearPages(kept, 0, std::size_t(-1));
+}
+
+void releaseClearPages(cairo_surface_t* kept, std::size_t from, std::size_t to) {
   const auto* pages = static_cast<const Pages*>(cairo_surface_get_user_data(kept, &kPagesKey));
   if (!pages) return;
-  cairo_surface_flush(kept);
   const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
   auto* base = static_cast<unsigned char*>(pages->data);
   auto clear = [&](std::size_t at) {
     const auto* words = reinterpret_cast<const std::uint64_t*>(base + at);
     return std::all_of(words, words + page / sizeof(std::uint64_t), [](std::uint64_t w) { return w == 0; });
   };
-  // Runs of whole clear pages, each given back with one call.
-  std::size_t run = 0, at = 0;
-  for (; at + page <= pages->bytes; at += page) {
+  // Runs of whole clear pages within the range, each given back with one call.
+  const std::size_t end = std::min(to, pages->bytes);
+  std::size_t at = (from + page - 1) / page * page, run = at;
+  for (; at + page <= end; at += page) {
     if (clear(at)) continue;
     if (at > run) madvise(base + run, at - run, MADV_DONTNEED);
     run = at + page;

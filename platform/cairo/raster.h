@@ -40,6 +40,10 @@ SurfacePtr keptSurfaceUncleared(int width, int height);
 // system. They still read as clear; a picture with much empty space around its shape takes only
 // the memory of what it shows. Nothing for a surface that has no pages of its own.
 void releaseClearPages(cairo_surface_t* kept);
+// The same for the pages that lie wholly within bytes `from` to `to` of its pixels, for one of
+// several threads that each drew a part of them: it flushes nothing (the part was drawn, and
+// flushed, through a surface of its own) and leaves alone the pages it shares with another part.
+void releaseClearPages(cairo_surface_t* kept, std::size_t from, std::size_t to);
 
 struct Raster {
   cairo_surface_t* surface = nullptr;  // owned by the cache that made it

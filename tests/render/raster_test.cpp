@@ -105,4 +105,33 @@ TEST(KeptSurface, OnceDrawnOnlyThePagesThatShowSomethingStayInMemory) {
   EXPECT_TRUE(samePixels(small.get(), expected.get()));
 }
 
+TEST(KeptSurface, APartGivesBackOnlyTheClearPagesWhollyWithinItsBytes) {
+  // An uncleared kept surface drawn in parts, as the bands of a raster are: 1000 rows of about a
+  // page, a rectangle in rows 480 to 520, then the part of rows 200 to 600 released alone.
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, 1000);
+  platform::SurfacePtr kept = platform::keptSurfaceUncleared(1000, 1000);
+  platform::SurfacePtr plain(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1000, 1000));
+  EXPECT_LT(residentPages(kept.get()), 10u) << "not cleared: its pages are not touched yet";
+  for (cairo_surface_t* s : {kept.get(), plain.get()}) {
+    cairo_t* cr = cairo_create(s);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_set_source_rgba(cr, 0.2, 0.6, 0.9, 0.8);
+    cairo_rectangle(cr, 300.5, 480.25, 200, 40);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+  }
+  const std::size_t from = std::size_t(stride) * 200, to = std::size_t(stride) * 600;
+  platform::releaseClearPages(kept.get(), from, to);
+  const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  const std::size_t all = (std::size_t(stride) * 1000 + page - 1) / page, within = to / page - (from + page - 1) / page;
+  const std::size_t after = residentPages(kept.get());
+  // The pages outside the part stay, and within it those of the rectangle (about 40).
+  EXPECT_GE(after, all - within + 39);
+  EXPECT_LE(after, all - within + 44);
+  EXPECT_TRUE(samePixels(kept.get(), plain.get()));
+}
+
 }  // namespace
