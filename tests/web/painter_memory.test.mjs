@@ -27,7 +27,16 @@ async function play(plan) {
   canvas.height = 300;
   const painter = new StagePainter(canvas, [{ viewBox: { x: 0, y: 0, w: 100, h: 100 }, source: async () => svg }], () => {});
   const p = painter.pictures[0];
-  const pixels = c => Array.from(c.getContext('2d').getImageData(0, 0, c.width, c.height).data);
+  // The canvas's pixels as a fingerprint, and whether any is painted.
+  const pixels = c => {
+    const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    let h = 2166136261, painted = false;
+    for (let i = 0; i < data.length; i++) {
+      h = Math.imul(h ^ data[i], 16777619);
+      if (i % 4 === 3 && data[i] > 0) painted = true;
+    }
+    return { h, painted };
+  };
   const sleep = () => new Promise(done => setTimeout(done, 5));
   const out = [];
   let seen = [];
@@ -66,7 +75,7 @@ async function play(plan) {
 
 const draw = s => [PICTURE, 0, 1, s, 0, 0, s, 40, 30];
 const still = n => Array.from({ length: n }, () => draw(1.5));
-const same = (a, b) => a.length === b.length && a.every((v, i) => v === b[i]);
+const same = (a, b) => a.h === b.h;
 
 test('a picture left behind gives back its image at once and its rasters beyond a few megabytes', async () => {
   await onTablet(browser, async page => {
@@ -103,7 +112,7 @@ test('a picture that holds still lets go of its image and is drawn from its rast
     assert.deepEqual([redrawn.answer, redrawn.decoded, redrawn.rasterised], [1, 0, 0], 'drawn again at once');
     const grown = out.at(-1);
     assert.deepEqual([grown.answer, grown.decoded, grown.rasterised], [0, 1, 1], 'at a new scale: decoded again');
-    assert.ok(photo.some((v, i) => i % 4 === 3 && v > 0), 'the photo has the picture');
+    assert.ok(photo.painted, 'the photo has the picture');
     assert.ok(!same(photo, shown), 'the photo drew it at its own place and scale');
   });
 });

@@ -11,8 +11,10 @@
 // a scale near it, made in steps of a half octave, and run() says where: the game draws it
 // again, exactly, once it holds still. A tween makes a few rasters, not one a frame.
 //
-// An SVG is decoded into an image when a frame first needs it. A decoded SVG image holds a whole
-// document, as much memory as a raster of it: once a picture has its rasters and holds still, its
+// An SVG is decoded into an image when a frame first needs it, together with the others needed
+// then, in one document (a sheet: a decoded SVG document costs most of its memory however little
+// it draws). A decoded image is about as much memory as a raster: once a picture has its
+// rasters and holds still, its
 // image is let go, and decoded again only for a scale it has no raster of (a photo's painter
 // draws from the rasters). A frame that needs a picture not decoded yet is not shown: the canvas
 // keeps the frame before until every picture is there, run() says so, and onReady() asks for the
@@ -22,7 +24,7 @@
 // ahead, when the page has nothing else to do, within a budget; and which it has left behind
 // (neither on show nor to be shown soon): their images are let go then, and their rasters once
 // more than a few megabytes of them are kept, those left longest ago first.
-import { decodeSvg } from './svg_images.js';
+import { decodeSheet, sheetsOf } from './svg_images.js';
 
 const STAGE_COLOUR = '#FDE8EF';
 const RASTER_BUDGET = 96 * 1024 * 1024;  // bytes of picture rasters kept between frames
@@ -36,6 +38,10 @@ const IMAGE_FRAMES_KEPT = 30;
 const LEFT_KEPT = 16 * 1024 * 1024;
 // Bytes of rasters made ahead of their pictures' showing and not drawn yet.
 const AHEAD_BUDGET = 12 * 1024 * 1024;
+// Pictures decoded in one document: those a frame waits for, and those decoded ahead in an idle
+// moment (fewer: the page's thread parses them).
+const SHEET_PICTURES = 24;
+const AHEAD_SHEET = 8;
 // Bytes of rasters kept of a picture at scales it was drawn at before and not in this frame: a
 // tween makes a raster at each of its steps, and a picture that zooms in would otherwise keep
 // dozens of large ones it never shows again. A small picture that pulses keeps all of its own.
@@ -89,6 +95,7 @@ export class StagePainter {
     this.onReady = onReady;
     this.decoded = [];  // pictures with an image, oldest use first when trimmed
     this.ahead = [];    // pictures to decode ahead of their first showing
+    this.toDecode = []; // { p, done } asked for in this turn, decoded together
     this.aheadBusy = false;
     this.waiting = 0;   // decodes a held frame waits for
     this.presented = 0; // frames shown
@@ -111,7 +118,7 @@ export class StagePainter {
     this.groupEnds = new Map(); // where each group of the frame ends, found when a pass first skips it
     this.text = new TextDecoder();
     this.stats = { frames: 0, held: 0, rasterised: 0, decoded: 0, segments: 0, drawnPixels: 0, boxes: 0, standIns: 0, prepared: 0,
-                   skipped: 0, forgotten: 0 };
+                   skipped: 0, forgotten: 0, sheets: 0 };
   }
 
   // Whether every picture the commands draw can be drawn now; starts decoding those that cannot.
@@ -154,16 +161,10 @@ export class StagePainter {
   decode(p, hold = true) {
     p.left = false;
     if (!p.decoding) {
-      p.decoding = p.source().then(decodeSvg).then(image => {
-        this.stats.decoded++;
-        if (p.left) {
-          image.release();  // the game left it behind meanwhile
-          return;
-        }
-        p.image = image;
-        p.since = this.frame;
-        this.decoded.push(p);
-      }, () => { p.failed = true; }).then(() => { p.decoding = null; });
+      p.decoding = new Promise(done => {
+        this.toDecode.push({ p, done });
+        if (this.toDecode.length === 1) queueMicrotask(() => this.decodeAsked());
+      });
     }
     if (!hold || p.holding) return;
     p.holding = true;
@@ -172,6 +173,36 @@ export class StagePainter {
       p.holding = false;
       if (--this.waiting === 0) this.onReady();
     });
+  }
+
+  // Decodes the pictures asked for in this turn, in sheets.
+  async decodeAsked() {
+    const asked = this.toDecode;
+    this.toDecode = [];
+    const texts = await Promise.all(asked.map(a => a.p.source().catch(() => null)));
+    const entries = [];
+    asked.forEach((a, k) => {
+      if (texts[k] === null) this.takeImage(a, null);
+      else entries.push({ text: texts[k], vb: a.p.vb, asked: a });
+    });
+    for (const sheet of sheetsOf(entries, SHEET_PICTURES)) {
+      this.stats.sheets++;
+      decodeSheet(sheet).then(images => sheet.forEach((e, k) => this.takeImage(e.asked, images[k])));
+    }
+  }
+
+  // What a picture's decode gave: its image, or null when it could not be decoded.
+  takeImage({ p, done }, image) {
+    this.stats.decoded++;
+    if (!image) p.failed = true;
+    else if (p.left) image.release();  // the game left it behind meanwhile
+    else {
+      p.image = image;
+      p.since = this.frame;
+      this.decoded.push(p);
+    }
+    p.decoding = null;
+    done();
   }
 
   // Decodes a picture a later frame will show, holding no frame for it: one at a time, when the
@@ -235,16 +266,27 @@ export class StagePainter {
         return;
       }
       p.used = this.frame;  // not the first let go
-      this.stats.prepared++;
       if (p.image) {
         this.makeAhead(p);
         this.aheadBusy = false;
         this.decodeAhead();
         return;
       }
-      this.decode(p, false);
-      p.decoding.then(() => {
-        if (p.aheadScale && !p.left) this.makeAhead(p);
+      // Decoded with the next few that need it, in one sheet; their rasters are made one an idle
+      // moment after.
+      const group = [p];
+      for (let k = 0; k < this.ahead.length && group.length < AHEAD_SHEET;) {
+        const q = this.ahead[k];
+        if (q.image || q.failed || q.decoding || q.left) k++;
+        else group.push(...this.ahead.splice(k, 1));
+      }
+      for (const q of group) {
+        q.used = this.frame;
+        this.stats.prepared++;
+        this.decode(q, false);
+      }
+      Promise.all(group.map(q => q.decoding)).then(() => {
+        this.ahead.unshift(...group.filter(q => q.image && q.aheadScale && !q.left));
         this.aheadBusy = false;
         this.decodeAhead();
       });
@@ -603,7 +645,7 @@ export class StagePainter {
       return null;
     }
     const canvas = newCanvas(w, h);
-    canvas.getContext('2d').drawImage(p.image.img, 0, 0, p.vb.w * s, p.vb.h * s);
+    p.image.draw(canvas.getContext('2d'), 0, 0, p.vb.w * s, p.vb.h * s);
     const r = { canvas, scale: s, bytes: w * h * 4, lastUsed: 0 };
     p.rasters.set(key, r);
     this.rasterBytes += r.bytes;
@@ -634,7 +676,7 @@ export class StagePainter {
     if (!r) {
       if (!p.image) return;  // it could not be decoded
       ctx.setTransform(a, b, c, d, e - ox, f - oy);
-      ctx.drawImage(p.image.img, p.vb.x, p.vb.y, p.vb.w, p.vb.h);
+      p.image.draw(ctx, p.vb.x, p.vb.y, p.vb.w, p.vb.h);
       return;
     }
     const k = r.scale;
