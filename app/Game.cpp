@@ -20,7 +20,8 @@ Game::Game(const eng::ArtPack& art, eng::Services services, Settings settings)
   gate_.attach(scene_);
 }
 
-Game::~Game() = default;
+// The screens go first, while the settings, the sounds and the customers they use still stand.
+Game::~Game() { scene_.tearDown(); }
 
 void Game::start() { scene_.start(); }
 

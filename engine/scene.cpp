@@ -20,11 +20,15 @@ Event pointerEvent(EventType type, Point p) {
 
 Scene::Scene(const ArtPack& art) : art_(art) { nextFrameAt_ = frameInterval(); }
 
-Scene::~Scene() {
+Scene::~Scene() { tearDown(); }
+
+void Scene::tearDown() {
+  if (destroying_) return;
+  // What was retired goes first, while the clips and classes it was made by still stand; from
+  // then on, whatever is retired goes at once.
+  endTurn();
   destroying_ = true;
   root_.reset();
-  retired_.clear();
-  retiredObjects_.clear();
 }
 
 void Scene::registerClass(const std::string& symbol, ClassFactory factory) {

@@ -21,6 +21,9 @@ class Scene final : public ClipHost {
   ~Scene();
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
+  // Lets go of every clip and every object retired, while whatever they work on still stands:
+  // the owner of the scene calls it before its other parts go. Nothing runs on the scene after.
+  void tearDown();
 
   const ArtPack& art() const { return art_; }
 
@@ -92,6 +95,7 @@ class Scene final : public ClipHost {
   // Objects of the game that must outlive the event being handled.
   template <class T>
   void retireLater(std::unique_ptr<T> p) {
+    if (destroying_) return;  // the scene is going; let it go now
     struct Holder : Retired {
       std::unique_ptr<T> p;
       explicit Holder(std::unique_ptr<T> q) : p(std::move(q)) {}

@@ -9,11 +9,17 @@ using eng::EventType;
 
 AdvertBreak::AdvertBreak(MakeoverScreen& screen, Placement placement) : screen_(screen), placement_(placement) {}
 
-AdvertBreak::~AdvertBreak() {
-  // Dropped before its end: nothing more happens, and what the overlay hid comes back.
+AdvertBreak::~AdvertBreak() { drop(); }
+
+void AdvertBreak::drop() {
+  if (dropped_) return;
+  dropped_ = true;
+  // Dropped before its end: nothing more happens, and the sound the overlay muted comes back.
   for (eng::Scene::TimerId t : timers_) screen_.game.scene().clearTimeout(t);
+  timers_.clear();
   adEvents_.close();
   if (muted_ && !ended_ && Shell::getInstance()) Shell::getInstance()->ResumeSound(Config::RESUMESOUND);
+  muted_ = false;
 }
 
 int AdvertBreak::targetStage() const {

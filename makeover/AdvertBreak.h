@@ -1,7 +1,7 @@
 // The advert break between stages: an overlay, a full-screen advert where adverts are
 // supported, and the next stage whatever happens. Two placements differ only in the details of
 // the table below. A break belongs to the makeover screen that started it: if the screen goes
-// before the break ends, the break is dropped on the spot.
+// before the break ends, or another break replaces it, the break is dropped on the spot.
 #pragma once
 
 #include "MakeoverScreen.h"
@@ -17,6 +17,10 @@ class AdvertBreak {
   AdvertBreak& operator=(const AdvertBreak&) = delete;
 
   void start();
+  // Stops what the break has under way (its timers, its listening, the sound it muted) and
+  // leaves it holding nothing of the screen: a break another replaced is dropped so before it is
+  // let go, as it may outlive the screen by a turn.
+  void drop();
   bool ended() const { return ended_; }
 
   static constexpr double kBeforeOverlayMs = 2000;  // placement A only
@@ -41,4 +45,5 @@ class AdvertBreak {
   std::vector<eng::Scene::TimerId> timers_;
   bool muted_ = false;
   bool ended_ = false;
+  bool dropped_ = false;
 };

@@ -88,7 +88,12 @@ void Level_1::prepareStagesAfter(int n, std::initializer_list<std::string_view> 
 }
 
 void Level_1::startBreak(BreakPlacement placement) {
-  if (break_) game.scene().retireLater(std::move(break_));
+  if (break_) {
+    // The break replaced may be the one whose handler is running now: it stops here and goes at
+    // the end of the turn, holding nothing that may have gone by then.
+    break_->drop();
+    game.scene().retireLater(std::move(break_));
+  }
   break_ = std::make_unique<AdvertBreak>(*this, placement);
   // The break's overlay and its advert are shown over this stage before the next one comes.
   prepareStagesAfter(stage(), {kBreakOverlay}, true);

@@ -304,9 +304,22 @@ void Renderer::render(cairo_t* cr, const eng::Scene& scene, double scale, const 
 
 bool Renderer::Impl::drawStage(cairo_t* cr, const eng::Scene& scene, const DamageRegion& area, bool mayOnlyNote) {
   const double w = scene.art().width, h = scene.art().height;
+  const eng::Clip* root = scene.root();
   cairo_save(cr);
   const cairo_matrix_t toStage = toCairo(stage);
   cairo_set_matrix(cr, &toStage);
+  hidden.clear();
+  stageHidden = false;
+  missing = false;
+  if (root) planHiding(cr, *root, area);
+  // Only noting needs no clip.
+  noting = mayOnlyNote && missing;
+  if (noting) {
+    drawClip(cr, *root, 1);
+    noting = false;
+    cairo_restore(cr);
+    return false;
+  }
   cairo_rectangle(cr, 0, 0, w, h);
   cairo_clip(cr);
   // Only the boxes asked for, each widened to whole device pixels so no pixel is drawn in part.
@@ -318,20 +331,13 @@ bool Renderer::Impl::drawStage(cairo_t* cr, const eng::Scene& scene, const Damag
   }
   cairo_clip(cr);
   cairo_set_matrix(cr, &toStage);
-  hidden.clear();
-  stageHidden = false;
-  missing = false;
-  if (const eng::Clip* root = scene.root()) planHiding(cr, *root, area);
-  noting = mayOnlyNote && missing;
-  if (!stageHidden && !noting) {
+  if (!stageHidden) {
     setColour(cr, kStageColour, 1);
     cairo_paint(cr);
   }
-  if (const eng::Clip* root = scene.root()) drawClip(cr, *root, 1);
+  if (root) drawClip(cr, *root, 1);
   cairo_restore(cr);
-  const bool drew = !noting;
-  noting = false;
-  return drew;
+  return true;
 }
 
 // The clips are met in the reverse of the order they are drawn in, so every opaque box found

@@ -40,7 +40,9 @@ const char* const kPictures[] = {"pictures/backdrop.svg", "pictures/square.svg",
 
 TEST(RasterInBands, BandsDrawnOnThreadsOfTheirOwnInAnyOrderGiveThePixelsOfOneThread) {
   bool banded = false;
-  for (double scale : kScales)
+  // A window's scale need not be a round number: the bands' edges then fall between the picture's
+  // own units.
+  for (double scale : {1.0, 1.5, 2.0, 2.3333})
     for (const char* path : kPictures) {
       const eng::PictureAsset& pic = pack().pictures.at(path);
       platform::PictureRaster alone;
