@@ -1,5 +1,6 @@
-// Pictures rasterised ahead of the frame that shows them, on worker threads, for the picture
-// cache to take in when they are done. The frame's own thread never waits for them.
+// Pictures rasterised ahead of the frame that shows them, on a few worker threads at idle
+// priority, for the picture cache to take in when they are done. The frame's own thread waits
+// for them only for a picture it needs that a worker has begun already (see claim()).
 #pragma once
 
 #include <chrono>

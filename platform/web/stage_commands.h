@@ -21,7 +21,9 @@ enum Op : int {
   kStrokeAdd = 5,
   // layer-key alpha matrix (the made matrix's device pixels -> device pixels now)
   kStrokeDraw = 6,
-  // Offscreen layers, each the size of the device canvas, used within the pixel box x0 y0 x1 y1.
+  // Offscreen layers, one for each group open, in device pixels: a layer covers at least the
+  // group's box x0 y0 x1 y1 (within the box the pass draws) on whole pixels, and a pixel more in
+  // width.
   kGroupBegin = 7,  // x0 y0 x1 y1: what follows draws into a new cleared layer
   kGroupMask = 8,   // the top layer is a shape: it cuts the layer below it ("destination-in")
   kGroupTint = 9,   // colour: the top layer becomes that colour where it has paint ("source-in")

@@ -1,6 +1,6 @@
-// An advert break lives no longer than what it works on: a break that another replaced in the
-// same turn, or one still waiting for its overlay, is let go cleanly when the game goes before
-// the next frame.
+// What the makeover screen lets go of at the end of a turn lives no longer than what it works
+// on: a break that another replaced in the same turn, a break still waiting for its overlay, a
+// stage left, are let go cleanly when the game goes before the next frame.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -75,5 +75,28 @@ INSTANTIATE_TEST_SUITE_P(
                                {BreakPlacement::B, BreakPlacement::A}, false},
                       Teardown{"a break replaced inside a frame", 15,
                                {BreakPlacement::B, BreakPlacement::B}, true}));
+
+// A stage left is let go at the end of the turn, as its handler may be running: the finish,
+// left while the flash of its photo still shows, goes cleanly with the game the same way.
+TEST(StageTeardown, TheFinishLeftDuringItsFlashGoesWithTheGame) {
+  std::ostringstream sink;
+  headless::Output out(sink);
+  headless::HeadlessServices services(out, ::testing::TempDir());
+  auto game = std::make_unique<MakeoverGame>(defaultPack(), services.view(), Settings{});
+  game->start();
+  game->scene().runFrames(310);
+  Shell::getInstance()->loadScreen(Config::LEVEL_1);
+  eng::Clip& makeover = *game->currentScreen();
+  makeover.showFrame(16);
+  eng::Clip& camera = makeover.at("photo_btn");
+  const eng::Rect box = camera.bounds();
+  const eng::Point middle{(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2};
+  game->scene().pointerDown(middle);
+  game->scene().pointerUp(middle);
+  ASSERT_TRUE(makeover.at("photo_flash").visible()) << "the photo was taken";
+  makeover.showFrame(15);
+  game.reset();
+  EXPECT_EQ(Shell::getInstance(), nullptr);
+}
 
 }  // namespace

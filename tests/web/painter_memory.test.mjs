@@ -1,9 +1,10 @@
 // What the page's painter lets go of, and that nothing it lets go of changes what is drawn: a
 // picture the game has left behind gives back its image, and its rasters beyond what is kept of
-// such pictures (drawn again, it is decoded again and looks the same); a picture on show lets go of its image once it has its
-// raster and holds still, and is drawn from the raster (a photo's painter too); a picture the
-// game names soon is rasterised ahead, so its first frame waits for nothing; and a picture left
-// while it was still decoding keeps nothing.
+// such pictures (drawn again, it is decoded again and looks the same); a picture on show lets go
+// of its image once it has its raster and holds still, and is drawn from the raster (a photo's
+// painter too, and a moving one while a raster it has is near its scale); a picture the game
+// names soon is rasterised ahead, so its first frame waits for nothing; and a picture left while
+// it was still decoding keeps nothing.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launch, onTablet, openGame } from './browser.mjs';
@@ -12,7 +13,7 @@ let browser;
 before(async () => { browser = await launch(); });
 after(async () => { await browser.close(); });
 
-const PICTURE = 2, FORGET_PICTURE = 16, PREPARE_AT = 17;
+const PICTURE = 2, PICTURE_MOVING = 14, FORGET_PICTURE = 16, PREPARE_AT = 17;
 
 // Runs in the page: a painter over a canvas of its own with one picture of 100 x 100 units, and
 // the frames of `plan`, each a list of commands; `{ wait: 'decoded' | 'rasterised' }` waits until
@@ -74,6 +75,7 @@ async function play(plan) {
 }
 
 const draw = s => [PICTURE, 0, 1, s, 0, 0, s, 40, 30];
+const moving = s => [PICTURE_MOVING, 0, 1, s, 0, 0, s, 40, 30];
 const still = n => Array.from({ length: n }, () => draw(1.5));
 const same = (a, b) => a.h === b.h;
 
@@ -114,6 +116,17 @@ test('a picture that holds still lets go of its image and is drawn from its rast
     assert.deepEqual([grown.answer, grown.decoded, grown.rasterised], [0, 1, 1], 'at a new scale: decoded again');
     assert.ok(photo.painted, 'the photo has the picture');
     assert.ok(!same(photo, shown), 'the photo drew it at its own place and scale');
+  });
+});
+
+test('a moving picture without its image is drawn from a raster it has, and decoded again only when none is near', async () => {
+  await onTablet(browser, async page => {
+    assert.equal(await openGame(page, 'nosw&paused'), true);
+    const { out } = await page.evaluate(play, [...still(40), moving(1.4), moving(0.5)]);
+    const [near, far] = out.slice(-2);
+    assert.deepEqual([near.answer, near.decoded, near.rasterised], [2, 0, 0],
+                     'within an octave below its raster: drawn from it as a stand-in, nothing made');
+    assert.deepEqual([far.answer, far.decoded], [2, 1], 'further below: drawn from it meanwhile, and decoded again');
   });
 });
 

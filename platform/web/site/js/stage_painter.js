@@ -129,9 +129,10 @@ export class StagePainter {
       if (op === Op.Picture || op === Op.PictureMoving) {
         const p = this.pictures[f64[at + 1]];
         if (p && !p.image && !p.failed && !p.rasters.has(this.scaleKey(f64, at + 3))) {
-          // A moving picture is drawn from a raster of another scale meanwhile.
+          // A moving picture is drawn from a raster of another scale meanwhile, and decoded again
+          // only when none is within an octave above its scale: the stand-in it would make then.
           const standIn = op === Op.PictureMoving && !this.exact && p.rasters.size > 0;
-          this.decode(p, !standIn);
+          if (!standIn || !this.standInKept(p, this.scaleOf(f64, at + 3))) this.decode(p, !standIn);
           ready = ready && standIn;
         }
       }
@@ -363,7 +364,15 @@ export class StagePainter {
     this.decoded = this.decoded.filter(p => p.image);
   }
 
-  scaleKey(m, i) { return Math.max(Math.hypot(m[i], m[i + 1]), Math.hypot(m[i + 2], m[i + 3])).toFixed(4); }
+  scaleOf(m, i) { return Math.max(Math.hypot(m[i], m[i + 1]), Math.hypot(m[i + 2], m[i + 3])); }
+
+  scaleKey(m, i) { return this.scaleOf(m, i).toFixed(4); }
+
+  // Whether `p` has a raster to stand in for scale `s`: one from s to 2s.
+  standInKept(p, s) {
+    for (const r of p.rasters.values()) if (r.scale >= s && r.scale <= 2 * s) return true;
+    return false;
+  }
 
   target() { return this.stack.length ? this.stack[this.stack.length - 1].ctx : this.main; }
 
