@@ -18,9 +18,6 @@ long keyOf(double scale) { return std::lround(std::min(scale, kLargestScale) * k
 double scaleOf(long key) { return key / kSteps; }
 constexpr std::size_t kAheadBudget = 24u * 1024u * 1024u; // of those, made ahead and not drawn yet
 constexpr std::uint64_t kUnnamedLife = 90;  // frames a raster made ahead and named no more is kept
-// A frame waits at most this long for a worker still drawing a picture it needs, where the worker
-// could not rise from idle priority; then it draws the picture itself.
-constexpr std::chrono::milliseconds kIdleWorkerWait{8};
 constexpr long kStandInReach = 2;      // a stand-in is at most this much larger
 constexpr std::uint64_t kHiddenKept = 300;  // frames a picture hidden under others keeps its raster
 
@@ -82,8 +79,9 @@ const Raster* PictureCache::get(const eng::PictureAsset& pic, const eng::Matrix&
   }
   const double makeAt = scaleOf(makeKey);
   // Made ahead and not taken in yet; or waiting for a worker, which it need not wait for now; or
-  // being drawn by a worker, which the frame waits for rather than draw the picture twice (and
-  // draws itself only when the worker is still at it after that).
+  // being drawn by a worker raised to normal priority, which the frame waits for rather than draw
+  // the picture twice. A worker that could not rise may take long: the frame draws the picture
+  // itself, and whichever copy comes second is thrown away.
   auto noted = [&](const std::vector<Wanted>& list) {
     return std::any_of(list.begin(), list.end(), [&](const Wanted& w) { return w.entry == &e && w.key == makeKey; });
   };
@@ -158,6 +156,10 @@ void PictureCache::makeCollected(std::uint64_t frame) {
     const Rasterised result = making_->take(i, r);
     if (result == Rasterised::Unreadable) e.broken = true;
     if (e.broken) continue;
+    if (find(e, wanted_[i].key)) {  // a worker's copy, taken in meanwhile: the same pixels
+      ++madeTwice_;
+      continue;
+    }
     if (result == Rasterised::Made) ++rasterised_;
     Scaled s;
     s.key = wanted_[i].key;
@@ -170,7 +172,7 @@ void PictureCache::makeCollected(std::uint64_t frame) {
   wanted_.clear();
   making_.reset();
   // What the workers were drawing for this frame, done meanwhile as often as not.
-  for (const Wanted& w : awaited_) ahead_.awaitDrawn(w.pic, w.key, kIdleWorkerWait);
+  for (const Wanted& w : awaited_) ahead_.awaitDrawn(w.pic, w.key);
   if (!awaited_.empty()) takeAhead(frame);
   awaited_.clear();
 }

@@ -63,7 +63,8 @@ class PictureCache : public RasterCacheBase {
 
   std::uint64_t rasterised() const { return rasterised_; }
   std::uint64_t madeAhead() const { return madeAhead_; }
-  // Rasters a worker made of a picture the frame had made already.
+  // Rasters made twice, the second copy thrown away: a worker's of a picture the frame had made
+  // already, or the frame's of one a worker it did not wait for finished meanwhile.
   std::uint64_t madeTwice() const { return madeTwice_; }
   // Rasters made ahead that are held and have not been drawn yet.
   std::size_t heldAhead() const;

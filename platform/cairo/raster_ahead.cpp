@@ -115,34 +115,21 @@ bool RasterAhead::claim(const eng::PictureAsset* pic, long key) {
   std::lock_guard<std::mutex> lock(mu_);
   auto q = std::find_if(queue_.begin(), queue_.end(), [&](const Job& j) { return same(j, pic, key); });
   if (q != queue_.end()) queue_.erase(q);
-  bool drawing = false;
+  bool raised = false;
   for (Drawing& d : drawing_) {
     if (!same(d.job, pic, key)) continue;
-    drawing = true;
     const sched_param normal{};
     if (!d.raised) d.raised = pthread_setschedparam(d.thread, SCHED_OTHER, &normal) == 0;
+    raised = d.raised;
   }
-  return drawing;
+  return raised;
 }
 
-bool RasterAhead::awaitDrawn(const eng::PictureAsset* pic, long key, std::chrono::steady_clock::duration idleLimit) {
+void RasterAhead::awaitDrawn(const eng::PictureAsset* pic, long key) {
   std::unique_lock<std::mutex> lock(mu_);
-  bool raised = true;
-  auto drawn = [&] {
-    raised = true;
-    for (const Drawing& d : drawing_)
-      if (same(d.job, pic, key)) {
-        raised = d.raised;
-        return false;
-      }
-    return true;
-  };
-  if (drawn()) return true;
-  if (raised) {
-    doneOne_.wait(lock, drawn);
-    return true;
-  }
-  return doneOne_.wait_for(lock, idleLimit, drawn);
+  doneOne_.wait(lock, [&] {
+    return std::none_of(drawing_.begin(), drawing_.end(), [&](const Drawing& d) { return same(d.job, pic, key); });
+  });
 }
 
 bool RasterAhead::waitIdle(std::chrono::steady_clock::duration limit) {

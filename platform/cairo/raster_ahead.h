@@ -1,6 +1,7 @@
 // Pictures rasterised ahead of the frame that shows them, on a few worker threads at idle
 // priority, for the picture cache to take in when they are done. The frame's own thread waits
-// for them only for a picture it needs that a worker has begun already (see claim()).
+// for them only for a picture it needs that a worker has begun already and could raise to
+// normal priority (see claim()).
 #pragma once
 
 #include <chrono>
@@ -43,12 +44,13 @@ class RasterAhead {
   // Whether `pic` at `key` is waiting, being drawn or done and not taken yet.
   bool holds(const eng::PictureAsset* pic, long key) const;
   // A picture the frame needs now: taken off the queue if no worker has begun it; whether a
-  // worker is drawing it. That worker goes on at normal priority (where the system lets a thread
-  // rise): an idle-priority thread may wait long for a free core, and the frame cannot.
+  // worker is drawing it at normal priority, for the frame to wait for. That worker is raised
+  // from idle priority where the system lets a thread rise: an idle-priority thread may wait
+  // long for a free core, and the frame cannot, so a worker that cannot rise is not waited for
+  // (the frame makes the picture itself and the worker's copy is thrown away).
   bool claim(const eng::PictureAsset* pic, long key);
-  // Waits until no worker is drawing `pic` at `key`: without end when the worker could rise to
-  // normal priority, else at most `idleLimit`; whether none is.
-  bool awaitDrawn(const eng::PictureAsset* pic, long key, std::chrono::steady_clock::duration idleLimit);
+  // Waits until no worker is drawing `pic` at `key` (one that claim() raised).
+  void awaitDrawn(const eng::PictureAsset* pic, long key);
   // While a frame is drawn the workers begin nothing new: the cores are the frame's.
   void pause(bool on);
   // Begins the jobs and waits until every one is done, or at most `limit`; whether they are.

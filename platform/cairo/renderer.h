@@ -74,7 +74,7 @@ class Renderer final : public eng::PictureHints {
   void finishPreparing();
 
   // Work done so far, for tests and measurements: SVG rasterisations (also those made ahead),
-  // those made ahead, those a worker made of a picture a frame had made already, those made
+  // those made ahead, those made twice (a worker and a frame both, one copy thrown away), those made
   // ahead held and not drawn yet, stroke segments drawn by the frames, and stroke segments drawn
   // on other threads into the exact rasters that replace stand-ins (whether a frame takes such a
   // raster at once or later is up to the threads), and the pictures, images and groups the last

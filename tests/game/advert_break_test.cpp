@@ -11,20 +11,10 @@
 #include "app/Shell.h"
 #include "game/MakeoverGame.h"
 #include "makeover/Level_1.h"
-#include "platform/common/svg_decoder.h"
 #include "platform/headless/driver.h"
+#include "tests/game/default_pack.h"
 
 namespace {
-
-const eng::ArtPack& defaultPack() {
-  static const eng::ArtPack pack = [] {
-    platform::SvgDecoder decoder;
-    eng::LoadResult r = eng::loadArtPack(MAKEOVER_ART_DIR, decoder, eng::PackIndex::Use, MAKEOVER_ART_INDEX);
-    for (const auto& e : r.errors) ADD_FAILURE() << e;
-    return std::move(*r.pack);
-  }();
-  return pack;
-}
 
 struct Teardown {
   const char* what;
@@ -75,6 +65,38 @@ INSTANTIATE_TEST_SUITE_P(
                                {BreakPlacement::B, BreakPlacement::A}, false},
                       Teardown{"a break replaced inside a frame", 15,
                                {BreakPlacement::B, BreakPlacement::B}, true}));
+
+// A break replaced in the same turn gives back at once what its overlay took (the music button),
+// before the new one begins: what the new break's overlay takes stays taken after the turn.
+TEST(BreakReplaced, TheMusicButtonShowsOnlyWhereNoOverlayIsUp) {
+  const struct {
+    const char* what;
+    std::vector<BreakPlacement> breaks;
+    bool buttonShown;  // after the turn
+  } cases[] = {
+      {"an overlay up replaced by another at once", {BreakPlacement::B, BreakPlacement::B}, false},
+      {"an overlay up replaced by a break that waits", {BreakPlacement::B, BreakPlacement::A}, true},
+      {"a waiting break replaced by an overlay at once", {BreakPlacement::A, BreakPlacement::B}, false},
+  };
+  for (const auto& c : cases) {
+    std::ostringstream sink;
+    headless::Output out(sink);
+    headless::HeadlessServices services(out, ::testing::TempDir());
+    MakeoverGame game(defaultPack(), services.view(), Settings{});
+    game.start();
+    game.scene().runFrames(310);
+    Shell::getInstance()->loadScreen(Config::LEVEL_1);
+    eng::Clip& makeover = *game.currentScreen();
+    makeover.showFrame(15);
+    eng::Clip* music = game.scene().root()->find("songs_btn");
+    ASSERT_NE(music, nullptr);
+    ASSERT_TRUE(music->visible()) << c.what;
+    Level_1& screen = *makeover.behaviour<Level_1>();
+    for (BreakPlacement p : c.breaks) screen.startBreak(p);
+    game.scene().runFrames(1);  // the replaced break goes
+    EXPECT_EQ(music->visible(), c.buttonShown) << c.what;
+  }
+}
 
 // A stage left is let go at the end of the turn, as its handler may be running: the finish,
 // left while the flash of its photo still shows, goes cleanly with the game the same way.

@@ -11,20 +11,10 @@
 #include "app/Shell.h"
 #include "game/MakeoverGame.h"
 #include "makeover/Level_1.h"
-#include "platform/common/svg_decoder.h"
 #include "platform/headless/driver.h"
+#include "tests/game/default_pack.h"
 
 namespace {
-
-const eng::ArtPack& defaultPack() {
-  static const eng::ArtPack pack = [] {
-    platform::SvgDecoder decoder;
-    eng::LoadResult r = eng::loadArtPack(MAKEOVER_ART_DIR, decoder, eng::PackIndex::Use, MAKEOVER_ART_INDEX);
-    for (const auto& e : r.errors) ADD_FAILURE() << e;
-    return std::move(*r.pack);
-  }();
-  return pack;
-}
 
 // What a platform hears: every word, the latest last.
 struct HeardHints : eng::PictureHints {

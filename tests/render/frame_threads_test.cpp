@@ -6,8 +6,15 @@
 
 #include <cairo.h>
 #include <dirent.h>
+#include <linux/capability.h>
+#include <pthread.h>
+#include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <cstring>
+#include <future>
 #include <memory>
 #include <string>
 #include <thread>
@@ -134,6 +141,74 @@ TEST(FrameThreads, APictureBeingMadeAheadIsMadeOnceAndDrawnTheSame) {
       EXPECT_TRUE(samePixels(exact.get(), shown.get())) << scale << "x";
       EXPECT_TRUE(samePixels(exact.get(), after.get())) << scale << "x";
       EXPECT_EQ(r.stats().picturesMadeTwice, 0u) << scale << "x";
+    }
+  }
+}
+
+// A player's own account: no right to raise a thread from idle priority (no CAP_SYS_NICE while
+// this lasts, and a nice limit of 0), so the renderer cannot hurry a worker it would wait for.
+struct WithoutRightToRaise {
+  __user_cap_header_struct head{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct saved[2]{};
+  rlimit savedNice{};
+  WithoutRightToRaise() {
+    syscall(SYS_capget, &head, saved);
+    __user_cap_data_struct less[2] = {saved[0], saved[1]};
+    less[CAP_TO_INDEX(CAP_SYS_NICE)].effective &= ~CAP_TO_MASK(CAP_SYS_NICE);
+    syscall(SYS_capset, &head, less);
+    getrlimit(RLIMIT_NICE, &savedNice);
+    const rlimit none{0, savedNice.rlim_max};
+    setrlimit(RLIMIT_NICE, &none);
+  }
+  ~WithoutRightToRaise() {
+    setrlimit(RLIMIT_NICE, &savedNice);
+    syscall(SYS_capset, &head, saved);
+  }
+  // Whether a thread at idle priority can be raised to normal priority from this one.
+  static bool canRaise() {
+    std::promise<void> lowered, release;
+    std::thread idle([&] {
+      const sched_param none{};
+      pthread_setschedparam(pthread_self(), SCHED_IDLE, &none);
+      lowered.set_value();
+      release.get_future().wait();
+    });
+    lowered.get_future().wait();
+    const sched_param normal{};
+    const bool raised = pthread_setschedparam(idle.native_handle(), SCHED_OTHER, &normal) == 0;
+    release.set_value();
+    idle.join();
+    return raised;
+  }
+};
+
+TEST(FrameThreads, APictureAWorkerCannotHurryIsMadeByTheFrameAndKeptOnce) {
+  Stage stage;
+  const WithoutRightToRaise player;
+  ASSERT_FALSE(WithoutRightToRaise::canRaise()) << "the test needs a thread it cannot raise";
+  for (double scale : kScales) {
+    // The rasters a renderer without workers keeps for the same frames.
+    platform::Renderer plain(pack());
+    stage.showLarge(false);
+    SurfacePtr exactHidden = stage.frame(plain, scale);
+    stage.showLarge(true);
+    SurfacePtr exact = stage.frame(plain, scale);
+    const std::uint64_t kept = plain.stats().picturesRasterised;
+    // However far the workers have got when the frame comes, the frame never waits for one still
+    // drawing at idle priority: one of the two copies is thrown away, the same pixels either way.
+    for (int round = 0; round < 4; ++round) {
+      platform::Renderer r(pack());
+      stage.showLarge(false);
+      EXPECT_TRUE(samePixels(exactHidden.get(), stage.frame(r, scale).get())) << scale << "x";
+      r.soonShown(stage.largeSoon());
+      r.preparing();
+      stage.showLarge(true);
+      SurfacePtr shown = stage.frame(r, scale);
+      r.finishPreparing();
+      SurfacePtr after = stage.frame(r, scale);
+      EXPECT_TRUE(samePixels(exact.get(), shown.get())) << scale << "x";
+      EXPECT_TRUE(samePixels(exact.get(), after.get())) << scale << "x";
+      EXPECT_EQ(r.stats().picturesRasterised, kept) << scale << "x: each picture is in the cache once";
     }
   }
 }

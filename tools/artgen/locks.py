@@ -101,18 +101,43 @@ def video_sign(cx, cy, s, fill="#FF4F9A"):
             f'L {cx - s * 0.3:.1f} {cy + s * 0.42:.1f} Z" fill="{WHITE}" {ink(1.6)}/>')
 
 
+STRIPE_TURN = 35      # degrees the cover's frost stripes lean
+STRIPE_PITCH = 14     # from one stripe to the next
+STRIPE_WIDTH = 6
+
+
+def frost_stripes(x, y, r):
+    """The cover's white stripes, each cut to the disc of radius r round (x, y), as one path of
+    plain shapes (two straight sides and two arcs each): the stripes lie on one grid for every
+    cover, leaning STRIPE_TURN degrees, and are cheap to draw at any scale."""
+    c, s = math.cos(math.radians(STRIPE_TURN)), math.sin(math.radians(STRIPE_TURN))
+    uc, vc = x * c + y * s, -x * s + y * c      # the centre across and along the stripes
+
+    def at(u, v):
+        return f"{u * c - v * s:.2f} {u * s + v * c:.2f}"
+
+    parts = []
+    for k in range(math.floor((uc - r) / STRIPE_PITCH), math.floor((uc + r) / STRIPE_PITCH) + 1):
+        a = max(k * STRIPE_PITCH, uc - r)
+        b = min(k * STRIPE_PITCH + STRIPE_WIDTH, uc + r)
+        if b - a < 0.01:
+            continue
+        ha = math.sqrt(max(0.0, r * r - (a - uc) ** 2))
+        hb = math.sqrt(max(0.0, r * r - (b - uc) ** 2))
+        parts.append(f"M {at(a, vc - ha)} L {at(a, vc + ha)} A {r} {r} 0 0 0 {at(b, vc + hb)} "
+                     f"L {at(b, vc - hb)} A {r} {r} 0 0 0 {at(a, vc - ha)} Z")
+    return " ".join(parts)
+
+
 def _item_cover(pid, x, y, r):
     """A frosted disc over one premium item, which shows through it, with a little padlock."""
     rr = r + MARGIN
     defs = (f'<radialGradient id="{pid}_frost" cx="40%" cy="30%" r="75%">'
             f'<stop offset="0" stop-color="#FBF6FF" stop-opacity="0.55"/>'
-            f'<stop offset="1" stop-color="#D9C2FF" stop-opacity="0.8"/></radialGradient>'
-            f'<pattern id="{pid}_stripes" patternUnits="userSpaceOnUse" width="14" height="14" '
-            f'patternTransform="rotate(35)"><rect width="6" height="14" fill="{WHITE}" '
-            f'opacity="0.45"/></pattern>')
+            f'<stop offset="1" stop-color="#D9C2FF" stop-opacity="0.8"/></radialGradient>')
     return (f"<defs>{defs}</defs>"
             f'<circle cx="{x}" cy="{y}" r="{rr}" fill="url(#{pid}_frost)" {ink(3)}/>'
-            f'<circle cx="{x}" cy="{y}" r="{rr - 1.5}" fill="url(#{pid}_stripes)"/>'
+            f'<path d="{frost_stripes(x, y, rr - 1.5)}" fill="{WHITE}" fill-opacity="0.45"/>'
             + padlock(x + rr * 0.45, y + rr * 0.42, max(7.0, rr * 0.26), gid=pid + "_pad"))
 
 

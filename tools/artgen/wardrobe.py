@@ -12,6 +12,7 @@ import screens
 import stages
 import wardrobe_bags as bags
 import wardrobe_corner as corner
+import wardrobe_fit as fit
 import wardrobe_flowers as flowers
 import wardrobe_jackets as jackets
 import wardrobe_jewels as jewels
@@ -30,6 +31,7 @@ BUTTON_R = 27
 SIDE_SPOT = (748, 108)
 ICON_SIZE = 44                # the items' pictures on the controls fit in this square
 ICON_CLIP = BUTTON_R - 3      # and are cut round to stay on the button
+ICON_TILE = 8                 # the least size of a pattern's tile on a control
 PASTELS = (("#FFF0F7", "#FFC7E0"), ("#EEF9FF", "#BFE5FF"), ("#F1FFEC", "#C9F2BC"),
            ("#FFFBE6", "#FFE7A3"), ("#F6F0FF", "#DCC9FF"))
 
@@ -81,7 +83,7 @@ def _icon(pid, markup, box, size=ICON_SIZE):
     cx, cy = x + w / 2, y + h / 2
     return (f'<defs><clipPath id="{pid}_clip"><circle r="{ICON_CLIP}"/></clipPath></defs>'
             f'<g clip-path="url(#{pid}_clip)"><g transform="scale({s:.4f}) '
-            f'translate({-cx:.1f} {-cy:.1f})">{markup}</g></g>')
+            f'translate({-cx:.1f} {-cy:.1f})">{fit.widened_tiles(markup, s, ICON_TILE)}</g></g>')
 
 
 def _control_picture(pack, pid, k, icon):

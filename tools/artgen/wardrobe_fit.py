@@ -6,6 +6,7 @@ shape generators (a bodice, sleeves along her arms, open jacket fronts) and pain
 `Paint`: a base colour with its shade, and a pattern laid over it.
 """
 import math
+import re
 from dataclasses import dataclass
 
 import character as ch
@@ -131,6 +132,26 @@ def paint_defs(pid, paint):
         out += (f'<pattern id="{pid}_p" patternUnits="userSpaceOnUse" width="{s}" '
                 f'height="{s}">{tile}</pattern>')
     return out
+
+
+_PATTERN = re.compile(r'<pattern id="([^"]+)" patternUnits="userSpaceOnUse" width="([0-9.]+)" '
+                      r'height="([0-9.]+)">(.*?)</pattern>')
+
+
+def widened_tiles(markup, scale, least):
+    """`markup` with each pattern's tile made of n by n copies of it, so that the tile, drawn at
+    `scale`, spans at least `least` units: the same stripes and spots, but on a picture drawn
+    small (a control's little item) far fewer tiles, each of which costs librsvg a fill."""
+    def wider(m):
+        pid, w, h, tile = m.group(1), float(m.group(2)), float(m.group(3)), m.group(4)
+        n = max(1, math.ceil(least / (min(w, h) * scale)))
+        if n == 1:
+            return m.group(0)
+        copies = "".join(f'<g transform="translate({i * w:g} {j * h:g})">{tile}</g>'
+                         for j in range(n) for i in range(n))
+        return (f'<pattern id="{pid}" patternUnits="userSpaceOnUse" width="{w * n:g}" '
+                f'height="{h * n:g}">{copies}</pattern>')
+    return _PATTERN.sub(wider, markup)
 
 
 def painted(pid, d, paint, width=2.5, defs=True):
