@@ -143,6 +143,36 @@ test('a picture named soon is rasterised ahead, and its first frame waits for no
   });
 });
 
+test('past the budget of rasters made ahead, a picture named soon is decoded and keeps its image until first drawn', async () => {
+  await onTablet(browser, async page => {
+    assert.equal(await openGame(page, 'nosw&paused'), true);
+    const r = await page.evaluate(async () => {
+      const { StagePainter } = await import('./js/stage_painter.js');
+      const svg = '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100"><circle cx="50" cy="50" r="40" fill="#e05a8a"/></svg>';
+      const box = { viewBox: { x: 0, y: 0, w: 100, h: 100 }, source: async () => svg };
+      const painter = new StagePainter(document.createElement('canvas'), [box, box], () => {});
+      const frame = (...ops) => painter.run(new Float64Array([1, 300, 150, 1, 0, 0, 300, 150, ...ops, 13]), 0, ops.length + 9,
+                                            new Uint8Array(8));
+      const until = async what => {
+        for (let tries = 0; !what(); tries++) {
+          if (tries > 400) throw new Error('waited in vain');
+          await new Promise(done => setTimeout(done, 5));
+        }
+      };
+      const [big, small] = painter.pictures;
+      frame(17, 0, 21);  // a raster of some 17 MB, more than the budget
+      await until(() => big.rasters.size > 0);
+      frame(17, 1, 1.5);
+      await until(() => small.image);
+      const before = { rasters: small.rasters.size, made: painter.stats.rasterised };
+      const answer = frame(2, 1, 1, 1.5, 0, 0, 1.5, 10, 10);
+      return { before, answer, made: painter.stats.rasterised - before.made };
+    });
+    assert.equal(r.before.rasters, 0, 'no raster made ahead past the budget');
+    assert.deepEqual([r.answer, r.made], [1, 1], 'its first frame waits for nothing and makes its raster from the image kept');
+  });
+});
+
 test('a picture left while it is still decoding keeps nothing of it', async () => {
   await onTablet(browser, async page => {
     assert.equal(await openGame(page, 'nosw&paused'), true);

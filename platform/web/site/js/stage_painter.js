@@ -42,6 +42,9 @@ const AHEAD_BUDGET = 12 * 1024 * 1024;
 // moment (fewer: the page's thread parses them).
 const SHEET_PICTURES = 24;
 const AHEAD_SHEET = 8;
+// Pictures decoded ahead that keep their images until first drawn: those past the budget of
+// rasters made ahead. Beyond so many the page decodes nothing more ahead until some are drawn.
+const AHEAD_IMAGES = 48;
 // Bytes of rasters kept of a picture at scales it was drawn at before and not in this frame: a
 // tween makes a raster at each of its steps, and a picture that zooms in would otherwise keep
 // dozens of large ones it never shows again. A small picture that pulses keeps all of its own.
@@ -254,10 +257,11 @@ export class StagePainter {
         this.aheadBusy = false;
         return;
       }
-      if (p.aheadScale && this.aheadBytes > AHEAD_BUDGET) {
-        // Over the budget: the next raster drawn that was made ahead starts this again.
-        this.ahead.unshift(p);
+      if (p.image && this.aheadBytes > AHEAD_BUDGET) {
+        // Over the budget: its raster is made when it is first drawn, from the image it keeps.
+        p.aheadScale = 0;
         this.aheadBusy = false;
+        this.decodeAhead();
         return;
       }
       if (deadline.timeRemaining() < 5) {
@@ -271,6 +275,11 @@ export class StagePainter {
         this.makeAhead(p);
         this.aheadBusy = false;
         this.decodeAhead();
+        return;
+      }
+      if (this.decoded.reduce((n, q) => n + (q.rasters.size ? 0 : 1), 0) >= AHEAD_IMAGES) {
+        this.ahead.unshift(p);  // asked for again at the end of a frame
+        this.aheadBusy = false;
         return;
       }
       // Decoded with the next few that need it, in one sheet; their rasters are made one an idle
@@ -559,6 +568,7 @@ export class StagePainter {
     this.main.restore();
     if (!this.lastPass) return;
     this.releaseStillImages();
+    this.decodeAhead();
     this.trimImages();
     this.trimLayers();
     for (const p of this.drawnNow) this.trimScalesLeft(p);
@@ -613,7 +623,6 @@ export class StagePainter {
     if (r && r.ahead) {
       r.ahead = false;
       this.aheadBytes -= r.bytes;
-      this.decodeAhead();
     }
     if (!r) {
       if (!p.image) {
