@@ -53,7 +53,11 @@ _ATTR = re.compile(r'(?<=\s)([a-z-]+)="([^"]*)"')
 def painted_opacity(body):
     """`body` with the opacity of each shape that is only filled or only stroked moved onto its
     fill or stroke: the same pixels, but librsvg draws a shape with an opacity of its own
-    through a layer as large as the picture, a dear thing on a large picture."""
+    through a layer as large as the picture, a dear thing on a large picture. A shape that
+    says no fill has one (its own or its group's); a picture with a stroke set on a group is left
+    as it is, as its shapes may be stroked without saying so."""
+    if re.search(r'<g\b[^>]*\sstroke="', body):
+        return body
     def moved(m):
         tag, attrs, close = m.groups()
         a = dict(_ATTR.findall(attrs))
