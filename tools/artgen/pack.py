@@ -9,6 +9,7 @@ Run: python3 tools/artgen/build.py   (writes art/manifest.json and art/pictures/
 """
 import json
 import os
+import re
 import shutil
 
 PLUM = "#4A2545"
@@ -45,6 +46,34 @@ def slot(name):
     return {"slot": name}
 
 
+_SHAPE = re.compile(r'<(path|rect|circle|ellipse|polygon|polyline|line)\b([^>]*?)(/?)>')
+_ATTR = re.compile(r'(?<=\s)([a-z-]+)="([^"]*)"')
+
+
+def painted_opacity(body):
+    """`body` with the opacity of each shape that is only filled or only stroked moved onto its
+    fill or stroke: the same pixels, but librsvg draws a shape with an opacity of its own
+    through a layer as large as the picture, a dear thing on a large picture. A shape that
+    says no fill has one (its own or its group's); a picture with a stroke set on a group is left
+    as it is, as its shapes may be stroked without saying so."""
+    if re.search(r'<g\b[^>]*\sstroke="', body):
+        return body
+    def moved(m):
+        tag, attrs, close = m.groups()
+        a = dict(_ATTR.findall(attrs))
+        if "opacity" not in a or any(k in a for k in ("filter", "mask", "clip-path")):
+            return m.group(0)
+        filled = tag != "line" and a.get("fill", "") != "none"
+        stroked = a.get("stroke", "none") != "none"
+        if filled == stroked:
+            return m.group(0)
+        key = "fill-opacity" if filled else "stroke-opacity"
+        alpha = float(a["opacity"]) * float(a.get(key, 1))
+        attrs = re.sub(r'\s(?:opacity|' + key + r')="[^"]*"', "", attrs)
+        return f'<{tag}{attrs} {key}="{alpha:g}"{close}>'
+    return _SHAPE.sub(moved, body)
+
+
 class Pack:
     def __init__(self, out_dir):
         self.out_dir = out_dir
@@ -63,7 +92,7 @@ class Pack:
         assert path not in self.pictures, f"picture {name} drawn twice"
         self.pictures[path] = (
             f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{x} {y} {w} {h}" '
-            f'width="{w}" height="{h}">{body}</svg>\n')
+            f'width="{w}" height="{h}">{painted_opacity(body)}</svg>\n')
         return path
 
     # Symbols ----------------------------------------------------------------------------------
