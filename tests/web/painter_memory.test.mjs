@@ -104,7 +104,7 @@ test('a picture left behind gives back its image at once and its rasters beyond 
 test('a picture that holds still lets go of its image and is drawn from its raster, in a photo too', async () => {
   await onTablet(browser, async page => {
     assert.equal(await openGame(page, 'nosw&paused'), true);
-    const { out, photo, page: shown } = await page.evaluate(play, [...still(40), draw(1.5), draw(2)]);
+    const { out, photo, page: shown } = await page.evaluate(play, [...still(130), draw(1.5), draw(2)]);
     assert.equal(out[1].image, true, 'kept at first: a picture that starts moving makes rasters from it');
     const held = out.at(-3);
     assert.deepEqual([held.image, held.rasters, held.decoded + held.rasterised], [false, [1.5], 0],
@@ -122,7 +122,7 @@ test('a picture that holds still lets go of its image and is drawn from its rast
 test('a moving picture without its image is drawn from a raster it has, and decoded again only when none is near', async () => {
   await onTablet(browser, async page => {
     assert.equal(await openGame(page, 'nosw&paused'), true);
-    const { out } = await page.evaluate(play, [...still(40), moving(1.4), moving(0.5)]);
+    const { out } = await page.evaluate(play, [...still(130), moving(1.4), moving(0.5)]);
     const [near, far] = out.slice(-2);
     assert.deepEqual([near.answer, near.decoded, near.rasterised], [2, 0, 0],
                      'within an octave below its raster: drawn from it as a stand-in, nothing made');

@@ -32,7 +32,7 @@ const GRAIN = 64;  // paint layer rasters grow in blocks of this many pixels
 const IMAGES_KEPT = 160;  // decoded SVG images kept between frames, at most
 // Frames a decoded image is kept after it was decoded or its picture last changed scale: a
 // picture that moves makes rasters of new scales from it.
-const IMAGE_FRAMES_KEPT = 30;
+const IMAGE_FRAMES_KEPT = 120;
 // Bytes of rasters kept of pictures the game has left behind: a stage a child goes back to
 // finds its pictures drawn, a whole makeover's stages are not kept.
 const LEFT_KEPT = 16 * 1024 * 1024;
