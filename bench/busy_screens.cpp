@@ -46,11 +46,11 @@ const std::vector<BusyScreen>& busyScreens() {
   return screens;
 }
 
-HeadlessGame& gameOn(const BusyScreen& screen) {
+HeadlessGame& gameOn(const BusyScreen& screen, bool fresh) {
   // One game at a time: the game's root is a single instance per process.
   static std::unique_ptr<HeadlessGame> g;
   static std::string on;
-  if (!g || on != screen.name) {
+  if (!g || on != screen.name || fresh) {
     g.reset();
     g = std::make_unique<HeadlessGame>();
     on = screen.name;

@@ -20,6 +20,8 @@ struct BusyScreen {
 const std::vector<BusyScreen>& busyScreens();
 
 // A game arrived on the screen, kept until another screen is asked for (one game at a time).
-HeadlessGame& gameOn(const BusyScreen& screen);
+// `fresh` plays the screen's script again, so that what is measured at each scale is the same
+// moment of the screen's motion and not wherever earlier measurements left it.
+HeadlessGame& gameOn(const BusyScreen& screen, bool fresh = false);
 
 }  // namespace bench

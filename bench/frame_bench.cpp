@@ -44,7 +44,8 @@ void writeShot(const bench::BusyScreen& s, bench::HeadlessGame& g, platform::Ren
 enum class Mode { Still, ToolFull, ToolDirty, IdleDirty };
 
 void Frame(benchmark::State& state, const bench::BusyScreen& screen, double scale, Mode mode) {
-  bench::HeadlessGame& g = bench::gameOn(screen);
+  // A whole repaint and its floor (which follows it) see the screen as its script leaves it.
+  bench::HeadlessGame& g = bench::gameOn(screen, mode == Mode::Still);
   eng::Scene& scene = g.scene();
   platform::Renderer renderer(scene.art());
   renderer.allowStandIns(mode == Mode::ToolDirty || mode == Mode::IdleDirty);  // as the window draws
