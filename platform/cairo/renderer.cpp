@@ -73,7 +73,7 @@ struct Renderer::Impl {
                  const std::optional<eng::Colour>& tint);
   // Whether it drew: with `mayOnlyNote`, a frame that meets pictures not made yet only notes them.
   bool drawStage(cairo_t* cr, const eng::Scene& scene, const DamageRegion& area, bool mayOnlyNote);
-  void noteMask(cairo_t* cr, const eng::Clip& mask);
+  void maskShape(cairo_t* cr, const eng::Clip& mask);
   void drawInner(cairo_t* cr, const eng::Clip& c, double alpha);
   void drawContent(cairo_t* cr, const eng::Clip& c, double alpha);
   const Raster* strokeRaster(cairo_t* cr, const eng::Clip& c);
@@ -106,7 +106,7 @@ void Renderer::Impl::drawBody(cairo_t* cr, const eng::Clip& c, double alpha) {
   const bool group = tint || mask || (alpha < 1 && partsDrawn(c) > 1);
   if (noting) {
     if (group && !inMask && hidden.groupHidden(c)) return;
-    if (mask) noteMask(cr, *mask);
+    if (mask) maskShape(cr, *mask);
     drawInner(cr, c, group ? 1 : alpha);
     return;
   }
@@ -216,17 +216,7 @@ const Raster* Renderer::Impl::strokeRaster(cairo_t* cr, const eng::Clip& c) {
 // The mask's own visibility, opacity and tint do not matter: only where it has paint.
 PatternPtr Renderer::Impl::maskPattern(cairo_t* cr, const eng::Clip& mask, double alpha) {
   cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
-  const eng::Matrix world = stage * mask.worldMatrix();
-  if (std::abs(world.a * world.d - world.b * world.c) > 1e-12) {  // else squashed flat: no shape
-    cairo_save(cr);
-    const cairo_matrix_t m = toCairo(world);
-    cairo_set_matrix(cr, &m);
-    const bool was = inMask;
-    inMask = true;
-    drawInner(cr, mask, 1);
-    inMask = was;
-    cairo_restore(cr);
-  }
+  maskShape(cr, mask);
   if (alpha < 1) {
     cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
     cairo_set_source_rgba(cr, 0, 0, 0, alpha);
@@ -236,10 +226,11 @@ PatternPtr Renderer::Impl::maskPattern(cairo_t* cr, const eng::Clip& mask, doubl
   return PatternPtr(cairo_pop_group(cr));
 }
 
-// The pictures of a mask's shape, noted as maskPattern() would draw them.
-void Renderer::Impl::noteMask(cairo_t* cr, const eng::Clip& mask) {
+// The pictures of a mask's shape where the mask is on the stage: drawn into maskPattern()'s
+// group, or only noted by the walk that looks for the pictures a frame needs.
+void Renderer::Impl::maskShape(cairo_t* cr, const eng::Clip& mask) {
   const eng::Matrix world = stage * mask.worldMatrix();
-  if (!(std::abs(world.a * world.d - world.b * world.c) > 1e-12)) return;
+  if (!(std::abs(world.a * world.d - world.b * world.c) > 1e-12)) return;  // squashed flat: no shape
   cairo_save(cr);
   const cairo_matrix_t m = toCairo(world);
   cairo_set_matrix(cr, &m);

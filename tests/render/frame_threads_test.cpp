@@ -24,6 +24,7 @@
 #include "platform/cairo/picture_raster.h"
 #include "platform/cairo/renderer.h"
 #include "tests/pack_loader.h"
+#include "tests/render/same_pixels.h"
 
 namespace {
 
@@ -34,12 +35,6 @@ const eng::ArtPack& pack() {
 
 using SurfacePtr = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 
-bool samePixels(cairo_surface_t* a, cairo_surface_t* b) {
-  const int h = cairo_image_surface_get_height(a), stride = cairo_image_surface_get_stride(a);
-  return cairo_image_surface_get_width(a) == cairo_image_surface_get_width(b) &&
-         h == cairo_image_surface_get_height(b) && stride == cairo_image_surface_get_stride(b) &&
-         std::memcmp(cairo_image_surface_get_data(a), cairo_image_surface_get_data(b), std::size_t(stride) * h) == 0;
-}
 
 const double kScales[] = {1, 1.5, 2};
 const char* const kPictures[] = {"pictures/backdrop.svg", "pictures/square.svg", "pictures/halves.svg",

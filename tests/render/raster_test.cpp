@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/cairo/raster.h"
+#include "tests/render/same_pixels.h"
 
 namespace {
 
@@ -25,14 +26,6 @@ void drawSomething(cairo_surface_t* s) {
   cairo_surface_flush(s);
 }
 
-bool samePixels(cairo_surface_t* a, cairo_surface_t* b) {
-  const int h = cairo_image_surface_get_height(a), w = cairo_image_surface_get_width(a);
-  for (int y = 0; y < h; ++y)
-    if (std::memcmp(cairo_image_surface_get_data(a) + y * cairo_image_surface_get_stride(a),
-                    cairo_image_surface_get_data(b) + y * cairo_image_surface_get_stride(b), w * 4) != 0)
-      return false;
-  return true;
-}
 
 TEST(KeptSurface, StartsClearAndDrawsAsAnOrdinaryImageSurface) {
   const struct { int w, h; } sizes[] = {{1, 1}, {100, 100}, {128, 128}, {129, 127}, {700, 300}, {1600, 960}};

@@ -14,6 +14,7 @@
 #include "engine/soon_shown.h"
 #include "platform/cairo/renderer.h"
 #include "tests/pack_loader.h"
+#include "tests/render/same_pixels.h"
 
 namespace {
 
@@ -26,12 +27,6 @@ const eng::PictureAsset* picture(const std::string& path) { return &pack().pictu
 
 using SurfacePtr = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 
-bool samePixels(cairo_surface_t* a, cairo_surface_t* b) {
-  const int h = cairo_image_surface_get_height(a), stride = cairo_image_surface_get_stride(a);
-  return cairo_image_surface_get_width(a) == cairo_image_surface_get_width(b) &&
-         h == cairo_image_surface_get_height(b) && stride == cairo_image_surface_get_stride(b) &&
-         std::memcmp(cairo_image_surface_get_data(a), cairo_image_surface_get_data(b), std::size_t(stride) * h) == 0;
-}
 
 TEST(SoonShown, AFrameNamesItsShownPicturesWhereTheyLandAndLeavesOutWhatTheArtHides) {
   std::vector<eng::SoonShown> soon;
