@@ -15,6 +15,7 @@ constexpr double kEdge = 2;  // pixels of anti-aliasing around a segment
 // Layers with more segments than this are drawn on another thread at a new scale.
 constexpr std::size_t kDrawnAtOnce = 64;
 constexpr std::size_t kBudget = 32u * 1024u * 1024u;  // bytes of rasters of layers not drawn now
+constexpr std::size_t kBlock = 4096;  // segments in a block handed to the threads
 
 int floorTo(double v) { return static_cast<int>(std::floor(v / kGrain)) * kGrain; }
 int ceilTo(double v) { return static_cast<int>(std::ceil(v / kGrain)) * kGrain; }
@@ -101,6 +102,8 @@ const Raster* StrokeCache::get(const eng::StrokeLayer& layer, const eng::Matrix&
     if (!need.empty()) need = {need.x0 - kEdge, need.y0 - kEdge, need.x1 + kEdge, need.y1 + kEdge};
     if (cover(e, need, limit)) draw(e, segs, e.drawn);
     e.drawn = segs.size();
+    // A window may show the layer at a new scale later: its blocks grow with it, a block at a time.
+    if (standIns_ && segs.size() >= kBlock) blocksOf(layer);
     e.first = segs.front();
     e.last = segs.back();
   }
@@ -141,11 +144,12 @@ bool StrokeCache::standIn(Entry& e, const Entry& old, const eng::StrokeLayer& la
   r->width = e.raster.width;
   r->height = e.raster.height;
   r->upTo = e.drawn;
-  std::vector<eng::Segment> segs(layer.segments().begin(), layer.segments().begin() + std::ptrdiff_t(e.drawn));
-  std::thread([segs = std::move(segs), space = e.raster.space, w = r->width, h = r->height, job = r->job] {
+  std::thread([blocks = segmentBlocks(layer, e.drawn), space = e.raster.space, w = r->width, h = r->height,
+               job = r->job] {
     SurfacePtr s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
     if (cairo_surface_status(s.get()) == CAIRO_STATUS_SUCCESS) {
-      drawSegments(s.get(), space, segs.data(), segs.data() + segs.size(), &job->cancel);
+      for (const Block& b : blocks)  // each segment is drawn on its own: blocks change no pixel
+        drawSegments(s.get(), space, b->data(), b->data() + b->size(), &job->cancel);
       cairo_surface_flush(s.get());
       if (!job->cancel.load()) job->result = std::move(s);
     }
@@ -153,6 +157,35 @@ bool StrokeCache::standIn(Entry& e, const Entry& old, const eng::StrokeLayer& la
   }).detach();
   e.redraw = std::move(r);
   return true;
+}
+
+StrokeCache::LayerBlocks& StrokeCache::blocksOf(const eng::StrokeLayer& layer) {
+  // Blocks of layers no raster is kept for any more go (their layers may be gone).
+  std::erase_if(blocks_, [&](const LayerBlocks& b) {
+    return b.layer != &layer && std::none_of(entries_.begin(), entries_.end(), [&](const auto& e) { return e->layer == b.layer; });
+  });
+  const auto& segs = layer.segments();
+  auto it = std::find_if(blocks_.begin(), blocks_.end(), [&](const LayerBlocks& b) { return b.layer == &layer; });
+  if (it == blocks_.end()) it = blocks_.insert(blocks_.end(), LayerBlocks{&layer, layer.clearCount(), {}, {}});
+  LayerBlocks& lb = *it;
+  // Cleared since, or a new layer where a destroyed one was: the blocks no longer hold its segments.
+  if (lb.clears != layer.clearCount() || segs.empty() || !sameSegment(segs.front(), lb.first) ||
+      lb.full.size() * kBlock > segs.size())
+    lb = LayerBlocks{&layer, layer.clearCount(), segs.empty() ? eng::Segment{} : segs.front(), {}};
+  while ((lb.full.size() + 1) * kBlock <= segs.size()) {
+    const auto from = segs.begin() + std::ptrdiff_t(lb.full.size() * kBlock);
+    lb.full.push_back(std::make_shared<const std::vector<eng::Segment>>(from, from + std::ptrdiff_t(kBlock)));
+  }
+  return lb;
+}
+
+std::vector<StrokeCache::Block> StrokeCache::segmentBlocks(const eng::StrokeLayer& layer, std::size_t n) {
+  const LayerBlocks& lb = blocksOf(layer);
+  std::vector<Block> out(lb.full.begin(), lb.full.begin() + std::ptrdiff_t(n / kBlock));
+  const auto& segs = layer.segments();
+  const auto rest = segs.begin() + std::ptrdiff_t(out.size() * kBlock);
+  out.push_back(std::make_shared<const std::vector<eng::Segment>>(rest, segs.begin() + std::ptrdiff_t(n)));
+  return out;
 }
 
 // Puts the exact raster in place of the stand-in once it is ready, with the segments painted

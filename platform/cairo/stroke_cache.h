@@ -69,10 +69,24 @@ class StrokeCache : public RasterCacheBase {
   void draw(Entry& e, const std::vector<eng::Segment>& segs, std::size_t from);
   bool standIn(Entry& e, const Entry& old, const eng::StrokeLayer& layer, const eng::Rect& limit);
   void finishRedraw(Entry& e);
+  // Blocks of a layer's segments that threads may read while the layer grows: a full block never
+  // changes, so a long stroke is copied once and not again at each new scale.
+  using Block = std::shared_ptr<const std::vector<eng::Segment>>;
+  struct LayerBlocks {
+    const eng::StrokeLayer* layer = nullptr;
+    std::uint64_t clears = 0;
+    eng::Segment first;  // to tell a new layer at the address of a destroyed one
+    std::vector<Block> full;
+  };
+  // The blocks of `layer`, brought up to date: every full block of its segments.
+  LayerBlocks& blocksOf(const eng::StrokeLayer& layer);
+  // The first `n` segments of `layer` as blocks: the full ones shared, the rest copied.
+  std::vector<Block> segmentBlocks(const eng::StrokeLayer& layer, std::size_t n);
   eng::Rect devicePlace(const Entry& e) const;
   std::size_t bytes(const Entry& e) const;
 
   std::vector<std::unique_ptr<Entry>> entries_;
+  std::vector<LayerBlocks> blocks_;
   std::uint64_t segmentsDrawn_ = 0;
   std::uint64_t segmentsDrawnAside_ = 0;
 };

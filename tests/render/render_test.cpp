@@ -290,6 +290,46 @@ TEST_F(Render, APaintLayerKeepsItsRasterWhenHiddenForAFrameOrShownAtAnotherScale
   }
 }
 
+// A long stroke is handed to the thread that draws its exact raster in blocks the cache keeps
+// from one scale to the next: every step below must still draw exactly the layer as it is now.
+TEST_F(Render, ALongStrokeShownAtOneScaleAfterAnotherIsExactAtEach) {
+  eng::Clip& layerClip = root.addChildAt(scene.createStrokes("paint"), root.numChildren());
+  eng::StrokeLayer& paint = *layerClip.strokes();
+  zigzag(paint, {60, 200}, {0.08, 9}, 9000, 21);  // over two blocks and a part of one
+  struct Step {
+    const char* what;
+    double scale;  // one not drawn before, so the old scale's raster stands in
+    int cleared;  // 0: painting goes on; else the layer is cleared and painted again, this seed
+    int more;     // segments painted before the step
+  };
+  const Step steps[] = {
+      {"a first new scale", 1.5, 0, 0},
+      {"another scale, the stroke a little longer", 1.25, 0, 30},
+      {"another scale, a block longer", 1.75, 0, 4200},
+      {"cleared and painted again as long", 1.4, 22, 0},
+      {"cleared, painted again and longer", 1.3, 23, 5000},
+  };
+  platform::Renderer r(pack());
+  r.allowStandIns(true);
+  Shot(r.renderToSurface(scene, 1));
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    if (s.cleared) {
+      paint.clear();
+      zigzag(paint, {60, 200}, {0.08, 9}, 9000, unsigned(s.cleared));
+      Shot(r.renderToSurface(scene, 1));  // drawn at the old scale, so the next frame takes its raster as stand-in
+    }
+    const std::size_t shownBefore = paint.segments().size();  // the old scale's raster holds these
+    if (s.more) zigzag(paint, {400, 120}, {0.05, -7}, s.more, unsigned(s.more));
+    const std::uint64_t aside = r.stats().segmentsDrawnAside;
+    Shot(r.renderToSurface(scene, s.scale));
+    settle(r, scene, s.scale);
+    EXPECT_EQ(r.stats().segmentsDrawnAside - aside, shownBefore) << "drawn exactly on another thread";
+    platform::Renderer fresh(pack());
+    EXPECT_TRUE(Shot(r.renderToSurface(scene, s.scale)).sameAs(Shot(fresh.renderToSurface(scene, s.scale))));
+  }
+}
+
 TEST_F(Render, InAWindowAShrinkingPictureIsDrawnFromItsLargerRasterThenExactlyWhenItStops) {
   renderer.allowStandIns(true);
   eng::Clip& square = root.at("square");
