@@ -18,22 +18,33 @@ export function chromiumPath() {
   return process.env.CHROMIUM || execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
 }
 
-// The resident memory of the largest renderer process (the game's tab) of the browser that uses
-// `profile`, in MiB.
-export function tabMemory(profile) {
-  let kb = 0;
+// The memory of the largest renderer process (the game's tab) of the browser that uses
+// `profile`, in MiB: `rss` is its resident memory (VmRSS), which counts the pages of Chromium's
+// own code and fonts that every process shares; `footprint` only what the tab holds of its own
+// (RssAnon + RssShmem: its heaps, its rasters and the shared memory it hands the browser's
+// other processes), near what Chromium's task manager calls its memory footprint.
+export function tabMemories(profile) {
+  let rss = 0, footprint = 0;
+  const field = (status, name) => Number(new RegExp(name + ':\\s+(\\d+)').exec(status)?.[1] || 0);
   for (const pid of fs.readdirSync('/proc').filter(n => /^\d+$/.test(n))) {
     try {
       // Chromium rewrites its command line into one string: the arguments, space-separated.
       const cmd = fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8').replace(/\0/g, ' ') + ' ';
       if (!cmd.includes(' --type=renderer ') || !cmd.includes(' --user-data-dir=' + profile + ' ')) continue;
-      kb = Math.max(kb, Number(/VmRSS:\s+(\d+)/.exec(fs.readFileSync(`/proc/${pid}/status`, 'utf8'))?.[1] || 0));
+      const status = fs.readFileSync(`/proc/${pid}/status`, 'utf8');
+      const kb = field(status, 'VmRSS');
+      if (kb <= rss) continue;
+      rss = kb;
+      footprint = field(status, 'RssAnon') + field(status, 'RssShmem');
     } catch (e) {
       // gone meanwhile
     }
   }
-  return kb / 1024;
+  return { rss: rss / 1024, footprint: footprint / 1024 };
 }
+
+// The resident memory of the game's tab, in MiB (tabMemories().rss).
+export function tabMemory(profile) { return tabMemories(profile).rss; }
 
 export function percentile(values, p) {
   if (!values.length) return 0;

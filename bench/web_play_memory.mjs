@@ -3,7 +3,8 @@
 // the whole-makeover driver script (tests/scripts/full_makeover_house.txt with its parts) is
 // played on the page, and the page draws every frame of it, one game frame per animation frame.
 // The resident memory of the tab's renderer process is read every 100 ms: its peak and what is
-// left at the end, and after a forced garbage collection. Also the most the painter kept of
+// left at the end, and after a forced garbage collection; and the same of its own memory alone
+// (its footprint: the resident memory less the pages of Chromium's code and fonts it shares). Also the most the painter kept of
 // picture rasters and group layers, the frames held waiting for a picture to decode, the stage
 // frames drawn and the intervals between animation frames while it plays. Prints one JSON object
 // of medians of WEB_RUNS runs (default 3); bench/run --web prints it as rows.
@@ -11,7 +12,7 @@
 //   node bench/web_play_memory.mjs URL   (the site served, e.g. by platform/web/serve.py; or BASE_URL=URL)
 import fs from 'node:fs';
 import path from 'node:path';
-import { root, tabMemory, percentile, phoneBrowser } from './browser_common.mjs';
+import { root, tabMemories, percentile, phoneBrowser } from './browser_common.mjs';
 
 
 const url = (process.argv[2] || '').startsWith('http') ? process.argv[2] : process.env.BASE_URL;
@@ -80,9 +81,15 @@ async function once(lines) {
     page.on('pageerror', e => console.error('page error:', e.message));
     await page.goto(url + '?nosw&ads=house');
     await page.waitForFunction(() => window.makeover && window.makeover.ready, null, { timeout: 120000 });
-    const start = tabMemory(profile);
-    let peak = start;
-    const sampler = setInterval(() => { peak = Math.max(peak, tabMemory(profile)); }, 100);
+    const start = tabMemories(profile);
+    let peak = start.rss, peakOwn = start.footprint;
+    const sample = () => {
+      const now = tabMemories(profile);
+      peak = Math.max(peak, now.rss);
+      peakOwn = Math.max(peakOwn, now.footprint);
+      return now;
+    };
+    const sampler = setInterval(sample, 100);
     let played;
     try {
       played = await play(page, lines);
@@ -92,16 +99,16 @@ async function once(lines) {
     if (played.failures.length) throw new Error('the makeover did not play through:\n' + played.failures.join('\n'));
     // What stays once the last frames are drawn.
     await new Promise(done => setTimeout(done, 1000));
-    const end = tabMemory(profile);
-    peak = Math.max(peak, end);
+    const end = sample();
     // And what of it is garbage or caches: after a full collection and a memory-pressure signal.
     const cdp = await context.newCDPSession(page);
     await cdp.send('HeapProfiler.collectGarbage');
     await cdp.send('Memory.simulatePressureNotification', { level: 'critical' });
     await new Promise(done => setTimeout(done, 1000));
-    const collected = tabMemory(profile);
+    const collected = tabMemories(profile);
     const intervals = played.times.slice(1).map((t, i) => t - played.times[i]);
-    return { start, peak, end, collected, rasters: played.rasters, layers: played.layers, held: played.held, frames: played.frames, decoded: played.decoded,
+    return { start: start.rss, peak, end: end.rss, collected: collected.rss, startOwn: start.footprint, peakOwn,
+             endOwn: end.footprint, collectedOwn: collected.footprint, rasters: played.rasters, layers: played.layers, held: played.held, frames: played.frames, decoded: played.decoded,
              rasterised: played.rasterised, p50: percentile(intervals, 0.5), p95: percentile(intervals, 0.95),
              max: Math.max(0, ...intervals) };
   } finally {
@@ -119,6 +126,10 @@ console.log(JSON.stringify({
     'tab memory peak while playing_mib': median('peak'),
     'tab memory at the end_mib': median('end'),
     'tab memory at the end after a garbage collection_mib': median('collected'),
+    'tab footprint after start_mib': median('startOwn'),
+    'tab footprint peak while playing_mib': median('peakOwn'),
+    'tab footprint at the end_mib': median('endOwn'),
+    'tab footprint at the end after a garbage collection_mib': median('collectedOwn'),
     'picture rasters kept, most at once_mib': median('rasters'),
     'offscreen layers of groups kept, most at once_mib': median('layers'),
     'frames held waiting for a decode': median('held'),
