@@ -98,7 +98,7 @@ const Raster* PictureCache::get(const eng::PictureAsset& pic, const eng::Matrix&
   if (collecting_) {
     if (!noted(wanted_)) {
       if (!making_) making_ = std::make_unique<FrameRasters>(threads_);
-      making_->add(pic, makeAt);
+      making_->add(pic, makeAt, measuresOpaque(pic, makeAt));
       wanted_.push_back({&pic, &e, makeAt, makeKey});
     }
     return nullptr;
@@ -197,7 +197,7 @@ void PictureCache::prepare(const std::vector<std::pair<const eng::PictureAsset*,
       break;
     }
     bytes += size;
-    if (!s) jobs.push_back({pic, scaleOf(key), key});
+    if (!s) jobs.push_back({pic, scaleOf(key), key, measuresOpaque(*pic, scaleOf(key))});
   }
   // What was made ahead for an earlier word and is not named now is kept a little longer (the
   // word may have moved on before the child did), first to go when room is needed.

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "opaque_box.h"
+
 namespace platform {
 
 namespace {
@@ -78,6 +80,7 @@ void RasterAhead::work() {
     drawing_.push_back({m.job, pthread_self()});
     lock.unlock();
     m.result = rasterisePicture(*m.job.pic, m.job.scale, m.raster);
+    if (m.job.measureOpaque && m.result == Rasterised::Made) opaqueBoxOf(m.raster.surface.get());
     lock.lock();
     const auto d = std::find_if(drawing_.begin(), drawing_.end(),
                                 [&](const Drawing& x) { return same(x.job, m.job.pic, m.job.key); });

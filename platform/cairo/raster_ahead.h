@@ -23,6 +23,7 @@ class RasterAhead {
     const eng::PictureAsset* pic = nullptr;
     double scale = 1;
     long key = 0;  // the cache's name for the scale
+    bool measureOpaque = false;  // also find its opaque box (see FrameRasters::add)
   };
   struct Made {
     Job job;
