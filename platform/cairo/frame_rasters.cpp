@@ -16,9 +16,9 @@ unsigned frameThreads() {
   return std::clamp(cores > 2 ? cores - 1 : cores, 1u, kMaxFrameThreads);
 }
 
-std::size_t FrameRasters::add(const eng::PictureAsset& pic, double scale) {
+std::size_t FrameRasters::add(const eng::PictureAsset& pic, double scale, const Turn& turn) {
   std::lock_guard<std::mutex> lock(mu_);
-  RasterInBands& r = rasters_.emplace_back(pic, scale);
+  RasterInBands& r = turn.upright() ? rasters_.emplace_back(pic, scale) : rasters_.emplace_back(pic, turn);
   for (int b = 0; b < r.bands(); ++b) waiting_.push({r.cost(b), &r, b});
   unfinished_ += r.bands();
   // A helper for each band not drawn yet, as many as there may be; a single band alone is left to

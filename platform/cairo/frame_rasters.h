@@ -28,8 +28,9 @@ class FrameRasters {
   FrameRasters(const FrameRasters&) = delete;
   FrameRasters& operator=(const FrameRasters&) = delete;
 
-  // Begins a raster of `pic` at `scale`; its number for take().
-  std::size_t add(const eng::PictureAsset& pic, double scale);
+  // Begins a raster of `pic` at `scale`, or at `turn` when that is not upright; its number for
+  // take().
+  std::size_t add(const eng::PictureAsset& pic, double scale, const Turn& turn = {});
   // Draws what no helper has begun, on this thread, and waits for the rest.
   void finish();
   // Once finished: raster number `i`.
