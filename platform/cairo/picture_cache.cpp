@@ -252,7 +252,7 @@ void PictureCache::makeCollected(std::uint64_t frame) {
 
 void PictureCache::prepare(const std::vector<std::pair<const eng::PictureAsset*, double>>& soon,
                            std::uint64_t frame) {
-  takeAhead(frame);
+  takeAhead(frame + 1);  // between frames: what the frame before the last drew may make room
   std::set<std::pair<const eng::PictureAsset*, long>> wanted;
   std::vector<RasterAhead::Job> jobs;
   std::size_t bytes = 0;

@@ -64,7 +64,10 @@ class PictureCache : public RasterCacheBase {
   // A frame is being drawn: the workers begin nothing new until it is done. Once it is, they
   // begin the turns it asked for.
   void pauseAhead(bool on);
-  // Takes in the rasters the workers have finished.
+  // Takes in the rasters the workers have finished, for `frame`: the frame being drawn, or between
+  // frames the next one. Room for them is made by letting go of rasters the frame before `frame`
+  // did not draw (what it drew is on the screen): between frames, of what only the frame before
+  // the last one drew, such as an advert that has gone or a stage left.
   void takeAhead(std::uint64_t frame);
   // Waits until the workers have nothing left to do, or at most `limit`; whether they have not.
   bool waitAhead(std::chrono::steady_clock::duration limit) { return ahead_.waitIdle(limit); }

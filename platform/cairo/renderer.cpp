@@ -476,7 +476,7 @@ bool Renderer::preparing(std::chrono::steady_clock::duration limit) { return !im
 
 void Renderer::finishPreparing() {
   impl_->pictures.waitAhead(std::chrono::hours(1));
-  impl_->pictures.takeAhead(impl_->frame);
+  impl_->pictures.takeAhead(impl_->frame + 1);  // as the next frame would
 }
 
 Renderer::Stats Renderer::stats() const {

@@ -189,4 +189,28 @@ TEST_F(Ahead, APictureMadeAheadNeverPushesOutWhatIsOnTheScreen) {
   }
 }
 
+// A word heard between frames, as a child moves on from a stage: what the frame before the last
+// one drew and the last one did not (a stage left, an advert gone) makes room for the pictures
+// named, which the next frame then finds made.
+TEST_F(Ahead, WhatTheLastFrameNoLongerDrewMakesRoomForAPictureMadeAheadBetweenFrames) {
+  // Room for the stage and one large backdrop at 2x, not for two.
+  platform::Renderer tight(pack(), 2 * 1024 * 1024);
+  eng::Clip& back = root.addChild(scene.instantiate("Backdrop", "back"));
+  back.setScale(0.5, 0.5);  // 800 x 480 pixels at 2x
+  frame(tight);
+  back.hide();
+  frame(tight);  // the backdrop is off the screen, and kept while there is room
+  const std::uint64_t made = tight.stats().picturesRasterised;
+  tight.soonShown({{picture("pictures/backdrop.svg"), eng::Matrix::of(0, 0, 0.45, 0.45, 0)}});
+  tight.finishPreparing();
+  EXPECT_EQ(tight.stats().picturesMadeAhead, 1u);
+  EXPECT_EQ(tight.stats().madeAheadHeld, 1u) << "kept in place of the backdrop's raster the last frame did not draw";
+  back.setScale(0.45, 0.45);
+  back.show();
+  SurfacePtr shown = frame(tight);
+  EXPECT_EQ(tight.stats().picturesRasterised, made + 1) << "drawn from the raster made ahead";
+  platform::Renderer fresh(pack());
+  EXPECT_TRUE(samePixels(shown.get(), frame(fresh).get()));
+}
+
 }  // namespace
