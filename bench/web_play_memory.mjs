@@ -4,9 +4,10 @@
 // played on the page, and the page draws every frame of it, one game frame per animation frame.
 // The resident memory of the tab's renderer process is read every 100 ms: its peak and what is
 // left at the end, and after a forced garbage collection. Also the most the painter kept of
-// picture rasters and group layers, the frames held waiting for a picture to decode, the stage
-// frames drawn and the intervals between animation frames while it plays. Prints one JSON object
-// of medians of WEB_RUNS runs (default 3); bench/run --web prints it as rows.
+// picture rasters and group layers, the frames held waiting for a picture to decode, the pictures
+// decoded and the SVG documents they were decoded in, the stage frames drawn and the intervals
+// between animation frames while it plays. Prints one JSON object of medians of WEB_RUNS runs
+// (default 3); bench/run --web prints it as rows.
 //
 //   node bench/web_play_memory.mjs URL   (the site served, e.g. by platform/web/serve.py; or BASE_URL=URL)
 import fs from 'node:fs';
@@ -69,7 +70,7 @@ async function play(page, lines) {
     }
     const after = m.stats();
     return { failures, times, rasters: rasters / 1048576, layers: layers / 1048576, held: after.held - before.held, frames: after.frames - before.frames,
-             decoded: after.decoded - before.decoded, rasterised: after.rasterised - before.rasterised };
+             decoded: after.decoded - before.decoded, sheets: after.sheets - before.sheets, rasterised: after.rasterised - before.rasterised };
   }, lines);
 }
 
@@ -102,6 +103,7 @@ async function once(lines) {
     const collected = tabMemory(profile);
     const intervals = played.times.slice(1).map((t, i) => t - played.times[i]);
     return { start, peak, end, collected, rasters: played.rasters, layers: played.layers, held: played.held, frames: played.frames, decoded: played.decoded,
+             sheets: played.sheets,
              rasterised: played.rasterised, p50: percentile(intervals, 0.5), p95: percentile(intervals, 0.95),
              max: Math.max(0, ...intervals) };
   } finally {
@@ -124,6 +126,7 @@ console.log(JSON.stringify({
     'frames held waiting for a decode': median('held'),
     'stage frames drawn': median('frames'),
     'pictures decoded': median('decoded'),
+    'SVG documents decoded': median('sheets'),
     'rasters made': median('rasterised'),
     'animation frame interval p50_ms': median('p50'),
     'animation frame interval p95_ms': median('p95'),

@@ -16,9 +16,9 @@ unsigned frameThreads() {
   return std::clamp(cores > 2 ? cores - 1 : cores, 1u, kMaxFrameThreads);
 }
 
-std::size_t FrameRasters::add(const eng::PictureAsset& pic, double scale, bool measureOpaque) {
+std::size_t FrameRasters::add(const eng::PictureAsset& pic, double scale, const Turn& turn, bool measureOpaque) {
   std::lock_guard<std::mutex> lock(mu_);
-  RasterInBands& r = rasters_.emplace_back(pic, scale);
+  RasterInBands& r = turn.upright() ? rasters_.emplace_back(pic, scale) : rasters_.emplace_back(pic, turn);
   progress_.push_back({r.bands(), measureOpaque});
   for (int b = 0; b < r.bands(); ++b) waiting_.push({r.cost(b), rasters_.size() - 1, b});
   unfinished_ += r.bands();

@@ -28,10 +28,11 @@ class FrameRasters {
   FrameRasters(const FrameRasters&) = delete;
   FrameRasters& operator=(const FrameRasters&) = delete;
 
-  // Begins a raster of `pic` at `scale`; its number for take(). With `measureOpaque`, the thread
-  // that draws its last band also finds its opaque box (the renderer asks that of large rasters,
-  // which may hide what lies under them), so that the frame's own thread need not.
-  std::size_t add(const eng::PictureAsset& pic, double scale, bool measureOpaque = false);
+  // Begins a raster of `pic` at `scale`, or at `turn` when that is not upright; its number for
+  // take(). With `measureOpaque`, the thread that draws its last band also finds its opaque box
+  // (the renderer asks that of large rasters, which may hide what lies under them), so that the
+  // frame's own thread need not.
+  std::size_t add(const eng::PictureAsset& pic, double scale, const Turn& turn = {}, bool measureOpaque = false);
   // Draws what no helper has begun, on this thread, and waits for the rest.
   void finish();
   // Once finished: raster number `i`.

@@ -468,7 +468,9 @@ eng::Rect Renderer::unsettled() const {
   return {r.x0 - 1, r.y0 - 1, r.x1 + 1, r.y1 + 1};
 }
 
-bool Renderer::settled() const { return impl_->pictures.standInArea().empty() && !impl_->strokes.redrawing(); }
+bool Renderer::settled() const {
+  return impl_->pictures.standInArea().empty() && !impl_->pictures.waitingForTurns() && !impl_->strokes.redrawing();
+}
 
 void Renderer::soonShown(std::vector<eng::SoonShown> pictures) {
   impl_->soon = std::move(pictures);
@@ -485,7 +487,7 @@ void Renderer::finishPreparing() {
 Renderer::Stats Renderer::stats() const {
   const PictureCache& p = impl_->pictures;
   return {p.rasterised(), p.madeAhead(), p.madeTwice(), p.heldAhead(), impl_->strokes.segmentsDrawn(),
-          impl_->strokes.segmentsDrawnAside(), impl_->hidden.hiddenCount()};
+          impl_->strokes.segmentsDrawnAside(), impl_->hidden.hiddenCount(), p.turnsKept()};
 }
 
 }  // namespace platform

@@ -95,7 +95,7 @@ TEST(FrameRasters, ARasterAskedForItsOpaqueBoxHasItFoundOnceAllItsBandsAreDrawn)
     platform::PictureRaster made;
     {
       platform::FrameRasters rasters(4);
-      rasters.add(pic, c.scale, c.measure);
+      rasters.add(pic, c.scale, {}, c.measure);
       rasters.finish();
       ASSERT_EQ(rasters.take(0, made), platform::Rasterised::Made) << c.path << " at " << c.scale;
     }
