@@ -162,10 +162,11 @@ TEST_F(Ahead, AFrameThatNeedsAPictureBeforeItIsMadeAheadDrawsItExactlyAndOnlyOnc
   EXPECT_TRUE(samePixels(shown.get(), exact.get()));
 }
 
-// A renderer with room for a little more than what the stage shows at 2x (the squares, the halves
-// and the disc): a picture made ahead may take only the room of what the last frame did not draw.
+// A renderer with room for a little more than what the stage shows at 2x (the squares, one of them
+// also at its turn, the halves and the disc): a picture made ahead may take only the room of what
+// the last frame did not draw.
 TEST_F(Ahead, APictureMadeAheadNeverPushesOutWhatIsOnTheScreen) {
-  platform::Renderer tight(pack(), 128 * 1024);
+  platform::Renderer tight(pack(), 180 * 1024);
   frame(tight);
   frame(tight);
   const std::uint64_t shown = tight.stats().picturesRasterised;
