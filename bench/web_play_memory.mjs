@@ -5,14 +5,17 @@
 // The resident memory of the tab's renderer process is read every 100 ms: its peak and what is
 // left at the end, and after a forced garbage collection; and the same of its own memory alone
 // (its footprint: the resident memory less the pages of Chromium's code and fonts it shares). Also the most the painter kept of
-// picture rasters and group layers, the frames held waiting for a picture to decode, the stage
-// frames drawn and the intervals between animation frames while it plays. Prints one JSON object
-// of medians of WEB_RUNS runs (default 3); bench/run --web prints it as rows.
+// picture rasters and group layers, the frames held waiting for a picture to decode, the pictures
+// decoded and the SVG documents they were decoded in, the stage frames drawn and the intervals
+// between animation frames while it plays; and where Chromium's memory dump finds the tab's
+// memory at the end (the canvases' pixels, malloc beside them, Blink's heaps, V8, shared memory,
+// Skia's caches, the documents alive or not yet collected). Prints one JSON object of medians of WEB_RUNS runs
+// (default 3); bench/run --web prints it as rows.
 //
 //   node bench/web_play_memory.mjs URL   (the site served, e.g. by platform/web/serve.py; or BASE_URL=URL)
 import fs from 'node:fs';
 import path from 'node:path';
-import { root, tabMemories, percentile, phoneBrowser } from './browser_common.mjs';
+import { memoryDump, root, tabBreakdown, tabRenderer, percentile, phoneBrowser } from './browser_common.mjs';
 
 
 const url = (process.argv[2] || '').startsWith('http') ? process.argv[2] : process.env.BASE_URL;
@@ -70,7 +73,7 @@ async function play(page, lines) {
     }
     const after = m.stats();
     return { failures, times, rasters: rasters / 1048576, layers: layers / 1048576, held: after.held - before.held, frames: after.frames - before.frames,
-             decoded: after.decoded - before.decoded, rasterised: after.rasterised - before.rasterised };
+             decoded: after.decoded - before.decoded, sheets: after.sheets - before.sheets, rasterised: after.rasterised - before.rasterised };
   }, lines);
 }
 
@@ -81,11 +84,11 @@ async function once(lines) {
     page.on('pageerror', e => console.error('page error:', e.message));
     await page.goto(url + '?nosw&ads=house');
     await page.waitForFunction(() => window.makeover && window.makeover.ready, null, { timeout: 120000 });
-    const start = tabMemories(profile);
-    let peak = start.rss, peakOwn = start.footprint;
+    const start = tabRenderer(profile);
+    let peak = start.mib, peakOwn = start.footprint;
     const sample = () => {
-      const now = tabMemories(profile);
-      peak = Math.max(peak, now.rss);
+      const now = tabRenderer(profile);
+      peak = Math.max(peak, now.mib);
       peakOwn = Math.max(peakOwn, now.footprint);
       return now;
     };
@@ -100,15 +103,18 @@ async function once(lines) {
     // What stays once the last frames are drawn.
     await new Promise(done => setTimeout(done, 1000));
     const end = sample();
-    // And what of it is garbage or caches: after a full collection and a memory-pressure signal.
+    // Where Chromium's memory dump finds it.
     const cdp = await context.newCDPSession(page);
+    const where = tabBreakdown(await memoryDump(cdp, tabRenderer(profile).pid));
+    // And what of it is garbage or caches: after a full collection and a memory-pressure signal.
     await cdp.send('HeapProfiler.collectGarbage');
     await cdp.send('Memory.simulatePressureNotification', { level: 'critical' });
     await new Promise(done => setTimeout(done, 1000));
-    const collected = tabMemories(profile);
+    const collected = tabRenderer(profile);
     const intervals = played.times.slice(1).map((t, i) => t - played.times[i]);
-    return { start: start.rss, peak, end: end.rss, collected: collected.rss, startOwn: start.footprint, peakOwn,
+    return { start: start.mib, peak, end: end.mib, collected: collected.mib, startOwn: start.footprint, peakOwn,
              endOwn: end.footprint, collectedOwn: collected.footprint, rasters: played.rasters, layers: played.layers, held: played.held, frames: played.frames, decoded: played.decoded,
+             sheets: played.sheets, where,
              rasterised: played.rasterised, p50: percentile(intervals, 0.5), p95: percentile(intervals, 0.95),
              max: Math.max(0, ...intervals) };
   } finally {
@@ -135,7 +141,10 @@ console.log(JSON.stringify({
     'frames held waiting for a decode': median('held'),
     'stage frames drawn': median('frames'),
     'pictures decoded': median('decoded'),
+    'SVG documents decoded': median('sheets'),
     'rasters made': median('rasterised'),
+    ...Object.fromEntries(Object.keys(runs[0].where).map(k => [
+      'at the end, ' + k + (k === 'documents' ? '' : '_mib'), percentile(runs.map(r => r.where[k]), 0.5)])),
     'animation frame interval p50_ms': median('p50'),
     'animation frame interval p95_ms': median('p95'),
     'animation frame interval max_ms': median('max'),

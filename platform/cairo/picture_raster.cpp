@@ -11,6 +11,8 @@
 #include <tuple>
 #include <utility>
 
+#include "opaque_box.h"
+
 namespace platform {
 
 namespace {
@@ -29,6 +31,31 @@ struct Pixels {
   double scale;
   int x0, y0, w, h;
 };
+
+// A turn's steps: as fine as the cache's scales, and no larger than its largest scale.
+constexpr double kTurnSteps = 1 << 30;
+constexpr double kLargestTurn = 1 << 20;
+long turnStep(double v) { return std::lround(std::clamp(v, -kLargestTurn, kLargestTurn) * kTurnSteps); }
+
+// The pixels of a turned raster: the box around the turned view box, and the turn it is made
+// at (a turn too large for the largest side is made smaller, for drawing resampled).
+struct TurnedPixels {
+  eng::Matrix linear;
+  int x0, y0, w, h;
+};
+
+TurnedPixels pixelsOf(const eng::Rect& vb, const Turn& turn) {
+  eng::Matrix m = turn.linear();
+  eng::Rect box = m.apply(vb);
+  const double side = std::max(box.width(), box.height());
+  if (side > kMaxSidePx) {
+    const double k = kMaxSidePx / side;
+    m = eng::Matrix{m.a * k, m.b * k, m.c * k, m.d * k, 0, 0};
+    box = m.apply(vb);
+  }
+  const int x0 = static_cast<int>(std::floor(box.x0)), y0 = static_cast<int>(std::floor(box.y0));
+  return {m, x0, y0, static_cast<int>(std::ceil(box.x1)) - x0, static_cast<int>(std::ceil(box.y1)) - y0};
+}
 
 Pixels pixelsOf(const eng::Rect& vb, double scale) {
   const double side = std::max(vb.width(), vb.height()) * scale;
@@ -70,24 +97,59 @@ int count(std::string_view text, std::string_view word) {
   return n;
 }
 
+// Layers of their own (a group's opacity, a mask, a pattern) are what makes a pixel dear.
+double pixelWeight(std::string_view svg) {
+  return 1 + count(svg, "opacity=") + 10 * (count(svg, "<mask") + count(svg, "<pattern"));
+}
+
+std::size_t bytesOf(int w, int h) {
+  if (w <= 0 || h <= 0) return 0;
+  return std::size_t(cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w)) * std::size_t(h);
+}
+
 }  // namespace
+
+Turn Turn::of(const eng::Matrix& device) {
+  Turn t;
+  t.m = {turnStep(device.a), turnStep(device.b), turnStep(device.c), turnStep(device.d)};
+  if (t.m[1] == 0 && t.m[2] == 0) return {};  // along the device's axes
+  return t;
+}
+
+eng::Matrix Turn::linear() const {
+  return {m[0] / kTurnSteps, m[1] / kTurnSteps, m[2] / kTurnSteps, m[3] / kTurnSteps, 0, 0};
+}
 
 std::size_t rasterBytes(const eng::PictureAsset& pic, double scale) {
   const Pixels px = pixelsOf(pic.viewBox, scale);
-  if (px.w <= 0 || px.h <= 0) return 0;
-  return std::size_t(cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, px.w)) * std::size_t(px.h);
+  return bytesOf(px.w, px.h);
+}
+
+std::size_t rasterBytes(const eng::PictureAsset& pic, const Turn& turn) {
+  const TurnedPixels px = pixelsOf(pic.viewBox, turn);
+  return bytesOf(px.w, px.h);
+}
+
+RasterInBands::RasterInBands(const eng::PictureAsset& pic, const Turn& turn) : pic_(pic), turned_(true) {
+  const TurnedPixels px = pixelsOf(pic.viewBox, turn);
+  turn_ = px.linear;
+  setPixels(px.x0, px.y0, px.w, px.h);
+  // Rows of a turned picture are no part of its view box that a band could draw alone.
+  results_.assign(1, Rasterised::Nothing);
+}
+
+void RasterInBands::setPixels(int x0, int y0, int w, int h) {
+  x0_ = x0;
+  y0_ = y0;
+  w_ = std::max(w, 0);
+  h_ = std::max(h, 0);
+  weight_ = pixelWeight(pic_.svg);
 }
 
 RasterInBands::RasterInBands(const eng::PictureAsset& pic, double scale) : pic_(pic) {
   const Pixels px = pixelsOf(pic.viewBox, scale);
   scale_ = px.scale;
-  x0_ = px.x0;
-  y0_ = px.y0;
-  w_ = std::max(px.w, 0);
-  h_ = std::max(px.h, 0);
-  // Layers of their own (a group's opacity, a mask, a pattern) are what makes a pixel dear.
-  const std::string_view svg = pic.svg;
-  weight_ = 1 + count(svg, "opacity=") + 10 * (count(svg, "<mask") + count(svg, "<pattern"));
+  setPixels(px.x0, px.y0, px.w, px.h);
   const double cost = double(w_) * h_ * weight_;
   int bands = static_cast<int>(std::clamp(cost / kBandCost, 1.0, double(std::max(1, std::min(kMaxBands, h_ / kMinBandRows)))));
   // A band draws the picture as a picture of its own rows only: of the view box they cover, so
@@ -150,7 +212,12 @@ void RasterInBands::draw(int band) {
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
   }
   cairo_translate(cr, -x0_, -y0_ - top);
-  cairo_scale(cr, scale_, scale_);
+  if (turned_) {
+    const cairo_matrix_t m = toCairo(turn_);
+    cairo_transform(cr, &m);
+  } else {
+    cairo_scale(cr, scale_, scale_);
+  }
   // The SVG's user coordinates are the picture's own: a viewport of the view box's size and place.
   const RsvgRectangle viewport{vb.x0, vb.y0, vb.width(), vb.height()};
   const gboolean ok = rsvg_handle_render_document(handle, cr, &viewport, &err);
@@ -169,6 +236,11 @@ void RasterInBands::draw(int band) {
   results_[band] = Rasterised::Made;
 }
 
+void RasterInBands::measureOpaque() {
+  const bool made = std::all_of(results_.begin(), results_.end(), [](Rasterised r) { return r == Rasterised::Made; });
+  if (made && surface_) opaqueBoxOf(surface_.get());
+}
+
 Rasterised RasterInBands::finish(PictureRaster& out) {
   if (std::find(results_.begin(), results_.end(), Rasterised::Unreadable) != results_.end())
     return Rasterised::Unreadable;
@@ -177,7 +249,8 @@ Rasterised RasterInBands::finish(PictureRaster& out) {
   if (bands() > 1) cairo_surface_mark_dirty(surf);  // drawn through the bands' own surfaces
   cairo_surface_flush(surf);
   out.raster.surface = surf;
-  out.raster.space = eng::Matrix{scale_, 0, 0, scale_, double(-x0_), double(-y0_)};
+  out.raster.space = turned_ ? eng::Matrix{turn_.a, turn_.b, turn_.c, turn_.d, double(-x0_), double(-y0_)}
+                             : eng::Matrix{scale_, 0, 0, scale_, double(-x0_), double(-y0_)};
   out.raster.width = w_;
   out.raster.height = h_;
   out.bytes = static_cast<std::size_t>(cairo_image_surface_get_stride(surf)) * h_;
@@ -185,10 +258,23 @@ Rasterised RasterInBands::finish(PictureRaster& out) {
   return Rasterised::Made;
 }
 
-Rasterised rasterisePicture(const eng::PictureAsset& pic, double scale, PictureRaster& out) {
-  RasterInBands r(pic, scale);
+namespace {
+
+Rasterised drawAll(RasterInBands& r, PictureRaster& out) {
   for (int band = 0; band < r.bands(); ++band) r.draw(band);
   return r.finish(out);
+}
+
+}  // namespace
+
+Rasterised rasterisePicture(const eng::PictureAsset& pic, double scale, PictureRaster& out) {
+  RasterInBands r(pic, scale);
+  return drawAll(r, out);
+}
+
+Rasterised rasterisePicture(const eng::PictureAsset& pic, const Turn& turn, PictureRaster& out) {
+  RasterInBands r(pic, turn);
+  return drawAll(r, out);
 }
 
 }  // namespace platform

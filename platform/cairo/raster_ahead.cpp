@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "opaque_box.h"
+
 namespace platform {
 
 namespace {
@@ -29,14 +31,24 @@ void RasterAhead::replace(std::vector<Job> jobs) {
   {
     std::lock_guard<std::mutex> lock(mu_);
     queue_.clear();
-    for (const Job& job : jobs) {
-      auto is = [&](const Job& j) { return same(j, job.pic, job.key); };
-      const bool begun = std::any_of(drawing_.begin(), drawing_.end(), [&](const Drawing& d) { return is(d.job); }) ||
-                         std::any_of(done_.begin(), done_.end(), [&](const Made& m) { return is(m.job); });
-      if (!begun) queue_.push_back(job);
-    }
+    for (const Job& job : jobs)
+      if (!begun(job)) queue_.push_back(job);
   }
   wake_.notify_all();
+}
+
+void RasterAhead::add(const Job& job) {
+  {
+    std::lock_guard<std::mutex> lock(mu_);
+    if (begun(job) || std::any_of(queue_.begin(), queue_.end(), [&](const Job& j) { return same(j, job); })) return;
+    queue_.push_back(job);
+  }
+  wake_.notify_all();
+}
+
+bool RasterAhead::begun(const Job& job) const {
+  return std::any_of(drawing_.begin(), drawing_.end(), [&](const Drawing& d) { return same(d.job, job); }) ||
+         std::any_of(done_.begin(), done_.end(), [&](const Made& m) { return same(m.job, job); });
 }
 
 void RasterAhead::begin() {
@@ -77,10 +89,11 @@ void RasterAhead::work() {
     queue_.pop_front();
     drawing_.push_back({m.job, pthread_self()});
     lock.unlock();
-    m.result = rasterisePicture(*m.job.pic, m.job.scale, m.raster);
+    m.result = m.job.turn.upright() ? rasterisePicture(*m.job.pic, m.job.scale, m.raster)
+                                    : rasterisePicture(*m.job.pic, m.job.turn, m.raster);
+    if (m.job.measureOpaque && m.result == Rasterised::Made) opaqueBoxOf(m.raster.surface.get());
     lock.lock();
-    const auto d = std::find_if(drawing_.begin(), drawing_.end(),
-                                [&](const Drawing& x) { return same(x.job, m.job.pic, m.job.key); });
+    const auto d = std::find_if(drawing_.begin(), drawing_.end(), [&](const Drawing& x) { return same(x.job, m.job); });
     if (d->raised) pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);  // back in the background
     drawing_.erase(d);
     done_.push_back(std::move(m));
@@ -99,16 +112,33 @@ void RasterAhead::pause(bool on) {
 std::vector<RasterAhead::Made> RasterAhead::take() {
   std::lock_guard<std::mutex> lock(mu_);
   std::vector<Made> out;
-  out.swap(done_);
+  if (!turnsLeft()) {
+    out.swap(done_);
+    return out;
+  }
+  std::vector<Made> kept;
+  for (Made& m : done_) (m.job.turn.upright() ? out : kept).push_back(std::move(m));
+  done_.swap(kept);
   return out;
 }
 
-bool RasterAhead::holds(const eng::PictureAsset* pic, long key) const {
+bool RasterAhead::turnsLeft() const {
+  auto turned = [](const Job& j) { return !j.turn.upright(); };
+  return std::any_of(queue_.begin(), queue_.end(), turned) ||
+         std::any_of(drawing_.begin(), drawing_.end(), [&](const Drawing& d) { return turned(d.job); });
+}
+
+bool RasterAhead::holds(const eng::PictureAsset* pic, long key, const Turn& turn) const {
   std::lock_guard<std::mutex> lock(mu_);
-  auto is = [&](const Job& j) { return same(j, pic, key); };
+  auto is = [&](const Job& j) { return same(j, pic, key, turn); };
   return std::any_of(queue_.begin(), queue_.end(), is) ||
          std::any_of(drawing_.begin(), drawing_.end(), [&](const Drawing& d) { return is(d.job); }) ||
          std::any_of(done_.begin(), done_.end(), [&](const Made& m) { return is(m.job); });
+}
+
+bool RasterAhead::turnsDone() const {
+  std::lock_guard<std::mutex> lock(mu_);
+  return !turnsLeft() && std::any_of(done_.begin(), done_.end(), [](const Made& m) { return !m.job.turn.upright(); });
 }
 
 bool RasterAhead::claim(const eng::PictureAsset* pic, long key) {

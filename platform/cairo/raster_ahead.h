@@ -23,6 +23,8 @@ class RasterAhead {
     const eng::PictureAsset* pic = nullptr;
     double scale = 1;
     long key = 0;  // the cache's name for the scale
+    Turn turn{};   // made at this turn instead, unless it is upright
+    bool measureOpaque = false;  // also find its opaque box (see FrameRasters::add)
   };
   struct Made {
     Job job;
@@ -38,11 +40,17 @@ class RasterAhead {
   // The jobs to do, in order: they replace those not begun yet. The workers begin them at the
   // next begin() or waitIdle(), so that a word followed by another in the same turn costs nothing.
   void replace(std::vector<Job> jobs);
+  // One more job after those, unless it is waiting, being drawn or done already; a later
+  // replace() drops it with the others not begun.
+  void add(const Job& job);
   void begin();
-  // Every job done since the last take.
+  // Every job done since the last take; those of turns only once no turn is left to draw, all
+  // together: a head that tilts is many pictures, drawn again once for all of them.
   std::vector<Made> take();
-  // Whether `pic` at `key` is waiting, being drawn or done and not taken yet.
-  bool holds(const eng::PictureAsset* pic, long key) const;
+  // Whether `pic` at `key` (and `turn`) is waiting, being drawn or done and not taken yet.
+  bool holds(const eng::PictureAsset* pic, long key, const Turn& turn = {}) const;
+  // Whether take() would give rasters of turns.
+  bool turnsDone() const;
   // A picture the frame needs now: taken off the queue if no worker has begun it; whether a
   // worker is drawing it at normal priority, for the frame to wait for. That worker is raised
   // from idle priority where the system lets a thread rise: an idle-priority thread may wait
@@ -65,7 +73,12 @@ class RasterAhead {
   };
   void work();
   void startWorkers();
-  static bool same(const Job& j, const eng::PictureAsset* pic, long key) { return j.pic == pic && j.key == key; }
+  static bool same(const Job& j, const eng::PictureAsset* pic, long key, const Turn& turn = {}) {
+    return j.pic == pic && j.key == key && j.turn == turn;
+  }
+  static bool same(const Job& a, const Job& b) { return same(a, b.pic, b.key, b.turn); }
+  bool begun(const Job& job) const;  // being drawn or done
+  bool turnsLeft() const;            // a turn waiting or being drawn
 
   mutable std::mutex mu_;
   std::condition_variable wake_, doneOne_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "content.h"
 #include "occlusion.h"
@@ -273,6 +274,10 @@ void Renderer::render(cairo_t* cr, const eng::Scene& scene, double scale, const 
   const eng::Rect onDevice = im.stage.apply(eng::Rect{0, 0, scene.art().width, scene.art().height});
   im.limit = {onDevice.x0 - 8, onDevice.y0 - 8, onDevice.x1 + 8, onDevice.y1 + 8};
   im.stageUnits = {0, 0, double(scene.art().width), double(scene.art().height)};
+  // The rasters large enough to hide what lies under them (see planContent) have their opaque
+  // part found by the threads that make them.
+  im.pictures.measureOpaqueFrom(im.hiding ? im.stageUnits.width() * im.stageUnits.height() * scale * scale * kCoverShare
+                                          : std::numeric_limits<double>::infinity());
   im.pictures.pauseAhead(true);
   im.pictures.takeAhead(im.frame);  // what the workers have made ahead
   // The pictures this frame shows for the first time are made together on several threads,
@@ -463,7 +468,9 @@ eng::Rect Renderer::unsettled() const {
   return {r.x0 - 1, r.y0 - 1, r.x1 + 1, r.y1 + 1};
 }
 
-bool Renderer::settled() const { return impl_->pictures.standInArea().empty() && !impl_->strokes.redrawing(); }
+bool Renderer::settled() const {
+  return impl_->pictures.standInArea().empty() && !impl_->pictures.waitingForTurns() && !impl_->strokes.redrawing();
+}
 
 void Renderer::soonShown(std::vector<eng::SoonShown> pictures) {
   impl_->soon = std::move(pictures);
@@ -474,13 +481,13 @@ bool Renderer::preparing(std::chrono::steady_clock::duration limit) { return !im
 
 void Renderer::finishPreparing() {
   impl_->pictures.waitAhead(std::chrono::hours(1));
-  impl_->pictures.takeAhead(impl_->frame);
+  impl_->pictures.takeAhead(impl_->frame + 1);  // as the next frame would
 }
 
 Renderer::Stats Renderer::stats() const {
   const PictureCache& p = impl_->pictures;
   return {p.rasterised(), p.madeAhead(), p.madeTwice(), p.heldAhead(), impl_->strokes.segmentsDrawn(),
-          impl_->strokes.segmentsDrawnAside(), impl_->hidden.hiddenCount()};
+          impl_->strokes.segmentsDrawnAside(), impl_->hidden.hiddenCount(), p.turnsKept()};
 }
 
 }  // namespace platform

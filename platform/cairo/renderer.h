@@ -77,8 +77,9 @@ class Renderer final : public eng::PictureHints {
   // those made ahead, those made twice (a worker and a frame both, one copy thrown away), those made
   // ahead held and not drawn yet, stroke segments drawn by the frames, and stroke segments drawn
   // on other threads into the exact rasters that replace stand-ins (whether a frame takes such a
-  // raster at once or later is up to the threads), and the pictures, images and groups the last
-  // frame left out because opaque pictures hid them.
+  // raster at once or later is up to the threads), the pictures, images and groups the last
+  // frame left out because opaque pictures hid them, and the rasters of turned pictures at their
+  // turn held now.
   struct Stats {
     std::uint64_t picturesRasterised = 0;
     std::uint64_t picturesMadeAhead = 0;
@@ -87,6 +88,7 @@ class Renderer final : public eng::PictureHints {
     std::uint64_t segmentsDrawn = 0;
     std::uint64_t segmentsDrawnAside = 0;
     std::size_t hiddenInLastFrame = 0;
+    std::size_t turnsKept = 0;
   };
   Stats stats() const;
 

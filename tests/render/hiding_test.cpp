@@ -127,10 +127,10 @@ const Case kCases[] = {
        shape.setScale(3, 3);
        s.mask(s.add("Curtain", 200, 100), shape);
      }, kNo},
-    {"the curtain turned", [](Scene& s) {
+    {"the curtain turned, drawn from the raster of its turn", [](Scene& s) {
        s.add("Square", 350, 175);
        s.add("Curtain", 200, 100).setRotation(5);
-     }, kNo},
+     }, kYes},
     {"a see-through veil", [](Scene& s) {
        s.add("Square", 350, 175);
        s.add("Veil", 200, 100);

@@ -162,10 +162,11 @@ TEST_F(Ahead, AFrameThatNeedsAPictureBeforeItIsMadeAheadDrawsItExactlyAndOnlyOnc
   EXPECT_TRUE(samePixels(shown.get(), exact.get()));
 }
 
-// A renderer with room for a little more than what the stage shows at 2x (the squares, the halves
-// and the disc): a picture made ahead may take only the room of what the last frame did not draw.
+// A renderer with room for a little more than what the stage shows at 2x (the squares, one of them
+// also at its turn, the halves and the disc): a picture made ahead may take only the room of what
+// the last frame did not draw.
 TEST_F(Ahead, APictureMadeAheadNeverPushesOutWhatIsOnTheScreen) {
-  platform::Renderer tight(pack(), 128 * 1024);
+  platform::Renderer tight(pack(), 180 * 1024);
   frame(tight);
   frame(tight);
   const std::uint64_t shown = tight.stats().picturesRasterised;
@@ -186,6 +187,30 @@ TEST_F(Ahead, APictureMadeAheadNeverPushesOutWhatIsOnTheScreen) {
     EXPECT_EQ(tight.stats().picturesRasterised - tight.stats().picturesMadeAhead, shown)
         << c.what << ": nothing on the stage had to be made again";
   }
+}
+
+// A word heard between frames, as a child moves on from a stage: what the frame before the last
+// one drew and the last one did not (a stage left, an advert gone) makes room for the pictures
+// named, which the next frame then finds made.
+TEST_F(Ahead, WhatTheLastFrameNoLongerDrewMakesRoomForAPictureMadeAheadBetweenFrames) {
+  // Room for the stage and one large backdrop at 2x, not for two.
+  platform::Renderer tight(pack(), 2 * 1024 * 1024);
+  eng::Clip& back = root.addChild(scene.instantiate("Backdrop", "back"));
+  back.setScale(0.5, 0.5);  // 800 x 480 pixels at 2x
+  frame(tight);
+  back.hide();
+  frame(tight);  // the backdrop is off the screen, and kept while there is room
+  const std::uint64_t made = tight.stats().picturesRasterised;
+  tight.soonShown({{picture("pictures/backdrop.svg"), eng::Matrix::of(0, 0, 0.45, 0.45, 0)}});
+  tight.finishPreparing();
+  EXPECT_EQ(tight.stats().picturesMadeAhead, 1u);
+  EXPECT_EQ(tight.stats().madeAheadHeld, 1u) << "kept in place of the backdrop's raster the last frame did not draw";
+  back.setScale(0.45, 0.45);
+  back.show();
+  SurfacePtr shown = frame(tight);
+  EXPECT_EQ(tight.stats().picturesRasterised, made + 1) << "drawn from the raster made ahead";
+  platform::Renderer fresh(pack());
+  EXPECT_TRUE(samePixels(shown.get(), frame(fresh).get()));
 }
 
 }  // namespace

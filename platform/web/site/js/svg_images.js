@@ -10,16 +10,14 @@ export async function decodeSvg(source) {
   img.src = url;
   try {
     await img.decode();
-  } catch (e) {
+  } finally {
+    // The decoded image no longer needs its address: revoked now, the blob's bytes go at once
+    // rather than with the image.
     URL.revokeObjectURL(url);
-    throw e;
   }
   return {
     img,
-    release() {
-      img.removeAttribute('src');
-      URL.revokeObjectURL(url);
-    },
+    release() { img.removeAttribute('src'); },
   };
 }
 
