@@ -6,13 +6,15 @@
 // left at the end, and after a forced garbage collection. Also the most the painter kept of
 // picture rasters and group layers, the frames held waiting for a picture to decode, the pictures
 // decoded and the SVG documents they were decoded in, the stage frames drawn and the intervals
-// between animation frames while it plays. Prints one JSON object of medians of WEB_RUNS runs
+// between animation frames while it plays; and where Chromium's memory dump finds the tab's
+// memory at the end (the canvases' pixels, malloc beside them, Blink's heaps, V8, shared memory,
+// Skia's caches, the documents alive or not yet collected). Prints one JSON object of medians of WEB_RUNS runs
 // (default 3); bench/run --web prints it as rows.
 //
 //   node bench/web_play_memory.mjs URL   (the site served, e.g. by platform/web/serve.py; or BASE_URL=URL)
 import fs from 'node:fs';
 import path from 'node:path';
-import { root, tabMemory, percentile, phoneBrowser } from './browser_common.mjs';
+import { memoryDump, root, tabBreakdown, tabMemory, tabRenderer, percentile, phoneBrowser } from './browser_common.mjs';
 
 
 const url = (process.argv[2] || '').startsWith('http') ? process.argv[2] : process.env.BASE_URL;
@@ -95,15 +97,17 @@ async function once(lines) {
     await new Promise(done => setTimeout(done, 1000));
     const end = tabMemory(profile);
     peak = Math.max(peak, end);
-    // And what of it is garbage or caches: after a full collection and a memory-pressure signal.
+    // Where Chromium's memory dump finds it.
     const cdp = await context.newCDPSession(page);
+    const where = tabBreakdown(await memoryDump(cdp, tabRenderer(profile).pid));
+    // And what of it is garbage or caches: after a full collection and a memory-pressure signal.
     await cdp.send('HeapProfiler.collectGarbage');
     await cdp.send('Memory.simulatePressureNotification', { level: 'critical' });
     await new Promise(done => setTimeout(done, 1000));
     const collected = tabMemory(profile);
     const intervals = played.times.slice(1).map((t, i) => t - played.times[i]);
     return { start, peak, end, collected, rasters: played.rasters, layers: played.layers, held: played.held, frames: played.frames, decoded: played.decoded,
-             sheets: played.sheets,
+             sheets: played.sheets, where,
              rasterised: played.rasterised, p50: percentile(intervals, 0.5), p95: percentile(intervals, 0.95),
              max: Math.max(0, ...intervals) };
   } finally {
@@ -128,6 +132,8 @@ console.log(JSON.stringify({
     'pictures decoded': median('decoded'),
     'SVG documents decoded': median('sheets'),
     'rasters made': median('rasterised'),
+    ...Object.fromEntries(Object.keys(runs[0].where).map(k => [
+      'at the end, ' + k + (k === 'documents' ? '' : '_mib'), percentile(runs.map(r => r.where[k]), 0.5)])),
     'animation frame interval p50_ms': median('p50'),
     'animation frame interval p95_ms': median('p95'),
     'animation frame interval max_ms': median('max'),

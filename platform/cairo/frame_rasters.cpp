@@ -16,10 +16,11 @@ unsigned frameThreads() {
   return std::clamp(cores > 2 ? cores - 1 : cores, 1u, kMaxFrameThreads);
 }
 
-std::size_t FrameRasters::add(const eng::PictureAsset& pic, double scale, const Turn& turn) {
+std::size_t FrameRasters::add(const eng::PictureAsset& pic, double scale, const Turn& turn, bool measureOpaque) {
   std::lock_guard<std::mutex> lock(mu_);
   RasterInBands& r = turn.upright() ? rasters_.emplace_back(pic, scale) : rasters_.emplace_back(pic, turn);
-  for (int b = 0; b < r.bands(); ++b) waiting_.push({r.cost(b), &r, b});
+  progress_.push_back({r.bands(), measureOpaque});
+  for (int b = 0; b < r.bands(); ++b) waiting_.push({r.cost(b), rasters_.size() - 1, b});
   unfinished_ += r.bands();
   // A helper for each band not drawn yet, as many as there may be; a single band alone is left to
   // the frame's own thread.
@@ -43,9 +44,16 @@ void FrameRasters::drawBands(std::unique_lock<std::mutex>& lock, bool helper) {
     if (waiting_.empty()) return;
     const Band b = waiting_.top();
     waiting_.pop();
+    RasterInBands& raster = rasters_[b.raster];
     lock.unlock();
-    b.raster->draw(b.band);
+    raster.draw(b.band);
     lock.lock();
+    Progress& p = progress_[b.raster];
+    if (--p.bandsLeft == 0 && p.measureOpaque) {
+      lock.unlock();
+      raster.measureOpaque();
+      lock.lock();
+    }
     if (--unfinished_ == 0) done_.notify_all();
   }
 }

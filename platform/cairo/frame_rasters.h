@@ -29,8 +29,10 @@ class FrameRasters {
   FrameRasters& operator=(const FrameRasters&) = delete;
 
   // Begins a raster of `pic` at `scale`, or at `turn` when that is not upright; its number for
-  // take().
-  std::size_t add(const eng::PictureAsset& pic, double scale, const Turn& turn = {});
+  // take(). With `measureOpaque`, the thread that draws its last band also finds its opaque box
+  // (the renderer asks that of large rasters, which may hide what lies under them), so that the
+  // frame's own thread need not.
+  std::size_t add(const eng::PictureAsset& pic, double scale, const Turn& turn = {}, bool measureOpaque = false);
   // Draws what no helper has begun, on this thread, and waits for the rest.
   void finish();
   // Once finished: raster number `i`.
@@ -39,9 +41,13 @@ class FrameRasters {
  private:
   struct Band {
     double cost;
-    RasterInBands* raster;
+    std::size_t raster;
     int band;
     bool operator<(const Band& o) const { return cost < o.cost; }
+  };
+  struct Progress {
+    int bandsLeft;
+    bool measureOpaque;
   };
   // Draws bands until none is left; a helper also stops then, once the frame has noted them all.
   void drawBands(std::unique_lock<std::mutex>& lock, bool helper);
@@ -50,6 +56,7 @@ class FrameRasters {
   std::mutex mu_;
   std::condition_variable more_, done_;
   std::deque<RasterInBands> rasters_;  // a raster stays where it is while others are added
+  std::deque<Progress> progress_;      // of each raster
   std::priority_queue<Band> waiting_;
   std::size_t unfinished_ = 0;  // bands waiting or being drawn
   std::vector<std::thread> helpers_;

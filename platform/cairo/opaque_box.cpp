@@ -56,6 +56,10 @@ OpaqueBox measure(cairo_surface_t* surface) {
 
 }  // namespace
 
+bool opaqueBoxMeasured(cairo_surface_t* surface) {
+  return surface && cairo_surface_get_user_data(surface, &kOpaqueKey) != nullptr;
+}
+
 OpaqueBox opaqueBoxOf(cairo_surface_t* surface) {
   if (!surface || cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) return {};
   if (const auto* kept = static_cast<const OpaqueBox*>(cairo_surface_get_user_data(surface, &kOpaqueKey)))

@@ -16,5 +16,7 @@ struct OpaqueBox {
 // there is none. Every pixel inside it is opaque, though a larger such box may exist. Measured
 // once per surface and kept with it: the surface's pixels must not change afterwards.
 OpaqueBox opaqueBoxOf(cairo_surface_t* surface);
+// Whether opaqueBoxOf has measured `surface` already.
+bool opaqueBoxMeasured(cairo_surface_t* surface);
 
 }  // namespace platform

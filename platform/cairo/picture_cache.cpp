@@ -117,7 +117,7 @@ const Raster* PictureCache::get(const eng::PictureAsset& pic, const eng::Matrix&
       // of it is drawn again once the raster is made, and nothing until then.
       turnsWaitingNow_ = turnsWaitingNow_.united(device.apply(pic.viewBox));
       if (!(e.asked == turn) && !ahead_.holds(&pic, key, turn)) {
-        ahead_.add({&pic, scale, key, turn});
+        ahead_.add({&pic, scale, key, turn, measuresOpaque(pic, scale)});
         e.asked = turn;
         turnsAsked_ = true;
       }
@@ -157,7 +157,7 @@ const Raster* PictureCache::get(const eng::PictureAsset& pic, const eng::Matrix&
   if (collecting_) {
     if (!noted(wanted_)) {
       if (!making_) making_ = std::make_unique<FrameRasters>(threads_);
-      making_->add(pic, makeAt, makeTurn);
+      making_->add(pic, makeAt, makeTurn, measuresOpaque(pic, makeAt));
       wanted_.push_back({&pic, &e, makeAt, makeKey, makeTurn});
     }
     return nullptr;
@@ -270,7 +270,7 @@ void PictureCache::prepare(const std::vector<std::pair<const eng::PictureAsset*,
       break;
     }
     bytes += size;
-    if (!s) jobs.push_back({pic, scaleOf(key), key});
+    if (!s) jobs.push_back({pic, scaleOf(key), key, Turn{}, measuresOpaque(*pic, scaleOf(key))});
   }
   // What was made ahead for an earlier word and is not named now is kept a little longer (the
   // word may have moved on before the child did), first to go when room is needed.

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <memory>
 #include <cstdint>
+#include <limits>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -43,6 +44,9 @@ class PictureCache : public RasterCacheBase {
   void collect(bool on) { collecting_ = on; }
   // The threads makeCollected() shares its work among, its own among them (1: it alone).
   void rasteriseOn(unsigned threads) { threads_ = threads > 0 ? threads : 1; }
+  // Rasters of at least this many pixels have their opaque box found by the threads that make
+  // them (the renderer measures those, to leave out what they hide); none by default.
+  void measureOpaqueFrom(double pixels) { opaqueFromPx_ = pixels; }
   bool collected() const { return !wanted_.empty() || !awaited_.empty(); }
   // Makes every raster noted while collecting (begun on helper threads as they were noted, a
   // large one in bands on several at once), and waits for those a worker was drawing.
@@ -126,6 +130,9 @@ class PictureCache : public RasterCacheBase {
   // budget; whether they fit.
   bool makeRoom(std::size_t bytes, std::uint64_t before);
   int rank(const eng::PictureAsset* pic, const Scaled& s) const;
+  bool measuresOpaque(const eng::PictureAsset& pic, double scale) const {
+    return double(rasterBytes(pic, scale)) / 4 >= opaqueFromPx_;
+  }
 
   std::unordered_map<const eng::PictureAsset*, Entry> entries_;
   std::vector<Wanted> wanted_;   // noted while collecting, in the order they were begun
@@ -141,6 +148,7 @@ class PictureCache : public RasterCacheBase {
   bool turnsAsked_ = false;  // the frame asked the workers for turns
   bool turnsTaken_ = false;  // rasters of turns were taken in since the last frame began
   unsigned threads_;
+  double opaqueFromPx_ = std::numeric_limits<double>::infinity();
   std::set<std::pair<const eng::PictureAsset*, long>> aheadWanted_;  // the last prepare's
   RasterAhead ahead_;  // last: its workers stop before the rest goes
 };

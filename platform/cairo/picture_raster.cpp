@@ -11,6 +11,8 @@
 #include <tuple>
 #include <utility>
 
+#include "opaque_box.h"
+
 namespace platform {
 
 namespace {
@@ -232,6 +234,11 @@ void RasterInBands::draw(int band) {
     releaseClearPages(surface_.get());
   }
   results_[band] = Rasterised::Made;
+}
+
+void RasterInBands::measureOpaque() {
+  const bool made = std::all_of(results_.begin(), results_.end(), [](Rasterised r) { return r == Rasterised::Made; });
+  if (made && surface_) opaqueBoxOf(surface_.get());
 }
 
 Rasterised RasterInBands::finish(PictureRaster& out) {

@@ -50,6 +50,9 @@ class RasterInBands {
   double cost(int band) const;
   // Draws one band; bands may be drawn on several threads at once, each band once.
   void draw(int band);
+  // Once every band is drawn: finds the raster's opaque box (opaqueBoxOf), which it then keeps,
+  // on the thread that drew the last band rather than on the frame's.
+  void measureOpaque();
   // Once every band is drawn. Nothing: there is nothing to draw, or no memory for it.
   // Unreadable: librsvg cannot read the text (which a checked pack never has).
   Rasterised finish(PictureRaster& out);

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "opaque_box.h"
+
 namespace platform {
 
 namespace {
@@ -89,6 +91,7 @@ void RasterAhead::work() {
     lock.unlock();
     m.result = m.job.turn.upright() ? rasterisePicture(*m.job.pic, m.job.scale, m.raster)
                                     : rasterisePicture(*m.job.pic, m.job.turn, m.raster);
+    if (m.job.measureOpaque && m.result == Rasterised::Made) opaqueBoxOf(m.raster.surface.get());
     lock.lock();
     const auto d = std::find_if(drawing_.begin(), drawing_.end(), [&](const Drawing& x) { return same(x.job, m.job); });
     if (d->raised) pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);  // back in the background

@@ -24,6 +24,7 @@ class RasterAhead {
     double scale = 1;
     long key = 0;  // the cache's name for the scale
     Turn turn{};   // made at this turn instead, unless it is upright
+    bool measureOpaque = false;  // also find its opaque box (see FrameRasters::add)
   };
   struct Made {
     Job job;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "content.h"
 #include "occlusion.h"
@@ -273,6 +274,10 @@ void Renderer::render(cairo_t* cr, const eng::Scene& scene, double scale, const 
   const eng::Rect onDevice = im.stage.apply(eng::Rect{0, 0, scene.art().width, scene.art().height});
   im.limit = {onDevice.x0 - 8, onDevice.y0 - 8, onDevice.x1 + 8, onDevice.y1 + 8};
   im.stageUnits = {0, 0, double(scene.art().width), double(scene.art().height)};
+  // The rasters large enough to hide what lies under them (see planContent) have their opaque
+  // part found by the threads that make them.
+  im.pictures.measureOpaqueFrom(im.hiding ? im.stageUnits.width() * im.stageUnits.height() * scale * scale * kCoverShare
+                                          : std::numeric_limits<double>::infinity());
   im.pictures.pauseAhead(true);
   im.pictures.takeAhead(im.frame);  // what the workers have made ahead
   // The pictures this frame shows for the first time are made together on several threads,

@@ -21,6 +21,8 @@
 #include <vector>
 
 #include "engine/scene.h"
+#include "platform/cairo/frame_rasters.h"
+#include "platform/cairo/opaque_box.h"
 #include "platform/cairo/picture_raster.h"
 #include "platform/cairo/renderer.h"
 #include "tests/pack_loader.h"
@@ -72,6 +74,50 @@ TEST(RasterInBands, TextLibrsvgCannotReadIsUnreadableInEveryBand) {
   platform::PictureRaster out;
   EXPECT_EQ(bands.finish(out), platform::Rasterised::Unreadable);
   EXPECT_FALSE(out.surface);
+}
+
+// A raster the renderer will look into for its opaque part has it found by the thread that draws
+// its last band, once every band is drawn: the box of the whole raster, as if measured afterwards.
+TEST(FrameRasters, ARasterAskedForItsOpaqueBoxHasItFoundOnceAllItsBandsAreDrawn) {
+  struct Case {
+    const char* path;
+    double scale;
+    bool measure;
+  };
+  const Case cases[] = {
+      {"pictures/backdrop.svg", 2, true},       // in bands, opaque throughout
+      {"pictures/backdrop.svg", 2.3333, true},  // in bands that end between its own units
+      {"pictures/square.svg", 2, true},         // one band
+      {"pictures/backdrop.svg", 2, false},      // not asked: left to the frame
+  };
+  for (const Case& c : cases) {
+    const eng::PictureAsset& pic = pack().pictures.at(c.path);
+    platform::PictureRaster made;
+    {
+      platform::FrameRasters rasters(4);
+      rasters.add(pic, c.scale, {}, c.measure);
+      rasters.finish();
+      ASSERT_EQ(rasters.take(0, made), platform::Rasterised::Made) << c.path << " at " << c.scale;
+    }
+    cairo_surface_t* surface = made.surface.get();
+    EXPECT_EQ(platform::opaqueBoxMeasured(surface), c.measure) << c.path << " at " << c.scale;
+    if (!c.measure) continue;
+    const platform::OpaqueBox found = platform::opaqueBoxOf(surface);
+    // The same pixels in a surface of their own, measured now.
+    const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+    SurfacePtr copy(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h), &cairo_surface_destroy);
+    cairo_t* cr = cairo_create(copy.get());
+    cairo_set_source_surface(cr, surface, 0, 0);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    const platform::OpaqueBox afresh = platform::opaqueBoxOf(copy.get());
+    EXPECT_FALSE(afresh.empty()) << c.path;
+    EXPECT_EQ(found.x0, afresh.x0) << c.path << " at " << c.scale;
+    EXPECT_EQ(found.y0, afresh.y0) << c.path << " at " << c.scale;
+    EXPECT_EQ(found.x1, afresh.x1) << c.path << " at " << c.scale;
+    EXPECT_EQ(found.y1, afresh.y1) << c.path << " at " << c.scale;
+  }
 }
 
 const eng::PictureAsset* picture(const std::string& path) { return &pack().pictures.at(path); }
