@@ -18,21 +18,84 @@ export function chromiumPath() {
   return process.env.CHROMIUM || execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
 }
 
-// The resident memory of the largest renderer process (the game's tab) of the browser that uses
-// `profile`, in MiB.
-export function tabMemory(profile) {
-  let kb = 0;
+// The largest renderer process (the game's tab) of the browser that uses `profile`: { pid,
+// mib: its resident memory (VmRSS), which counts the pages of Chromium's own code and fonts that
+// every process shares, footprint: only what the tab holds of its own (RssAnon + RssShmem: its
+// heaps, its rasters and the shared memory it hands the browser's other processes), near what
+// Chromium's task manager calls its memory footprint }, in MiB.
+export function tabRenderer(profile) {
+  let best = { pid: 0, mib: 0, footprint: 0 };
+  const field = (status, name) => Number(new RegExp(name + ':\\s+(\\d+)').exec(status)?.[1] || 0);
   for (const pid of fs.readdirSync('/proc').filter(n => /^\d+$/.test(n))) {
     try {
       // Chromium rewrites its command line into one string: the arguments, space-separated.
       const cmd = fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8').replace(/\0/g, ' ') + ' ';
       if (!cmd.includes(' --type=renderer ') || !cmd.includes(' --user-data-dir=' + profile + ' ')) continue;
-      kb = Math.max(kb, Number(/VmRSS:\s+(\d+)/.exec(fs.readFileSync(`/proc/${pid}/status`, 'utf8'))?.[1] || 0));
+      const status = fs.readFileSync(`/proc/${pid}/status`, 'utf8');
+      const kb = field(status, 'VmRSS');
+      if (kb / 1024 > best.mib)
+        best = { pid: Number(pid), mib: kb / 1024, footprint: (field(status, 'RssAnon') + field(status, 'RssShmem')) / 1024 };
     } catch (e) {
       // gone meanwhile
     }
   }
-  return kb / 1024;
+  return best;
+}
+
+// The resident memory of the game's tab, in MiB.
+export function tabMemory(profile) { return tabRenderer(profile).mib; }
+
+// Chromium's memory dump (memory-infra) of renderer `pid`, taken through DevTools session `cdp`:
+// { allocators: each allocator's dump by name with its attributes as numbers (bytes in MiB),
+// objects: Blink's counts of live objects (Document, Node, Resource, ...) }. Sizes are the
+// effective ones where the dump gives them: a canvas's pixels live in PartitionAlloc and the
+// dump also names them the canvas's, so the plain `size` of `malloc` counts them twice.
+export async function memoryDump(cdp, pid) {
+  const events = [];
+  const collect = e => events.push(...e.value);
+  cdp.on('Tracing.dataCollected', collect);
+  const complete = new Promise(done => cdp.once('Tracing.tracingComplete', done));
+  await cdp.send('Tracing.start', { transferMode: 'ReportEvents',
+                                    traceConfig: { includedCategories: ['disabled-by-default-memory-infra'], excludedCategories: ['*'],
+                                                   memoryDumpConfig: { triggers: [] } } });
+  await cdp.send('Tracing.requestMemoryDump', { deterministic: true, levelOfDetail: 'detailed' });
+  await cdp.send('Tracing.end');
+  await complete;
+  cdp.off('Tracing.dataCollected', collect);
+  const dump = events.find(e => e.ph === 'v' && e.pid === pid && e.args && e.args.dumps && e.args.dumps.allocators);
+  const allocators = {}, objects = {};
+  for (const [name, d] of Object.entries(dump ? dump.args.dumps.allocators : {})) {
+    const attrs = {};
+    for (const [key, a] of Object.entries(d.attrs || {})) {
+      if (a.type === 'string') continue;
+      attrs[key] = a.units === 'bytes' ? parseInt(a.value, 16) / 1048576 : parseInt(a.value, 16);
+    }
+    allocators[name] = attrs;
+    if (/^blink_objects\/[^/]+$/.test(name) && 'object_count' in attrs) objects[name.slice(14)] = attrs.object_count;
+  }
+  return { allocators, objects };
+}
+
+// What of the tab's memory a dump of it finds where, in MiB: the canvases' pixels, the rest of
+// what malloc holds (committed, and of it in use), Blink's garbage-collected heap, its other
+// partitions, V8's heap, shared memory (frames handed to the compositor), Skia's and the
+// discardable caches; and the SVG documents (beside the page's own) alive or not yet collected.
+export function tabBreakdown({ allocators, objects }) {
+  const size = name => (allocators[name] ? allocators[name].effective_size ?? allocators[name].size ?? 0 : 0);
+  const canvases = size('canvas');
+  const partitions = allocators['malloc/partitions'] || {};
+  return {
+    canvases,
+    'malloc beside the canvases': (partitions.size ?? size('malloc')) - canvases,
+    'malloc in use beside the canvases': (partitions.allocated_objects_size ?? 0) - canvases,
+    // Its pages as committed: the dump hands most of their effective size to Blink's objects.
+    'Blink garbage-collected heap': allocators.blink_gc ? allocators.blink_gc.size ?? 0 : 0,
+    'Blink partitions': size('partition_alloc'),
+    'V8 heap': size('v8'),
+    'shared memory': size('shared_memory'),
+    'Skia and discardable caches': size('skia') + size('discardable'),
+    documents: objects.Document ?? 0,
+  };
 }
 
 export function percentile(values, p) {

@@ -8,25 +8,9 @@
 // full garbage collection with a memory-pressure signal.
 //
 //   node bench/svg_decode_memory.mjs URL [WAY...]   (the site served, e.g. by platform/web/serve.py)
-//   N=200 to decode fewer pictures; DETAIL=1 for every allocator of the dump.
-import fs from 'node:fs';
-import { phoneBrowser, tabMemory } from './browser_common.mjs';
-
-// The process id of the largest renderer of the browser that uses `profile`: the game's tab.
-function tabPid(profile) {
-  let best = 0, most = 0;
-  for (const pid of fs.readdirSync('/proc').filter(n => /^\d+$/.test(n))) {
-    try {
-      const cmd = fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8').replace(/\0/g, ' ') + ' ';
-      if (!cmd.includes(' --type=renderer ') || !cmd.includes(' --user-data-dir=' + profile + ' ')) continue;
-      const kb = Number(/VmRSS:\s+(\d+)/.exec(fs.readFileSync(`/proc/${pid}/status`, 'utf8'))?.[1] || 0);
-      if (kb > most) { most = kb; best = Number(pid); }
-    } catch (e) {
-      // gone meanwhile
-    }
-  }
-  return best;
-}
+//   N=200 to decode fewer pictures; DETAIL=1 for every allocator of the dump and Blink's counts
+//   of live objects.
+import { memoryDump, phoneBrowser, tabBreakdown, tabRenderer } from './browser_common.mjs';
 
 const url = process.argv[2];
 if (!url || !url.startsWith('http')) {
@@ -84,36 +68,18 @@ const WAYS = {
   'one by one, rasters kept, each read once': `async (texts, views, lib) => { window.kept = []; await lib.sheets(texts, views, 1, 0, window.kept, true); }`,
 };
 
-// Chromium's memory dump of the renderer: the size of each allocator at the top, in MiB, and the
-// counts of Blink's live objects.
-async function memoryDump(cdp, pid) {
-  const events = [];
-  cdp.on('Tracing.dataCollected', e => events.push(...e.value));
-  const complete = new Promise(done => cdp.once('Tracing.tracingComplete', done));
-  await cdp.send('Tracing.start', { transferMode: 'ReportEvents',
-                                    traceConfig: { includedCategories: ['disabled-by-default-memory-infra'], excludedCategories: ['*'],
-                                                   memoryDumpConfig: { triggers: [] } } });
-  await cdp.send('Tracing.requestMemoryDump', { deterministic: true, levelOfDetail: 'detailed' });
-  await cdp.send('Tracing.end');
-  await complete;
-  const dumps = events.filter(e => e.ph === 'v' && e.args && e.args.dumps && e.args.dumps.allocators);
-  const renderer = dumps.find(e => e.pid === pid);
-  const all = renderer ? renderer.args.dumps.allocators : {};
-  if (!renderer) return { pids: [...new Set(dumps.map(e => e.pid))], wanted: pid };
-  const mib = v => (v ? parseInt(v.value, 16) / 1048576 : 0);
+// Where the dump finds the tab's memory: the breakdown, or with DETAIL=1 every allocator's
+// effective size down to three levels.
+async function where(cdp, profile) {
+  const dump = await memoryDump(cdp, tabRenderer(profile).pid);
+  const round = v => +v.toFixed(1);
+  if (!process.env.DETAIL) return Object.fromEntries(Object.entries(tabBreakdown(dump)).map(([k, v]) => [k, round(v)]));
   const out = {};
-  for (const [name, d] of Object.entries(all)) {
-    const depth = name.split('/').length;
-    const wanted = process.env.DETAIL ? depth <= 3 : depth === 1 || /^(partition_alloc\/partitions\/[^/]+|malloc\/[^/]+|blink_gc\/[^/]+|web_cache\/[^/]+)$/.test(name);
-    if (!wanted || !d.attrs) continue;
-    const size = mib(d.attrs.size), objects = mib(d.attrs.allocated_objects_size);
-    if (size >= 0.5 || objects >= 0.5) out[name] = objects ? `${size.toFixed(1)} (in use ${objects.toFixed(1)})` : size.toFixed(1);
+  for (const [name, a] of Object.entries(dump.allocators)) {
+    const v = a.effective_size ?? a.size;
+    if (name.split('/').length <= 3 && v >= 0.5) out[name] = round(v);
   }
-  for (const [name, d] of Object.entries(all)) {
-    if (/^blink_objects\/[^/]+$/.test(name) && d.attrs && d.attrs.object_count)
-      out[name] = parseInt(d.attrs.object_count.value, 16);
-  }
-  return out;
+  return { ...out, ...dump.objects };
 }
 
 async function once(way) {
@@ -126,7 +92,7 @@ async function once(way) {
     const cdp = await context.newCDPSession(page);
     const settle = () => new Promise(done => setTimeout(done, 1500));
     await settle();
-    const start = tabMemory(profile);
+    const start = tabRenderer(profile).mib;
     const ok = await page.evaluate(async ([body, n]) => {
       const images = await import('./js/svg_images.js');
       const pictures = window.makeover.painter.pictures.filter(p => p).slice(0, n);
@@ -166,15 +132,15 @@ async function once(way) {
       }
     }, [WAYS[way], N]);
     await settle();
-    const after = tabMemory(profile);
-    const dumpAfter = await memoryDump(cdp, tabPid(profile));
+    const after = tabRenderer(profile).mib;
+    const dumpAfter = await where(cdp, profile);
     await cdp.send('HeapProfiler.collectGarbage');
     await cdp.send('Memory.simulatePressureNotification', { level: 'critical' });
     await settle();
-    const collected = tabMemory(profile);
-    const dumpCollected = await memoryDump(cdp, tabPid(profile));
+    const collected = tabRenderer(profile).mib;
+    const dumpCollected = await where(cdp, profile);
     return { way, ok, start: +start.toFixed(1), grown: +(after - start).toFixed(1), 'grown after a collection': +(collected - start).toFixed(1),
-             dumpAfter, dumpCollected };
+             'where, after decoding': dumpAfter, 'where, after a collection': dumpCollected };
   } finally {
     await close();
   }

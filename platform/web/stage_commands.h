@@ -43,6 +43,11 @@ enum Op : int {
   // picture-id scale: as kPrepare, for a picture the game will show soon at that scale (device
   // pixels per unit of the picture); the page makes its raster ahead too.
   kPrepareAt = 17,
+  // colour alpha x y width height: a picture that is one flat rectangle (a veil, a flash) shown
+  // upright, drawn as a fill of that colour at that opacity over that box of device pixels; the
+  // page neither decodes it nor keeps a raster of it. It starts on the whole pixel nearest x y,
+  // as the picture's raster would.
+  kFill = 18,
 };
 
 }  // namespace web::cmd
