@@ -48,6 +48,12 @@ enum Op : int {
   // page neither decodes it nor keeps a raster of it. It starts on the whole pixel nearest x y,
   // as the picture's raster would.
   kFill = 18,
+  // picture-id: the picture is on the canvas now (drawn in this frame or kept from the frames
+  // before, outside the boxes drawn), until kOffCanvas says it is not: the page keeps the raster
+  // it is drawn from whatever its budget, so the canvas never holds pixels of a raster it would
+  // make again. Both come after the frame's drawing, before kEndFrame.
+  kOnCanvas = 19,
+  kOffCanvas = 20,
 };
 
 }  // namespace web::cmd

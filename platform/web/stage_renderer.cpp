@@ -185,6 +185,7 @@ void StageRenderer::walkArea(const eng::Scene& scene, double scale, int width, i
       prepare(s.id, scaleOf(stage_ * s.place));
     }
     forgetPicturesLeft();
+    tellOnCanvas();
   }
   forgetUnused();
   put(cmd::kEndFrame);
@@ -312,7 +313,10 @@ void StageRenderer::drawContent(const eng::Clip& c, const eng::Matrix& m, double
         if (live_) kept(it->second).hidden = frame_;
         break;
       }
-      if (live_) kept(it->second).shown = frame_;  // on show, even where nothing is drawn now
+      if (live_) {
+        kept(it->second).shown = frame_;  // on show, even where nothing is drawn now
+        onCanvas(it->second);
+      }
       if (unseen_ || !meets(device)) break;
       // Upright, a flat picture is a fill; turned, the browser's edges of a filled shape depend on
       // the box drawn, so it is drawn from its raster as any picture.
@@ -526,6 +530,35 @@ void StageRenderer::givenToPage(int id) {
   if (k.onPage) return;
   k.onPage = true;
   onPage_.push_back(id);
+}
+
+void StageRenderer::onCanvas(int id) {
+  Kept& k = kept(id);
+  k.onCanvas = frame_;
+  if (k.toldOnCanvas) return;
+  k.toldOnCanvas = true;
+  onCanvas_.push_back(id);
+  cameOnCanvas_.push_back(id);
+}
+
+void StageRenderer::tellOnCanvas() {
+  for (int id : cameOnCanvas_) {
+    put(cmd::kOnCanvas);
+    put(id);
+  }
+  cameOnCanvas_.clear();
+  for (std::size_t i = 0; i < onCanvas_.size();) {
+    Kept& k = kept_[onCanvas_[i]];
+    if (k.onCanvas == frame_) {
+      ++i;
+      continue;
+    }
+    put(cmd::kOffCanvas);
+    put(onCanvas_[i]);
+    k.toldOnCanvas = false;
+    onCanvas_[i] = onCanvas_.back();
+    onCanvas_.pop_back();
+  }
 }
 
 void StageRenderer::forgetPicturesLeft() {

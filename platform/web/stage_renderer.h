@@ -93,11 +93,16 @@ class StageRenderer final : public eng::PictureHints {
   struct Kept {
     std::uint64_t shown = 0;
     std::uint64_t hidden = 0;  // the last frame it was drawn wholly under an opaque picture
+    std::uint64_t onCanvas = 0;  // the last frame it was on the canvas (outside the boxes drawn too)
+    bool toldOnCanvas = false;   // whether the page was told it is
     bool onPage = false;
     bool soon = false;
   };
   Kept& kept(int id);
   void givenToPage(int id);
+  // Notes picture `id` on the canvas in this frame; tellOnCanvas() tells the page what changed.
+  void onCanvas(int id);
+  void tellOnCanvas();
   // Tells the page to let go of the pictures it has that have been off show for a while and that
   // the game has not named soon.
   void forgetPicturesLeft();
@@ -149,6 +154,8 @@ class StageRenderer final : public eng::PictureHints {
   std::vector<bool> announced_;  // by picture id: asked to be decoded ahead already
   std::vector<Kept> kept_;       // by picture id
   std::vector<int> onPage_;      // the ids of the pictures the page may have decoded
+  std::vector<int> onCanvas_;    // the ids of the pictures the page was told are on the canvas
+  std::vector<int> cameOnCanvas_;  // of them, those that came in this frame
   struct Soon {
     int id;
     eng::Matrix place;  // picture units -> stage units

@@ -27,7 +27,9 @@
 import { decodeSheet, sheetsOf } from './svg_images.js';
 
 const STAGE_COLOUR = '#FDE8EF';
-const RASTER_BUDGET = 96 * 1024 * 1024;  // bytes of picture rasters kept between frames
+// Bytes of picture rasters kept between frames; those the pictures on the canvas are drawn from
+// stay even beyond it (a busy stage shows some 50 MB of them at a phone's pixel ratio of 3).
+const RASTER_BUDGET = 64 * 1024 * 1024;
 const GRAIN = 64;  // paint layer rasters grow in blocks of this many pixels
 const IMAGES_KEPT = 160;  // decoded SVG images kept between frames, at most
 // Frames a decoded image is kept after it was decoded or its picture last changed scale: a
@@ -59,7 +61,7 @@ const REACH = 4;
 const Op = {
   BeginFrame: 1, Picture: 2, Text: 3, Image: 4, StrokeAdd: 5, StrokeDraw: 6, GroupBegin: 7,
   GroupMask: 8, GroupTint: 9, GroupEnd: 10, ForgetStrokes: 11, ForgetImage: 12, EndFrame: 13, PictureMoving: 14, Prepare: 15,
-  ForgetPicture: 16, PrepareAt: 17, Fill: 18,
+  ForgetPicture: 16, PrepareAt: 17, Fill: 18, OnCanvas: 19, OffCanvas: 20,
 };
 
 function colour(c) { return '#' + (c >>> 0).toString(16).padStart(6, '0'); }
@@ -155,7 +157,7 @@ export class StagePainter {
       case Op.StrokeDraw: return at + 9;
       case Op.GroupBegin: return at + 5;
       case Op.GroupTint: case Op.GroupEnd: case Op.ForgetStrokes: case Op.ForgetImage: case Op.Prepare:
-      case Op.ForgetPicture: return at + 2;
+      case Op.ForgetPicture: case Op.OnCanvas: case Op.OffCanvas: return at + 2;
       case Op.PrepareAt: return at + 3;
       case Op.Fill: return at + 7;
       default: return at + 1;
@@ -302,6 +304,12 @@ export class StagePainter {
         this.decodeAhead();
       });
     }, { timeout: 2000 });
+  }
+
+  // Picture `id` is on the canvas now (drawn or kept from frames before), or no longer.
+  onCanvas(id, on) {
+    const p = this.pictures[id];
+    if (p) p.onCanvas = on;
   }
 
   // The game has left picture `id` behind: its image goes now (a decode under way lets go of what
@@ -460,6 +468,7 @@ export class StagePainter {
         case Op.ForgetImage: if (this.lastPass) this.forgetImage(f64[at]); at += 1; break;
         case Op.Prepare: if (this.firstPass) this.prepare(f64[at]); at += 1; break;
         case Op.ForgetPicture: if (this.lastPass) this.forget(f64[at]); at += 1; break;
+        case Op.OnCanvas: case Op.OffCanvas: if (this.firstPass) this.onCanvas(f64[at], op === Op.OnCanvas); at += 1; break;
         case Op.PrepareAt: if (this.firstPass) this.prepareAt(f64[at], f64[at + 1]); at += 2; break;
         case Op.EndFrame: this.endFrame(); break;
         default: throw new Error('stage painter: unknown command ' + op);
@@ -481,6 +490,7 @@ export class StagePainter {
         else if (op === Op.Image && f64[at + 4]) this.storeImage(f64[at + 1], f64[at + 2], f64[at + 3], f64[at + 4], u8);
         else if (op === Op.Prepare) this.prepare(f64[at + 1]);
         else if (op === Op.PrepareAt) this.prepareAt(f64[at + 1], f64[at + 2]);
+        else if (op === Op.OnCanvas || op === Op.OffCanvas) this.onCanvas(f64[at + 1], op === Op.OnCanvas);
         else if (drawn && (op === Op.Picture || op === Op.PictureMoving))
           this.picture(f64[at + 1], f64[at + 2], f64, at + 3, op === Op.PictureMoving, false);
       }
@@ -593,10 +603,16 @@ export class StagePainter {
     if (this.rasterBytes > RASTER_BUDGET) this.trimRasters();
   }
 
-  // Lets go of the rasters used longest ago until those kept fit the budget; none this frame drew.
+  // Lets go of the rasters used longest ago until those kept fit the budget; none this frame drew,
+  // and none a picture on the canvas was last drawn from: its pixels there would not be those of
+  // a raster made again (the picture's decode may differ by a shade), and it would be decoded
+  // again for the next frame that draws over it.
   trimRasters() {
     const all = [];
-    for (const p of this.pictures) if (p) for (const [key, r] of p.rasters) if (r.lastUsed !== this.frame) all.push([p, key, r]);
+    for (const p of this.pictures) {
+      if (!p) continue;
+      for (const [key, r] of p.rasters) if (r.lastUsed !== this.frame && !(p.onCanvas && r.lastUsed === p.used)) all.push([p, key, r]);
+    }
     all.sort((a, b) => a[2].lastUsed - b[2].lastUsed);
     for (const [p, key, r] of all) {
       if (this.rasterBytes <= RASTER_BUDGET) break;
