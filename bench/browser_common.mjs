@@ -19,16 +19,22 @@ export function chromiumPath() {
 }
 
 // The largest renderer process (the game's tab) of the browser that uses `profile`: { pid,
-// mib: its resident memory }.
+// mib: its resident memory (VmRSS), which counts the pages of Chromium's own code and fonts that
+// every process shares, footprint: only what the tab holds of its own (RssAnon + RssShmem: its
+// heaps, its rasters and the shared memory it hands the browser's other processes), near what
+// Chromium's task manager calls its memory footprint }, in MiB.
 export function tabRenderer(profile) {
-  let best = { pid: 0, mib: 0 };
+  let best = { pid: 0, mib: 0, footprint: 0 };
+  const field = (status, name) => Number(new RegExp(name + ':\\s+(\\d+)').exec(status)?.[1] || 0);
   for (const pid of fs.readdirSync('/proc').filter(n => /^\d+$/.test(n))) {
     try {
       // Chromium rewrites its command line into one string: the arguments, space-separated.
       const cmd = fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8').replace(/\0/g, ' ') + ' ';
       if (!cmd.includes(' --type=renderer ') || !cmd.includes(' --user-data-dir=' + profile + ' ')) continue;
-      const kb = Number(/VmRSS:\s+(\d+)/.exec(fs.readFileSync(`/proc/${pid}/status`, 'utf8'))?.[1] || 0);
-      if (kb / 1024 > best.mib) best = { pid: Number(pid), mib: kb / 1024 };
+      const status = fs.readFileSync(`/proc/${pid}/status`, 'utf8');
+      const kb = field(status, 'VmRSS');
+      if (kb / 1024 > best.mib)
+        best = { pid: Number(pid), mib: kb / 1024, footprint: (field(status, 'RssAnon') + field(status, 'RssShmem')) / 1024 };
     } catch (e) {
       // gone meanwhile
     }

@@ -3,7 +3,8 @@
 // the whole-makeover driver script (tests/scripts/full_makeover_house.txt with its parts) is
 // played on the page, and the page draws every frame of it, one game frame per animation frame.
 // The resident memory of the tab's renderer process is read every 100 ms: its peak and what is
-// left at the end, and after a forced garbage collection. Also the most the painter kept of
+// left at the end, and after a forced garbage collection; and the same of its own memory alone
+// (its footprint: the resident memory less the pages of Chromium's code and fonts it shares). Also the most the painter kept of
 // picture rasters and group layers, the frames held waiting for a picture to decode, the pictures
 // decoded and the SVG documents they were decoded in, the stage frames drawn and the intervals
 // between animation frames while it plays; and where Chromium's memory dump finds the tab's
@@ -14,7 +15,7 @@
 //   node bench/web_play_memory.mjs URL   (the site served, e.g. by platform/web/serve.py; or BASE_URL=URL)
 import fs from 'node:fs';
 import path from 'node:path';
-import { memoryDump, root, tabBreakdown, tabMemory, tabRenderer, percentile, phoneBrowser } from './browser_common.mjs';
+import { memoryDump, root, tabBreakdown, tabRenderer, percentile, phoneBrowser } from './browser_common.mjs';
 
 
 const url = (process.argv[2] || '').startsWith('http') ? process.argv[2] : process.env.BASE_URL;
@@ -83,9 +84,15 @@ async function once(lines) {
     page.on('pageerror', e => console.error('page error:', e.message));
     await page.goto(url + '?nosw&ads=house');
     await page.waitForFunction(() => window.makeover && window.makeover.ready, null, { timeout: 120000 });
-    const start = tabMemory(profile);
-    let peak = start;
-    const sampler = setInterval(() => { peak = Math.max(peak, tabMemory(profile)); }, 100);
+    const start = tabRenderer(profile);
+    let peak = start.mib, peakOwn = start.footprint;
+    const sample = () => {
+      const now = tabRenderer(profile);
+      peak = Math.max(peak, now.mib);
+      peakOwn = Math.max(peakOwn, now.footprint);
+      return now;
+    };
+    const sampler = setInterval(sample, 100);
     let played;
     try {
       played = await play(page, lines);
@@ -95,8 +102,7 @@ async function once(lines) {
     if (played.failures.length) throw new Error('the makeover did not play through:\n' + played.failures.join('\n'));
     // What stays once the last frames are drawn.
     await new Promise(done => setTimeout(done, 1000));
-    const end = tabMemory(profile);
-    peak = Math.max(peak, end);
+    const end = sample();
     // Where Chromium's memory dump finds it.
     const cdp = await context.newCDPSession(page);
     const where = tabBreakdown(await memoryDump(cdp, tabRenderer(profile).pid));
@@ -104,9 +110,10 @@ async function once(lines) {
     await cdp.send('HeapProfiler.collectGarbage');
     await cdp.send('Memory.simulatePressureNotification', { level: 'critical' });
     await new Promise(done => setTimeout(done, 1000));
-    const collected = tabMemory(profile);
+    const collected = tabRenderer(profile);
     const intervals = played.times.slice(1).map((t, i) => t - played.times[i]);
-    return { start, peak, end, collected, rasters: played.rasters, layers: played.layers, held: played.held, frames: played.frames, decoded: played.decoded,
+    return { start: start.mib, peak, end: end.mib, collected: collected.mib, startOwn: start.footprint, peakOwn,
+             endOwn: end.footprint, collectedOwn: collected.footprint, rasters: played.rasters, layers: played.layers, held: played.held, frames: played.frames, decoded: played.decoded,
              sheets: played.sheets, where,
              rasterised: played.rasterised, p50: percentile(intervals, 0.5), p95: percentile(intervals, 0.95),
              max: Math.max(0, ...intervals) };
@@ -125,6 +132,10 @@ console.log(JSON.stringify({
     'tab memory peak while playing_mib': median('peak'),
     'tab memory at the end_mib': median('end'),
     'tab memory at the end after a garbage collection_mib': median('collected'),
+    'tab footprint after start_mib': median('startOwn'),
+    'tab footprint peak while playing_mib': median('peakOwn'),
+    'tab footprint at the end_mib': median('endOwn'),
+    'tab footprint at the end after a garbage collection_mib': median('collectedOwn'),
     'picture rasters kept, most at once_mib': median('rasters'),
     'offscreen layers of groups kept, most at once_mib': median('layers'),
     'frames held waiting for a decode': median('held'),

@@ -96,8 +96,8 @@ const Raster* PictureCache::get(const eng::PictureAsset& pic, const eng::Matrix&
     const bool held = std::find(e.turnsBefore.begin(), e.turnsBefore.end(), turn) != e.turnsBefore.end();
     const bool firstShown = !drawnInFrameBefore(e, frame) && !find(e, key);
     // A spot of it for the next frame to draw, which a window may not draw when nothing moves:
-    // there it is seen whether the picture holds this turn, or whether the workers are done. (A
-    // frame asks for every picture it shows, wherever it draws.)
+    // there it is seen whether the picture holds this turn. (A frame asks for every picture it
+    // shows, wherever it draws.)
     auto lookAgain = [&] {
       if (!lookAgainNow_.empty()) return;
       const eng::Rect& vb = pic.viewBox;
@@ -114,11 +114,11 @@ const Raster* PictureCache::get(const eng::PictureAsset& pic, const eng::Matrix&
       lookAgain();
     } else if (!(turn == e.noRoom)) {
       // What the window shows of it is right meanwhile (it was drawn so at this very turn): all
-      // of it is drawn again once the raster is made.
+      // of it is drawn again once the raster is made, and nothing until then.
       turnsWaitingNow_ = turnsWaitingNow_.united(device.apply(pic.viewBox));
-      lookAgain();
-      if (!ahead_.holds(&pic, key, turn)) {
+      if (!(e.asked == turn) && !ahead_.holds(&pic, key, turn)) {
         ahead_.add({&pic, scale, key, turn, measuresOpaque(pic, scale)});
+        e.asked = turn;
         turnsAsked_ = true;
       }
     }
@@ -285,6 +285,7 @@ void PictureCache::takeAhead(std::uint64_t frame) {
   for (RasterAhead::Made& m : ahead_.take()) {
     Entry& e = entries_[m.job.pic];
     if (m.result == Rasterised::Unreadable) e.broken = true;
+    if (m.job.turn == e.asked) e.asked = {};  // done: the picture may come back to that turn later
     if (e.broken || (m.result != Rasterised::Made && m.job.turn.upright())) continue;
     if (find(e, m.job.key, m.job.turn)) {
       ++madeTwice_;
@@ -384,6 +385,7 @@ void PictureCache::pauseAhead(bool on) {
 
 eng::Rect PictureCache::standInArea() const {
   const eng::Rect area = standInArea_.united(lookAgain_);
+  if (turnsWaiting_.empty()) return area;
   return turnsTaken_ || ahead_.turnsDone() ? area.united(turnsWaiting_) : area;
 }
 

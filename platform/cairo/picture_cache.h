@@ -106,6 +106,7 @@ class PictureCache : public RasterCacheBase {
     std::vector<long> before, now;
     std::vector<Turn> turnsBefore, turnsNow;  // the same for the turns it was asked for
     Turn noRoom{};  // a turn whose raster the workers made and the budget had no room for
+    Turn asked{};   // the turn the workers were last asked for
   };
   struct Wanted {
     const eng::PictureAsset* pic;

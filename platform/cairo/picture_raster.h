@@ -25,8 +25,8 @@ enum class Rasterised { Made, Nothing, Unreadable };
 // along the device's axes, and its raster is made at its scale alone.
 struct Turn {
   std::array<long, 4> m{};
-  bool upright() const { return m == std::array<long, 4>{}; }
-  bool operator==(const Turn&) const = default;
+  bool upright() const { return (m[0] | m[1] | m[2] | m[3]) == 0; }  // asked for every picture drawn
+  bool operator==(const Turn& o) const { return m[0] == o.m[0] && m[1] == o.m[1] && m[2] == o.m[2] && m[3] == o.m[3]; }
   // The turn of `device` (its translation aside); upright when its axes are the device's.
   static Turn of(const eng::Matrix& device);
   // The linear part it stands for.

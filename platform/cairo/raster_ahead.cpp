@@ -30,7 +30,7 @@ RasterAhead::~RasterAhead() {
 void RasterAhead::replace(std::vector<Job> jobs) {
   {
     std::lock_guard<std::mutex> lock(mu_);
-    queue_.clear();
+    std::erase_if(queue_, [](const Job& j) { return j.turn.upright(); });
     for (const Job& job : jobs)
       if (!begun(job)) queue_.push_back(job);
   }

@@ -37,11 +37,11 @@ class RasterAhead {
   RasterAhead(const RasterAhead&) = delete;
   RasterAhead& operator=(const RasterAhead&) = delete;
 
-  // The jobs to do, in order: they replace those not begun yet. The workers begin them at the
-  // next begin() or waitIdle(), so that a word followed by another in the same turn costs nothing.
+  // The jobs to do, in order: they replace those not begun yet, but for turns (which a frame asks
+  // for with add()). The workers begin them at the next begin() or waitIdle(), so that a word
+  // followed by another in the same turn costs nothing.
   void replace(std::vector<Job> jobs);
-  // One more job after those, unless it is waiting, being drawn or done already; a later
-  // replace() drops it with the others not begun.
+  // One more job after those, unless it is waiting, being drawn or done already.
   void add(const Job& job);
   void begin();
   // Every job done since the last take; those of turns only once no turn is left to draw, all

@@ -103,6 +103,8 @@ bool GameWindow::minimized() const { return (SDL_GetWindowFlags(window_) & SDL_W
 
 eng::PictureHints& GameWindow::pictureHints() { return *stage_; }
 
+bool GameWindow::settled() const { return stage_->settled(); }
+
 void GameWindow::forgetTexture() {
   if (texture_) SDL_DestroyTexture(texture_);
   texture_ = nullptr;

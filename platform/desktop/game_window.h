@@ -38,6 +38,9 @@ class GameWindow {
   // Draws what changed of the scene and shows it; waits for the display's refresh when the
   // driver can. False when nothing changed and nothing was shown.
   bool paint(const eng::Scene& scene);
+  // Nothing drawn in the last frame waits to be drawn better: no picture drawn from a raster of
+  // another scale or turn than its own, and none whose raster the workers are making.
+  bool settled() const;
   // The window's picture is to be shown again though nothing changed (it was uncovered).
   void showAgain();
   // The texture is gone after the graphics device was reset.

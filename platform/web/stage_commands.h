@@ -43,6 +43,17 @@ enum Op : int {
   // picture-id scale: as kPrepare, for a picture the game will show soon at that scale (device
   // pixels per unit of the picture); the page makes its raster ahead too.
   kPrepareAt = 17,
+  // colour alpha x y width height: a picture that is one flat rectangle (a veil, a flash) shown
+  // upright, drawn as a fill of that colour at that opacity over that box of device pixels; the
+  // page neither decodes it nor keeps a raster of it. It starts on the whole pixel nearest x y,
+  // as the picture's raster would.
+  kFill = 18,
+  // picture-id: the picture is on the canvas now (drawn in this frame or kept from the frames
+  // before, outside the boxes drawn), until kOffCanvas says it is not: the page keeps the raster
+  // it is drawn from whatever its budget, so the canvas never holds pixels of a raster it would
+  // make again. Both come after the frame's drawing, before kEndFrame.
+  kOnCanvas = 19,
+  kOffCanvas = 20,
 };
 
 }  // namespace web::cmd

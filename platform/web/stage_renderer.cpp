@@ -44,6 +44,25 @@ constexpr int kPreparedPerFrame = 2;             // pictures asked to be decoded
 constexpr std::uint64_t kPictureFramesKept = 90;
 // Every so many frames the pictures of the clips hidden now count as on show.
 constexpr std::uint64_t kHiddenMarked = 16;
+// Opaque pictures looked for in a frame (a screen has a background or two).
+constexpr std::size_t kMostCovers = 16;
+
+// Whether the page draws a picture under `m` from its raster pixel for pixel: upright, at the
+// raster's own scale (it places the raster on the whole pixel nearest its corner).
+bool pixelForPixel(const eng::Matrix& m) { return m.b == 0 && m.c == 0 && m.a > 0 && m.a == m.d; }
+
+// The device pixels of a picture's raster drawn pixel for pixel under `m`: from the whole pixel
+// the page rounds its corner to (as JavaScript's Math.round does), `full` the pixels the raster
+// has (a partly painted last column and row included) or only those wholly inside the view box.
+eng::Rect rasterPixels(const eng::Rect& vb, const eng::Matrix& m, bool full) {
+  const double x = std::floor(m.tx + vb.x0 * m.a + 0.5), y = std::floor(m.ty + vb.y0 * m.d + 0.5);
+  const double w = vb.width() * m.a, h = vb.height() * m.d;
+  return {x, y, x + (full ? std::ceil(w) : std::floor(w)), y + (full ? std::ceil(h) : std::floor(h))};
+}
+
+bool within(const eng::Rect& inner, const eng::Rect& outer) {
+  return inner.x0 >= outer.x0 && inner.y0 >= outer.y0 && inner.x1 <= outer.x1 && inner.y1 <= outer.y1;
+}
 
 bool flat(const eng::Matrix& m) { return !(std::abs(m.a * m.d - m.b * m.c) > 1e-12); }
 
@@ -62,7 +81,19 @@ std::uint64_t fingerprint(const eng::Image& img) {
 }  // namespace
 
 StageRenderer::StageRenderer(const eng::ArtPack& art, const TableDecoder& pictures) {
-  for (const auto& [path, pic] : art.pictures) pictureIds_[&pic] = pictures.pageId(path);
+  for (const auto& [path, pic] : art.pictures) {
+    const int id = pictures.pageId(path);
+    pictureIds_[&pic] = id;
+    if (id < 0) continue;
+    if (auto fill = platform::flatFillOf(pic.svg)) {
+      if (fill->alpha >= 1 && within(pic.viewBox, fill->box)) opaque_.insert(&pic);
+      fills_.emplace(&pic, *fill);
+      if (static_cast<std::size_t>(id) >= filled_.size()) filled_.resize(id + 1);
+      filled_[id] = true;
+    } else if (platform::paintsViewBoxOpaque(pic.svg)) {
+      opaque_.insert(&pic);
+    }
+  }
   buf_.reserve(4096);
 }
 
@@ -141,6 +172,10 @@ void StageRenderer::walkArea(const eng::Scene& scene, double scale, int width, i
     put(b.y1);
   }
   unseen_ = false;
+  // A photo draws from the page's rasters at scales of its own, whose edges blend: it leaves
+  // nothing out.
+  covers_.clear();
+  if (const eng::Clip* root = scene.root(); root && live_ && !drawAll_) findCovers(*root, stage_);
   if (const eng::Clip* root = scene.root()) drawClip(*root, stage_, 1);
   if (live_) {
     while (soonAsked_ < soon_.size() && preparedNow_ < kPreparedPerFrame) {
@@ -148,6 +183,7 @@ void StageRenderer::walkArea(const eng::Scene& scene, double scale, int width, i
       prepare(s.id, scaleOf(stage_ * s.place));
     }
     forgetPicturesLeft();
+    tellOnCanvas();
   }
   forgetUnused();
   put(cmd::kEndFrame);
@@ -165,8 +201,35 @@ void StageRenderer::drawClip(const eng::Clip& c, const eng::Matrix& parent, doub
     return;
   }
   const eng::Matrix m = parent * local;
-  if (live_ && c.symbol() && c.symbol()->frames > 1) prepareTimeline(*c.symbol(), m, c.variant());
+  const bool timeline = live_ && c.symbol() && c.symbol()->frames > 1;
+  if (timeline) prepareTimeline(*c.symbol(), m, c.variant());
   drawBody(c, m, alpha);
+  if (timeline) keepTimeline(*c.symbol());
+}
+
+void StageRenderer::findCovers(const eng::Clip& c, const eng::Matrix& parent) {
+  // Only clips drawn as they are, with no group around them: no opacity below one, no tint, no
+  // mask; the walk reaches every one of them.
+  if (c.isMask() || !c.visible() || c.alpha() < 1 || c.tint() || c.mask()) return;
+  const eng::Matrix local = c.localMatrix();
+  if (flat(local)) return;
+  const eng::Matrix m = parent * local;
+  // Only a raster drawn pixel for pixel is opaque to its edge; one drawn scaled blends it.
+  if (c.kind() == eng::Clip::Kind::Picture && c.picture() && covers_.size() < kMostCovers && opaque_.count(c.picture()) &&
+      pixelForPixel(m) && !willScale(c, m)) {
+    const eng::Rect opaque = rasterPixels(c.picture()->viewBox, m, false);
+    if (!opaque.empty()) covers_.push_back({&c, opaque, false});
+  }
+  for (std::size_t i = 0; i < c.numChildren(); ++i) findCovers(*c.childAt(i), m);
+}
+
+bool StageRenderer::underCover(const eng::Clip& c, const eng::Rect& box) {
+  bool hidden = false;
+  for (Cover& cover : covers_) {
+    if (cover.clip == &c) cover.passed = true;  // what follows is drawn over it
+    else if (!cover.passed && within(box, cover.box)) hidden = true;
+  }
+  return hidden;
 }
 
 void StageRenderer::keepHidden(const eng::Clip& c) {
@@ -230,8 +293,25 @@ void StageRenderer::drawContent(const eng::Clip& c, const eng::Matrix& m, double
       if (!c.picture()) break;
       auto it = pictureIds_.find(c.picture());
       if (it == pictureIds_.end() || it->second < 0) break;
-      if (live_) kept(it->second).shown = frame_;  // on show, even where nothing is drawn now
-      if (unseen_ || !meets(grownBy(m.apply(c.picture()->viewBox), kEdge))) break;
+      const eng::Rect device = grownBy(m.apply(c.picture()->viewBox), kEdge);
+      if (!inMask_ && !covers_.empty() &&
+          underCover(c, pixelForPixel(m) && !willScale(c, m) ? rasterPixels(c.picture()->viewBox, m, true) : device)) {
+        // Wholly under an opaque picture drawn after it: nothing of it would show, and the page
+        // lets go of it as of a picture off show.
+        if (live_) kept(it->second).hidden = frame_;
+        break;
+      }
+      if (live_) {
+        kept(it->second).shown = frame_;  // on show, even where nothing is drawn now
+        onCanvas(it->second);
+      }
+      if (unseen_ || !meets(device)) break;
+      // Upright, a flat picture is a fill; turned, the browser's edges of a filled shape depend on
+      // the box drawn, so it is drawn from its raster as any picture.
+      if (auto fill = fills_.find(c.picture()); fill != fills_.end() && m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0) {
+        drawFill(fill->second, m, alpha);
+        break;
+      }
       if (live_) givenToPage(it->second);
       put(scaling(c, m) ? cmd::kPictureMoving : cmd::kPicture);
       put(it->second);
@@ -265,6 +345,16 @@ void StageRenderer::drawContent(const eng::Clip& c, const eng::Matrix& m, double
     default:
       break;
   }
+}
+
+void StageRenderer::drawFill(const platform::FlatFill& fill, const eng::Matrix& m, double alpha) {
+  put(cmd::kFill);
+  put(fill.colour);
+  put(fill.alpha * alpha);
+  put(m.a * fill.box.x0 + m.tx);
+  put(m.d * fill.box.y0 + m.ty);
+  put(m.a * fill.box.width());
+  put(m.d * fill.box.height());
 }
 
 void StageRenderer::drawStrokes(const eng::StrokeLayer& layer, const eng::Matrix& m, double alpha) {
@@ -372,15 +462,23 @@ StageRenderer::Timeline& StageRenderer::timeline(const eng::SymbolDef& symbol, c
 
 void StageRenderer::prepareTimeline(const eng::SymbolDef& symbol, const eng::Matrix& m, const eng::VariantDef* variant) {
   Timeline& t = timeline(symbol, m, variant);
-  // The pictures of its other frames are as good as on show: the page keeps them.
-  for (const auto& [id, scale] : t.pictures) kept(id).shown = frame_;
   while (t.asked < t.pictures.size() && preparedNow_ < kPreparedPerFrame) {
     const auto& [id, scale] = t.pictures[t.asked++];
     prepare(id, scale);
   }
 }
 
+void StageRenderer::keepTimeline(const eng::SymbolDef& symbol) {
+  // The pictures of its other frames are as good as on show: the page keeps them.
+  for (const auto& [id, scale] : timeline(symbol, {}, nullptr).pictures) {
+    Kept& k = kept(id);
+    if (k.hidden != frame_) k.shown = frame_;
+  }
+}
+
 void StageRenderer::prepare(int id, double scale) {
+  // A fill has nothing to decode (turned, it is decoded when first drawn).
+  if (static_cast<std::size_t>(id) < filled_.size() && filled_[id]) return;
   if (static_cast<std::size_t>(id) >= announced_.size()) announced_.resize(id + 1);
   if (announced_[id]) return;  // through another timeline, or named soon before
   announced_[id] = true;
@@ -422,6 +520,35 @@ void StageRenderer::givenToPage(int id) {
   onPage_.push_back(id);
 }
 
+void StageRenderer::onCanvas(int id) {
+  Kept& k = kept(id);
+  k.onCanvas = frame_;
+  if (k.toldOnCanvas) return;
+  k.toldOnCanvas = true;
+  onCanvas_.push_back(id);
+  cameOnCanvas_.push_back(id);
+}
+
+void StageRenderer::tellOnCanvas() {
+  for (int id : cameOnCanvas_) {
+    put(cmd::kOnCanvas);
+    put(id);
+  }
+  cameOnCanvas_.clear();
+  for (std::size_t i = 0; i < onCanvas_.size();) {
+    Kept& k = kept_[onCanvas_[i]];
+    if (k.onCanvas == frame_) {
+      ++i;
+      continue;
+    }
+    put(cmd::kOffCanvas);
+    put(onCanvas_[i]);
+    k.toldOnCanvas = false;
+    onCanvas_[i] = onCanvas_.back();
+    onCanvas_.pop_back();
+  }
+}
+
 void StageRenderer::forgetPicturesLeft() {
   for (std::size_t i = 0; i < onPage_.size();) {
     const int id = onPage_[i];
@@ -454,6 +581,15 @@ bool StageRenderer::scaling(const eng::Clip& c, const eng::Matrix& m) {
     mo.since = gameFrame_;
   }
   return gameFrame_ - mo.since < kHoldFrames && paintsOfGameFrame_ < kStillPaints;
+}
+
+bool StageRenderer::willScale(const eng::Clip& c, const eng::Matrix& m) const {
+  if (!live_) return false;
+  auto it = motion_.find(&c);
+  if (it == motion_.end()) return false;
+  const double s = scaleOf(m);
+  const std::uint64_t since = std::abs(it->second.scale - s) > 1e-9 * s ? gameFrame_ : it->second.since;
+  return gameFrame_ - since < kHoldFrames && paintsOfGameFrame_ < kStillPaints;
 }
 
 bool StageRenderer::meets(const eng::Rect& device) const {

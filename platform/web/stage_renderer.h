@@ -5,11 +5,13 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/scene.h"
 #include "engine/services/picture_hints.h"
 #include "platform/common/damage.h"
+#include "platform/common/svg_shapes.h"
 #include "picture_tables.h"
 
 namespace web {
@@ -36,6 +38,9 @@ class StageRenderer final : public eng::PictureHints {
   const std::vector<double>& walk(const eng::Scene& scene, double scale, int width, int height, eng::Point origin);
 
   std::size_t commandsLastFrame() const { return used_; }
+  // Draws also the pictures that opaque ones above them hide, as the page would without knowing
+  // which are hidden (the pixels are the same).
+  void drawAll(bool all) { drawAll_ = all; }
 
  private:
   struct StrokeState {
@@ -66,6 +71,8 @@ class StageRenderer final : public eng::PictureHints {
   bool meets(const eng::Rect& device) const;
   // Whether picture clip `c`, drawn with `m` now, is changing its scale.
   bool scaling(const eng::Clip& c, const eng::Matrix& m);
+  // What scaling(c, m) will say in this frame, changing nothing.
+  bool willScale(const eng::Clip& c, const eng::Matrix& m) const;
   // Asks the page to decode the pictures of the frames of a shown timeline ahead of their first
   // showing, a few a frame, at the scales they will be shown at where the timeline is now (`m`:
   // its units -> device pixels; `variant`: the look it is drawn in).
@@ -85,14 +92,30 @@ class StageRenderer final : public eng::PictureHints {
   // the page may have it decoded, whether the game named it soon.
   struct Kept {
     std::uint64_t shown = 0;
+    std::uint64_t hidden = 0;  // the last frame it was drawn wholly under an opaque picture
+    std::uint64_t onCanvas = 0;  // the last frame it was on the canvas (outside the boxes drawn too)
+    bool toldOnCanvas = false;   // whether the page was told it is
     bool onPage = false;
     bool soon = false;
   };
   Kept& kept(int id);
   void givenToPage(int id);
+  // Notes picture `id` on the canvas in this frame; tellOnCanvas() tells the page what changed.
+  void onCanvas(int id);
+  void tellOnCanvas();
   // Tells the page to let go of the pictures it has that have been off show for a while and that
   // the game has not named soon.
   void forgetPicturesLeft();
+  // Counts the pictures of a shown timeline's other frames as on show (those hidden under an
+  // opaque picture in this frame excepted).
+  void keepTimeline(const eng::SymbolDef& timeline);
+  // Notes the device pixel boxes that pictures painting their whole view box opaque cover in
+  // this frame, as the walk will draw them (no group around them), drawing nothing.
+  void findCovers(const eng::Clip& c, const eng::Matrix& parent);
+  // Whether picture clip `c`, reached by the walk with device box `box`, lies wholly under an
+  // opaque picture the walk has not reached yet: one drawn after it.
+  bool underCover(const eng::Clip& c, const eng::Rect& box);
+  void drawFill(const platform::FlatFill& fill, const eng::Matrix& m, double alpha);
   void drawClip(const eng::Clip& c, const eng::Matrix& parent, double alphaIn);
   // Counts the pictures of a hidden clip and its children as on show.
   void keepHidden(const eng::Clip& c);
@@ -111,6 +134,19 @@ class StageRenderer final : public eng::PictureHints {
   void putMatrix(const eng::Matrix& m);
 
   std::unordered_map<const eng::PictureAsset*, int> pictureIds_;
+  // The pictures that are one flat rectangle, drawn as fills, and those that paint their whole
+  // view box opaque: what is drawn before one and lies wholly under it is not drawn at all, and
+  // the page lets go of a picture hidden so for a while.
+  std::unordered_map<const eng::PictureAsset*, platform::FlatFill> fills_;
+  std::unordered_set<const eng::PictureAsset*> opaque_;
+  std::vector<bool> filled_;  // by picture id: drawn as a fill, never decoded on the page
+  struct Cover {
+    const eng::Clip* clip;
+    eng::Rect box;  // the whole device pixels it paints opaque
+    bool passed;    // the walk has drawn it
+  };
+  std::vector<Cover> covers_;
+  bool drawAll_ = false;
   std::unordered_map<const eng::StrokeLayer*, StrokeState> strokes_;
   std::unordered_map<const eng::Image*, ImageState> images_;
   std::unordered_map<const eng::Clip*, Motion> motion_;
@@ -118,6 +154,8 @@ class StageRenderer final : public eng::PictureHints {
   std::vector<bool> announced_;  // by picture id: asked to be decoded ahead already
   std::vector<Kept> kept_;       // by picture id
   std::vector<int> onPage_;      // the ids of the pictures the page may have decoded
+  std::vector<int> onCanvas_;    // the ids of the pictures the page was told are on the canvas
+  std::vector<int> cameOnCanvas_;  // of them, those that came in this frame
   struct Soon {
     int id;
     eng::Matrix place;  // picture units -> stage units

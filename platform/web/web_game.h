@@ -73,6 +73,10 @@ class WebGame {
 
   WebPictures& remotePictures() { return remote_; }
   std::size_t lastFrameCommands() const { return renderer_ ? renderer_->commandsLastFrame() : 0; }
+  // Draws also the pictures that opaque ones above them hide (for tests and developers).
+  void drawAll(bool all) {
+    if (renderer_) renderer_->drawAll(all);
+  }
 
  private:
   void addPageCommands();

@@ -111,6 +111,8 @@ EMSCRIPTEN_KEEPALIVE int mk_frame(double elapsedMs) {
 // the whole canvas.
 EMSCRIPTEN_KEEPALIVE void mk_repaint(int whole) { game().repaint(whole != 0); }
 
+EMSCRIPTEN_KEEPALIVE void mk_draw_all(int all) { game().drawAll(all != 0); }
+
 EMSCRIPTEN_KEEPALIVE void mk_resize(int width, int height, double scale) { game().resize(width, height, scale); }
 EMSCRIPTEN_KEEPALIVE void mk_pause(int paused) { game().setPaused(paused != 0); }
 

@@ -70,7 +70,7 @@ TEST(GameWindow, UploadingOnlyWhatChangedShowsTheWholePicture) {
     root.at("box").setX(100);
     ASSERT_TRUE(changing.paint(scene));
     // The disc holds its turn: the window draws it again once the raster of that turn is made.
-    for (int i = 0; i < 4000 && changing.paint(scene); ++i) SDL_Delay(5);
+    for (int i = 0; i < 4000 && (changing.paint(scene) || !changing.settled()); ++i) SDL_Delay(5);
 
     platform::GameWindow whole(pack);
     ASSERT_TRUE(whole.ok());

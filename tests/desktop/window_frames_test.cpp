@@ -41,9 +41,10 @@ TEST(GameWindow, EveryFrameAfterAScreenChangeShowsTheWholePicture) {
       changing.paint(game.scene());
       ++frame;
       if (!comparing) return;
-      // A tween is drawn from rasters of another scale until its own are made; the window draws
-      // it again until nothing is left to draw.
-      for (int i = 0; i < 4000 && changing.paint(game.scene()); ++i) SDL_Delay(5);
+      // A tween is drawn from rasters of another scale until its own are made, a turn held from
+      // its upright raster until the workers have made that of its turn; the window draws it
+      // again until nothing is left to draw.
+      for (int i = 0; i < 4000 && (changing.paint(game.scene()) || !changing.settled()); ++i) SDL_Delay(5);
       platform::GameWindow whole(pack);
       ASSERT_TRUE(whole.ok());
       whole.paint(game.scene());

@@ -1,17 +1,20 @@
 // A turned picture (her head tilted, confetti spinning) once it holds its turn is drawn from a
 // raster made at that turn, pixel for pixel, as crisp as drawing it directly; a window draws it
 // resampled from its upright raster while it turns and gets the raster of a turn it holds from
-// the workers; a picture keeps no more than the raster of the turn it is at.
+// the workers; a picture keeps no more than the raster of the turn it is at; one librsvg cannot
+// draw at some turn is drawn there from its upright raster.
 #include <gtest/gtest.h>
 
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/scene.h"
 #include "platform/cairo/renderer.h"
@@ -200,6 +203,43 @@ TEST_F(Turns, APictureThatTurnsBackAndForthKeepsOnlyTheRasterOfTheTurnItIsAt) {
     spun.setRotation(0);
     w.frame(scene);
     EXPECT_EQ(w.renderer.stats().turnsKept, 0u) << "upright again";
+  }
+}
+
+// librsvg cannot draw a line of no height with an opacity of its own at some turns (it takes the
+// line's layer for a box of no size): there the picture is drawn from its upright raster, not left
+// out.
+TEST_F(Turns, APictureLibrsvgCannotDrawAtATurnIsStillDrawnThere) {
+  eng::Clip& streak = root.addChild(scene.instantiate("Streak", "streak"));
+  streak.setPosition({500, 300});
+  streak.setRotation(140);
+  // Points of its blue body, in its own units, and where they are on the device at 2x: one off
+  // its middle, one near a corner that lies beyond where it would reach upright.
+  auto onDevice = [&](eng::Point p) {
+    const eng::Point q = pictureOf(streak).worldMatrix().apply(p);
+    return std::pair<int, int>{int(std::floor(q.x * 2)), int(std::floor(q.y * 2))};
+  };
+  const auto [mx, my] = onDevice({0, 8});
+  const auto [cx, cy] = onDevice({22, -10});
+  ASSERT_GT(cy, (300 + 15) * 2) << "beyond its upright box";
+  auto blueAt = [&](cairo_surface_t* s, int px, int py) {
+    cairo_surface_flush(s);
+    const auto v = *reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(s) +
+                                                            py * cairo_image_surface_get_stride(s) + px * 4);
+    return (v & 0xFFFFFF) == 0x2244FF;
+  };
+  for (const bool window : {false, true}) {
+    SCOPED_TRACE(window ? "in a window" : "a screenshot");
+    Window w(2);
+    w.renderer.allowStandIns(window);
+    w.frame(scene);
+    w.frame(scene);
+    w.renderer.finishPreparing();
+    w.frame(scene);
+    w.frame(scene);
+    EXPECT_TRUE(blueAt(w.kept.get(), mx, my)) << "off its middle";
+    EXPECT_TRUE(blueAt(w.kept.get(), cx, cy)) << "near a corner, turned";
+    EXPECT_EQ(w.renderer.stats().turnsKept, 0u) << "nothing came of its turn";
   }
 }
 

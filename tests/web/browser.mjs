@@ -72,6 +72,18 @@ export async function waitReady(page) {
   await page.waitForFunction(() => window.makeover !== undefined && window.makeover.ready, null, { timeout: 90000 });
 }
 
+// `n` display frames, each drawn by the page before the next, and then until no frame waits
+// for a picture.
+export async function drawnFrames(page, n) {
+  await page.evaluate(async n => {
+    for (let i = 0; i < n; i++) {
+      window.makeover.command('frames 1');
+      await new Promise(done => requestAnimationFrame(done));
+    }
+  }, n);
+  await page.waitForFunction(() => window.makeover.painter.shown && window.makeover.painter.waiting === 0, null, { timeout: 20000 });
+}
+
 // One driver line against the live game: the lines it printed.
 export function command(page, line) {
   return page.evaluate(l => window.makeover.command(l), line);

@@ -4,7 +4,7 @@
 // single decode, the same as before.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { command, launch, onTablet, openGame } from './browser.mjs';
+import { command, drawnFrames, launch, onTablet, openGame } from './browser.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -21,25 +21,14 @@ const leftOf = (page, ids) => page.evaluate(ids => {
 }, ids);
 const pixels = page => page.evaluate(() => document.getElementById('stage').toDataURL());
 
-// `n` display frames, each drawn by the page before the next.
-async function frames(page, n) {
-  await page.evaluate(async n => {
-    for (let i = 0; i < n; i++) {
-      window.makeover.command('frames 1');
-      await new Promise(done => requestAnimationFrame(done));
-    }
-  }, n);
-  await page.waitForFunction(() => window.makeover.painter.shown && window.makeover.painter.waiting === 0, null, { timeout: 20000 });
-}
-
 test('the pictures of a stage left behind are let go, and none that is on show', async () => {
   await onTablet(browser, async page => {
     assert.equal(await openGame(page, 'nosw&paused'), true);
     for (const line of ['frames 302', 'tap playBtn']) await command(page, line);
-    await frames(page, 20);
+    await drawnFrames(page, 20);
     const onStage1 = await kept(page);
     await command(page, 'show . 16');
-    await frames(page, 150);
+    await drawnFrames(page, 150);
     const stats = await page.evaluate(() => window.makeover.stats());
     const left = await leftOf(page, onStage1);
     assert.ok(left.left > 10, `${left.left} of stage 1's ${onStage1.length} pictures left behind`);

@@ -254,6 +254,8 @@ async function boot() {
     // Paints now, as the next animation frame would, once every picture it needs is decoded.
     paint: paintWhole,
     stageToClient: (x, y) => toClient(canvas, x, y),
+    // Draws also the pictures that opaque pictures above them hide (the screen looks the same).
+    drawAll: all => module._mk_draw_all(all ? 1 : 0),
     painter: host.painter,
     stats: () => ({ ...host.painter.stats, measured, wasmBytes: module.HEAPU8.length, playing: sound.active(), wakeLock: wake.held(), audio: sound.ctx ? sound.ctx.state : 'none',
                    remotePictures: { ...remotePictures } }),

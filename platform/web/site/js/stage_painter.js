@@ -1,6 +1,6 @@
 // Paints the drawing commands of the C++ scene walk (platform/web/stage_commands.h) onto the
 // page's canvas with Canvas 2D. Pictures are the pack's SVGs, rasterised once per scale and
-// kept; paint layers keep a raster each and only draw their new segments; opacity groups,
+// kept (one that is a flat rectangle comes as a fill, and keeps nothing); paint layers keep a raster each and only draw their new segments; opacity groups,
 // tints and masks go through offscreen layers the size of the group's box in this frame, kept
 // for the next frames and let go once unused for a while. A frame draws only the
 // pixel boxes it is given (what changed); the rest of the canvas keeps the frame before. Each
@@ -27,7 +27,9 @@
 import { decodeSheet, sheetsOf } from './svg_images.js';
 
 const STAGE_COLOUR = '#FDE8EF';
-const RASTER_BUDGET = 96 * 1024 * 1024;  // bytes of picture rasters kept between frames
+// Bytes of picture rasters kept between frames; those the pictures on the canvas are drawn from
+// stay even beyond it (a busy stage shows some 50 MB of them at a phone's pixel ratio of 3).
+const RASTER_BUDGET = 64 * 1024 * 1024;
 const GRAIN = 64;  // paint layer rasters grow in blocks of this many pixels
 const IMAGES_KEPT = 160;  // decoded SVG images kept between frames, at most
 // Frames a decoded image is kept after it was decoded or its picture last changed scale: a
@@ -59,7 +61,7 @@ const REACH = 4;
 const Op = {
   BeginFrame: 1, Picture: 2, Text: 3, Image: 4, StrokeAdd: 5, StrokeDraw: 6, GroupBegin: 7,
   GroupMask: 8, GroupTint: 9, GroupEnd: 10, ForgetStrokes: 11, ForgetImage: 12, EndFrame: 13, PictureMoving: 14, Prepare: 15,
-  ForgetPicture: 16, PrepareAt: 17,
+  ForgetPicture: 16, PrepareAt: 17, Fill: 18, OnCanvas: 19, OffCanvas: 20,
 };
 
 function colour(c) { return '#' + (c >>> 0).toString(16).padStart(6, '0'); }
@@ -121,7 +123,7 @@ export class StagePainter {
     this.groupEnds = new Map(); // where each group of the frame ends, found when a pass first skips it
     this.text = new TextDecoder();
     this.stats = { frames: 0, held: 0, rasterised: 0, decoded: 0, segments: 0, drawnPixels: 0, boxes: 0, standIns: 0, prepared: 0,
-                   skipped: 0, forgotten: 0, sheets: 0 };
+                   skipped: 0, forgotten: 0, sheets: 0, fills: 0 };
   }
 
   // Whether every picture the commands draw can be drawn now; starts decoding those that cannot.
@@ -155,8 +157,9 @@ export class StagePainter {
       case Op.StrokeDraw: return at + 9;
       case Op.GroupBegin: return at + 5;
       case Op.GroupTint: case Op.GroupEnd: case Op.ForgetStrokes: case Op.ForgetImage: case Op.Prepare:
-      case Op.ForgetPicture: return at + 2;
+      case Op.ForgetPicture: case Op.OnCanvas: case Op.OffCanvas: return at + 2;
       case Op.PrepareAt: return at + 3;
+      case Op.Fill: return at + 7;
       default: return at + 1;
     }
   }
@@ -303,6 +306,12 @@ export class StagePainter {
     }, { timeout: 2000 });
   }
 
+  // Picture `id` is on the canvas now (drawn or kept from frames before), or no longer.
+  onCanvas(id, on) {
+    const p = this.pictures[id];
+    if (p) p.onCanvas = on;
+  }
+
   // The game has left picture `id` behind: its image goes now (a decode under way lets go of what
   // it makes), its rasters when more is kept of the pictures left behind than LEFT_KEPT.
   forget(id) {
@@ -440,6 +449,7 @@ export class StagePainter {
         case Op.Picture: this.picture(f64[at], f64[at + 1], f64, at + 2, false, true); at += 8; break;
         case Op.PictureMoving: this.picture(f64[at], f64[at + 1], f64, at + 2, true, true); at += 8; break;
         case Op.Text: this.drawText(f64, at, u8); at += 14; break;
+        case Op.Fill: this.fill(f64, at); at += 6; break;
         case Op.Image: this.image(f64, at, u8); at += 11; break;
         case Op.StrokeAdd: at = this.firstPass ? this.strokeAdd(f64, at) : this.next(f64, at - 1); break;
         case Op.StrokeDraw: this.strokeDraw(f64[at], f64[at + 1], f64, at + 2); at += 8; break;
@@ -454,10 +464,11 @@ export class StagePainter {
         case Op.GroupMask: this.groupMask(); break;
         case Op.GroupTint: this.groupTint(f64[at]); at += 1; break;
         case Op.GroupEnd: this.groupEnd(f64[at]); at += 1; break;
-        case Op.ForgetStrokes: if (this.lastPass) this.strokes.delete(f64[at]); at += 1; break;
-        case Op.ForgetImage: if (this.lastPass) this.images.delete(f64[at]); at += 1; break;
+        case Op.ForgetStrokes: if (this.lastPass) this.forgetStrokes(f64[at]); at += 1; break;
+        case Op.ForgetImage: if (this.lastPass) this.forgetImage(f64[at]); at += 1; break;
         case Op.Prepare: if (this.firstPass) this.prepare(f64[at]); at += 1; break;
         case Op.ForgetPicture: if (this.lastPass) this.forget(f64[at]); at += 1; break;
+        case Op.OnCanvas: case Op.OffCanvas: if (this.firstPass) this.onCanvas(f64[at], op === Op.OnCanvas); at += 1; break;
         case Op.PrepareAt: if (this.firstPass) this.prepareAt(f64[at], f64[at + 1]); at += 2; break;
         case Op.EndFrame: this.endFrame(); break;
         default: throw new Error('stage painter: unknown command ' + op);
@@ -479,16 +490,31 @@ export class StagePainter {
         else if (op === Op.Image && f64[at + 4]) this.storeImage(f64[at + 1], f64[at + 2], f64[at + 3], f64[at + 4], u8);
         else if (op === Op.Prepare) this.prepare(f64[at + 1]);
         else if (op === Op.PrepareAt) this.prepareAt(f64[at + 1], f64[at + 2]);
+        else if (op === Op.OnCanvas || op === Op.OffCanvas) this.onCanvas(f64[at + 1], op === Op.OnCanvas);
         else if (drawn && (op === Op.Picture || op === Op.PictureMoving))
           this.picture(f64[at + 1], f64[at + 2], f64, at + 3, op === Op.PictureMoving, false);
       }
       if (this.lastPass) {
-        if (op === Op.ForgetStrokes) this.strokes.delete(f64[at + 1]);
-        else if (op === Op.ForgetImage) this.images.delete(f64[at + 1]);
+        if (op === Op.ForgetStrokes) this.forgetStrokes(f64[at + 1]);
+        else if (op === Op.ForgetImage) this.forgetImage(f64[at + 1]);
         else if (op === Op.ForgetPicture) this.forget(f64[at + 1]);
       }
       at = this.next(f64, at);
     }
+  }
+
+  // A paint layer or a run-time picture the game no longer draws: its pixels go now, not when
+  // the garbage collector next runs.
+  forgetStrokes(key) {
+    const layer = this.strokes.get(key);
+    if (layer && layer.canvas) letGo(layer);
+    this.strokes.delete(key);
+  }
+
+  forgetImage(key) {
+    const canvas = this.images.get(key);
+    if (canvas) letGo({ canvas });
+    this.images.delete(key);
   }
 
   // Whether device box x0 y0 x1 y1 shares pixels with the box of this pass.
@@ -577,10 +603,16 @@ export class StagePainter {
     if (this.rasterBytes > RASTER_BUDGET) this.trimRasters();
   }
 
-  // Lets go of the rasters used longest ago until those kept fit the budget; none this frame drew.
+  // Lets go of the rasters used longest ago until those kept fit the budget; none this frame drew,
+  // and none a picture on the canvas was last drawn from: its pixels there would not be those of
+  // a raster made again (the picture's decode may differ by a shade), and it would be decoded
+  // again for the next frame that draws over it.
   trimRasters() {
     const all = [];
-    for (const p of this.pictures) if (p) for (const [key, r] of p.rasters) if (r.lastUsed !== this.frame) all.push([p, key, r]);
+    for (const p of this.pictures) {
+      if (!p) continue;
+      for (const [key, r] of p.rasters) if (r.lastUsed !== this.frame && !(p.onCanvas && r.lastUsed === p.used)) all.push([p, key, r]);
+    }
     all.sort((a, b) => a[2].lastUsed - b[2].lastUsed);
     for (const [p, key, r] of all) {
       if (this.rasterBytes <= RASTER_BUDGET) break;
@@ -710,6 +742,22 @@ export class StagePainter {
     }
   }
 
+  // A picture that is one flat rectangle shown upright, drawn as a fill of device box x y w h:
+  // nothing of it is decoded or kept. It starts on the whole pixel its raster would.
+  fill(f, i) {
+    const x = Math.round(f[i + 2]), y = Math.round(f[i + 3]), w = f[i + 4], h = f[i + 5];
+    if (!this.meets(x - REACH, y - REACH, x + w + REACH, y + h + REACH)) {
+      this.stats.skipped++;
+      return;
+    }
+    const ctx = this.target();
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = f[i + 1];
+    ctx.fillStyle = colour(f[i]);
+    ctx.fillRect(x - this.originX(), y - this.originY(), w, h);
+    this.stats.fills++;
+  }
+
   // The device pixels picture box `vb` covers under the matrix at m[i], with its soft edges.
   deviceBox(vb, m, i) {
     let x0 = Infinity, y0 = Infinity, x1 = -Infinity, y1 = -Infinity;
@@ -788,7 +836,10 @@ export class StagePainter {
     }
     const grown = newCanvas(x1 - x0, y1 - y0);
     const ctx = grown.getContext('2d');
-    if (layer.canvas) ctx.drawImage(layer.canvas, layer.x0 - x0, layer.y0 - y0);
+    if (layer.canvas) {
+      ctx.drawImage(layer.canvas, layer.x0 - x0, layer.y0 - y0);
+      letGo(layer);
+    }
     layer.canvas = grown;
     layer.ctx = ctx;
     layer.x0 = x0;
@@ -804,6 +855,7 @@ export class StagePainter {
     let at = i + 17;
     let layer = this.strokes.get(key);
     if (!layer || restart) {
+      if (layer && layer.canvas) letGo(layer);
       layer = { canvas: null, ctx: null, x0: 0, y0: 0 };
       this.strokes.set(key, layer);
     }
