@@ -175,9 +175,7 @@ void StageRenderer::walkArea(const eng::Scene& scene, double scale, int width, i
   // A photo draws from the page's rasters at scales of its own, whose edges blend: it leaves
   // nothing out.
   covers_.clear();
-  picturesWalked_ = 0;
-  if (const eng::Clip* root = scene.root(); root && live_ && !drawAll_) findCovers(*root, stage_, 1, true);
-  picturesWalked_ = 0;
+  if (const eng::Clip* root = scene.root(); root && live_ && !drawAll_) findCovers(*root, stage_);
   if (const eng::Clip* root = scene.root()) drawClip(*root, stage_, 1);
   if (live_) {
     while (soonAsked_ < soon_.size() && preparedNow_ < kPreparedPerFrame) {
@@ -209,37 +207,29 @@ void StageRenderer::drawClip(const eng::Clip& c, const eng::Matrix& parent, doub
   if (timeline) keepTimeline(*c.symbol());
 }
 
-void StageRenderer::findCovers(const eng::Clip& c, const eng::Matrix& parent, double alphaIn, bool plain) {
-  // The same clips as drawClip and drawBody reach, in the same order; masks are not walked.
-  if (c.isMask()) return;
-  const double alpha = alphaIn * c.alpha();
+void StageRenderer::findCovers(const eng::Clip& c, const eng::Matrix& parent) {
+  // Only clips drawn as they are, with no group around them: no opacity below one, no tint, no
+  // mask; the walk reaches every one of them.
+  if (c.isMask() || !c.visible() || c.alpha() < 1 || c.tint() || c.mask()) return;
   const eng::Matrix local = c.localMatrix();
-  if (!c.visible() || alpha <= kUnseenAlpha || flat(local)) return;
+  if (flat(local)) return;
   const eng::Matrix m = parent * local;
-  const bool tinted = c.tint().has_value(), masked = c.mask() != nullptr;
-  const bool group = tinted || masked || (alpha < 1 && partsDrawn(c) > 1);
-  if (group) {
-    double box[4];
-    if (!groupBox(c, box)) return;
+  // Only a raster drawn pixel for pixel is opaque to its edge; one drawn scaled blends it.
+  if (c.kind() == eng::Clip::Kind::Picture && c.picture() && covers_.size() < kMostCovers && opaque_.count(c.picture()) &&
+      pixelForPixel(m) && !willScale(c, m)) {
+    const eng::Rect opaque = rasterPixels(c.picture()->viewBox, m, false);
+    if (!opaque.empty()) covers_.push_back({&c, opaque, false});
   }
-  // A cover is drawn as it is: no opacity below one, no tint or mask of its own or around it.
-  plain = plain && !tinted && !masked && alpha >= 1;
-  if (c.kind() == eng::Clip::Kind::Picture && c.picture()) {
-    const std::size_t order = picturesWalked_++;
-    // Only a raster drawn pixel for pixel is opaque to its edge; one drawn scaled blends it.
-    if (plain && covers_.size() < kMostCovers && opaque_.count(c.picture()) && pixelForPixel(m) && !willScale(c, m)) {
-      const eng::Rect opaque = rasterPixels(c.picture()->viewBox, m, false);
-      if (!opaque.empty()) covers_.push_back({order, opaque});
-    }
-  }
-  // What a group holds is drawn at full opacity into the group's layer, as drawBody does.
-  for (std::size_t i = 0; i < c.numChildren(); ++i) findCovers(*c.childAt(i), m, group ? 1 : alpha, plain);
+  for (std::size_t i = 0; i < c.numChildren(); ++i) findCovers(*c.childAt(i), m);
 }
 
-bool StageRenderer::underCover(std::size_t order, const eng::Rect& box) const {
-  for (const Cover& cover : covers_)
-    if (cover.order > order && within(box, cover.box)) return true;
-  return false;
+bool StageRenderer::underCover(const eng::Clip& c, const eng::Rect& box) {
+  bool hidden = false;
+  for (Cover& cover : covers_) {
+    if (cover.clip == &c) cover.passed = true;  // what follows is drawn over it
+    else if (!cover.passed && within(box, cover.box)) hidden = true;
+  }
+  return hidden;
 }
 
 void StageRenderer::keepHidden(const eng::Clip& c) {
@@ -301,13 +291,11 @@ void StageRenderer::drawContent(const eng::Clip& c, const eng::Matrix& m, double
   switch (c.kind()) {
     case eng::Clip::Kind::Picture: {
       if (!c.picture()) break;
-      // A mask's shape is not in the order of pictures the covers were found in.
-      const std::size_t order = inMask_ ? 0 : picturesWalked_++;
       auto it = pictureIds_.find(c.picture());
       if (it == pictureIds_.end() || it->second < 0) break;
       const eng::Rect device = grownBy(m.apply(c.picture()->viewBox), kEdge);
       if (!inMask_ && !covers_.empty() &&
-          underCover(order, pixelForPixel(m) && !willScale(c, m) ? rasterPixels(c.picture()->viewBox, m, true) : device)) {
+          underCover(c, pixelForPixel(m) && !willScale(c, m) ? rasterPixels(c.picture()->viewBox, m, true) : device)) {
         // Wholly under an opaque picture drawn after it: nothing of it would show, and the page
         // lets go of it as of a picture off show.
         if (live_) kept(it->second).hidden = frame_;

@@ -110,11 +110,11 @@ class StageRenderer final : public eng::PictureHints {
   // opaque picture in this frame excepted).
   void keepTimeline(const eng::SymbolDef& timeline);
   // Notes the device pixel boxes that pictures painting their whole view box opaque cover in
-  // this frame, as the walk will draw them: walks the scene as drawClip does, drawing nothing.
-  void findCovers(const eng::Clip& c, const eng::Matrix& parent, double alphaIn, bool plain);
-  // Whether the picture the walk draws as its `order`-th lies, in device box `box`, wholly under
-  // an opaque picture drawn after it.
-  bool underCover(std::size_t order, const eng::Rect& box) const;
+  // this frame, as the walk will draw them (no group around them), drawing nothing.
+  void findCovers(const eng::Clip& c, const eng::Matrix& parent);
+  // Whether picture clip `c`, reached by the walk with device box `box`, lies wholly under an
+  // opaque picture the walk has not reached yet: one drawn after it.
+  bool underCover(const eng::Clip& c, const eng::Rect& box);
   void drawFill(const platform::FlatFill& fill, const eng::Matrix& m, double alpha);
   void drawClip(const eng::Clip& c, const eng::Matrix& parent, double alphaIn);
   // Counts the pictures of a hidden clip and its children as on show.
@@ -141,11 +141,11 @@ class StageRenderer final : public eng::PictureHints {
   std::unordered_set<const eng::PictureAsset*> opaque_;
   std::vector<bool> filled_;  // by picture id: drawn as a fill, never decoded on the page
   struct Cover {
-    std::size_t order;  // the picture's place in the walk's order of pictures
-    eng::Rect box;      // the whole device pixels it paints opaque
+    const eng::Clip* clip;
+    eng::Rect box;  // the whole device pixels it paints opaque
+    bool passed;    // the walk has drawn it
   };
   std::vector<Cover> covers_;
-  std::size_t picturesWalked_ = 0;  // the pictures the walk has reached in this frame
   bool drawAll_ = false;
   std::unordered_map<const eng::StrokeLayer*, StrokeState> strokes_;
   std::unordered_map<const eng::Image*, ImageState> images_;

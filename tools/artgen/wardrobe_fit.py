@@ -141,16 +141,21 @@ _PATTERN = re.compile(r'<pattern id="([^"]+)" patternUnits="userSpaceOnUse" widt
 def widened_tiles(markup, scale, least):
     """`markup` with each pattern's tile made of n by n copies of it, so that the tile, drawn at
     `scale`, spans at least `least` units: the same stripes and spots, but on a picture drawn
-    small (a control's little item) far fewer tiles, each of which costs librsvg a fill."""
+    small (a control's little item) far fewer tiles, each of which costs librsvg a fill. The
+    copies are a row of uses of the tile and a column of uses of the row: the same pixels as
+    n by n copies written out, but librsvg reads a picture's elements one thread at a time, and
+    a frame that shows many new pictures at once reads them all."""
     def wider(m):
         pid, w, h, tile = m.group(1), float(m.group(2)), float(m.group(3)), m.group(4)
         n = max(1, math.ceil(least / (min(w, h) * scale)))
         if n == 1:
             return m.group(0)
-        copies = "".join(f'<g transform="translate({i * w:g} {j * h:g})">{tile}</g>'
-                         for j in range(n) for i in range(n))
+        row = (f'<g id="{pid}_tile">{tile}</g>'
+               + "".join(f'<use href="#{pid}_tile" x="{i * w:g}"/>' for i in range(1, n)))
+        rows = (f'<g id="{pid}_row">{row}</g>'
+                + "".join(f'<use href="#{pid}_row" y="{j * h:g}"/>' for j in range(1, n)))
         return (f'<pattern id="{pid}" patternUnits="userSpaceOnUse" width="{w * n:g}" '
-                f'height="{h * n:g}">{copies}</pattern>')
+                f'height="{h * n:g}">{rows}</pattern>')
     return _PATTERN.sub(wider, markup)
 
 
