@@ -1,7 +1,7 @@
 // Pictures decoded together in one sheet draw exactly as each decoded from its own file: at any
 // scale, with gradients whose ids the others use too, without a size of their own; a picture
 // with a style sheet, and one cut short, are decoded alone, and the one that cannot be decoded
-// loses only itself. A decoded image draws after its blob address has been revoked.
+// loses only itself. An image let go leaves no blob address behind.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launch, onTablet, openGame } from './browser.mjs';
@@ -52,15 +52,17 @@ test('pictures decoded in one sheet draw exactly as each decoded alone', async (
           const b = raster((ctx, w, h) => image.draw(ctx, 0, 0, w, h), p.vb, s);
           return a.some((v, i) => v !== b[i]) || !a.some(v => v > 0);
         });
-        // Its address is gone once it is decoded: the blob's bytes are not kept with the image.
-        const revoked = await fetch(alone.img.src).then(() => false, () => true);
+        // Its address is gone once the image is let go: no blob outlives the picture's image.
+        const address = alone.img.src;
+        alone.release();
+        const revoked = await fetch(address).then(() => false, () => true);
         out.push({ what: p.what, differ, revoked });
       }
       return { out, sizes: sheets.map(s => s.length), faulty: images[order.length - 1] };
     }, PICTURES);
     for (const r of result.out) {
       assert.deepEqual(r.differ, [], `${r.what}: the scales it draws differently at`);
-      assert.equal(r.revoked, true, `${r.what}: its blob address is revoked once decoded`);
+      assert.equal(r.revoked, true, `${r.what}: its blob address is revoked once its image is let go`);
     }
     assert.deepEqual(result.sizes, [4, 1, 1], 'the picture with a style sheet and the one cut short are decoded alone');
     assert.equal(result.faulty, null, 'the faulty picture is not decoded, the others are');

@@ -10,14 +10,16 @@ export async function decodeSvg(source) {
   img.src = url;
   try {
     await img.decode();
-  } finally {
-    // The decoded image no longer needs its address: revoked now, the blob's bytes go at once
-    // rather than with the image.
+  } catch (e) {
     URL.revokeObjectURL(url);
+    throw e;
   }
   return {
     img,
-    release() { img.removeAttribute('src'); },
+    release() {
+      img.removeAttribute('src');
+      URL.revokeObjectURL(url);
+    },
   };
 }
 
