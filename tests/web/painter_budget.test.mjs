@@ -40,7 +40,7 @@ async function paint({ count, plan }) {
 test('the raster budget keeps what the canvas shows and lets go of the rest, the oldest first', async () => {
   await onTablet(browser, async page => {
     assert.equal(await openGame(page, 'nosw&paused'), true);
-    // Ten pictures of 10 MB each: 100 MB, past the budget of 64.
+    // Ten pictures of 10 MB each: 100 MB, past the budget of 48.
     const cases = [
       { what: 'the first two on the canvas all along', plan: { 0: [ON_CANVAS, 0], 1: [ON_CANVAS, 1] }, kept: [0, 1] },
       { what: 'the first on the canvas, then off it', plan: { 0: [ON_CANVAS, 0], 5: [OFF_CANVAS, 0] }, kept: [] },

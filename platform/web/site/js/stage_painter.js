@@ -29,7 +29,7 @@ import { decodeSheet, sheetsOf } from './svg_images.js';
 const STAGE_COLOUR = '#FDE8EF';
 // Bytes of picture rasters kept between frames; those the pictures on the canvas are drawn from
 // stay even beyond it (a busy stage shows some 50 MB of them at a phone's pixel ratio of 3).
-const RASTER_BUDGET = 64 * 1024 * 1024;
+const RASTER_BUDGET = 48 * 1024 * 1024;
 const GRAIN = 64;  // paint layer rasters grow in blocks of this many pixels
 const IMAGES_KEPT = 160;  // decoded SVG images kept between frames, at most
 // Frames a decoded image is kept after it was decoded or its picture last changed scale: a
