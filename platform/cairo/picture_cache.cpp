@@ -20,6 +20,7 @@ constexpr std::size_t kAheadBudget = 24u * 1024u * 1024u; // of those, made ahea
 constexpr std::uint64_t kUnnamedLife = 90;  // frames a raster made ahead and named no more is kept
 constexpr long kStandInReach = 2;      // a stand-in is at most this much larger
 constexpr std::uint64_t kHiddenKept = 300;  // frames a picture hidden under others keeps its raster
+constexpr double kEdgePx = 2;  // device pixels a raster may paint beyond its box: its edge rounded out
 
 // A scale a little above `scale` (the next step of half an octave), for a picture that grows.
 double roundedUp(double scale) { return std::exp2(std::ceil(std::log2(scale) * 2 - 1e-9) / 2); }
@@ -60,6 +61,12 @@ void PictureCache::note(Entry& e, long key, const Turn& turn, std::uint64_t fram
     e.turnsNow.push_back(turn);
 }
 
+bool PictureCache::drawnWhole(const eng::Rect& box) const {
+  return std::any_of(drawnBoxes_.begin(), drawnBoxes_.end(), [&](const eng::Rect& b) {
+    return b.x0 <= box.x0 - kEdgePx && b.y0 <= box.y0 - kEdgePx && box.x1 + kEdgePx <= b.x1 && box.y1 + kEdgePx <= b.y1;
+  });
+}
+
 bool PictureCache::drawnInFrameBefore(const Entry& e, std::uint64_t frame) {
   if (e.frame == frame) return !e.before.empty();
   return e.frame + 1 == frame && !e.now.empty();
@@ -76,10 +83,10 @@ const Raster* PictureCache::get(const eng::PictureAsset& pic, const eng::Matrix&
   const bool moving = standIns_ && !e.before.empty() &&
                       std::find(e.before.begin(), e.before.end(), key) == e.before.end();
   // A raster of another scale or turn than asked for is a stand-in: the part it covers is drawn
-  // again; so is all of a turn's raster drawn for the first time, which a window may have drawn
-  // only in part.
+  // again; so is all of a turn's raster drawn for the first time where the frame draws only a part
+  // of it (the window draws all of it once the workers are done, unless they are done just then).
   auto use = [&](Scaled* s, bool standIn) -> const Raster* {
-    if (standIns_ && !s->turn.upright() && s->lastDrawn == 0) standIn = true;
+    if (standIns_ && !s->turn.upright() && s->lastDrawn == 0 && !drawnWhole(device.apply(pic.viewBox))) standIn = true;
     s->lastUsed = s->lastDrawn = frame;
     s->ahead = false;
     if (!s->surface) return nullptr;
@@ -115,7 +122,8 @@ const Raster* PictureCache::get(const eng::PictureAsset& pic, const eng::Matrix&
     } else if (!(turn == e.noRoom)) {
       // What the window shows of it is right meanwhile (it was drawn so at this very turn): all
       // of it is drawn again once the raster is made, and nothing until then.
-      turnsWaitingNow_ = turnsWaitingNow_.united(device.apply(pic.viewBox));
+      const eng::Rect box = device.apply(pic.viewBox);
+      turnsWaitingNow_ = turnsWaitingNow_.united({box.x0 - kEdgePx, box.y0 - kEdgePx, box.x1 + kEdgePx, box.y1 + kEdgePx});
       if (!(e.asked == turn) && !ahead_.holds(&pic, key, turn)) {
         ahead_.add({&pic, scale, key, turn, measuresOpaque(pic, scale)});
         e.asked = turn;

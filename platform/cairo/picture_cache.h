@@ -42,6 +42,8 @@ class PictureCache : public RasterCacheBase {
   // `made`: whether a raster of that scale was made (there may be nothing to draw in it).
   const Raster* kept(const eng::PictureAsset& pic, const eng::Matrix& device, std::uint64_t frame, bool& made);
   void collect(bool on) { collecting_ = on; }
+  // The device pixels the frame draws (boxes of them).
+  void drawIn(const std::vector<eng::Rect>& boxes) { drawnBoxes_ = boxes; }
   // The threads makeCollected() shares its work among, its own among them (1: it alone).
   void rasteriseOn(unsigned threads) { threads_ = threads > 0 ? threads : 1; }
   // Rasters of at least this many pixels have their opaque box found by the threads that make
@@ -120,6 +122,8 @@ class PictureCache : public RasterCacheBase {
   static Scaled* find(Entry& e, long key, const Turn& turn = {});
   static Scaled* largerStandIn(Entry& e, long key);
   static void note(Entry& e, long key, const Turn& turn, std::uint64_t frame);
+  // Whether the frame draws all of `box` (device pixels).
+  bool drawnWhole(const eng::Rect& box) const;
   // Whether the picture was drawn in the frame before `frame`.
   static bool drawnInFrameBefore(const Entry& e, std::uint64_t frame);
   // Makes `pic` at `scale` (or `turn`) now; false if the picture cannot be read at all.
@@ -141,6 +145,7 @@ class PictureCache : public RasterCacheBase {
   eng::Rect standInNow_, standInArea_;
   eng::Rect turnsWaitingNow_, turnsWaiting_;  // device pixels of the turns waiting for the workers
   eng::Rect lookAgainNow_, lookAgain_;        // a spot of a picture at a turn new in the frame
+  std::vector<eng::Rect> drawnBoxes_;
   const std::size_t budget_;
   std::size_t bytes_ = 0;
   std::uint64_t rasterised_ = 0, madeAhead_ = 0, madeTwice_ = 0;

@@ -111,8 +111,11 @@ std::size_t bytesOf(int w, int h) {
 
 Turn Turn::of(const eng::Matrix& device) {
   Turn t;
-  t.m = {turnStep(device.a), turnStep(device.b), turnStep(device.c), turnStep(device.d)};
+  t.m[1] = turnStep(device.b);
+  t.m[2] = turnStep(device.c);
   if (t.m[1] == 0 && t.m[2] == 0) return {};  // along the device's axes
+  t.m[0] = turnStep(device.a);
+  t.m[3] = turnStep(device.d);
   return t;
 }
 

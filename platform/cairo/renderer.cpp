@@ -308,6 +308,7 @@ bool Renderer::Impl::drawStage(cairo_t* cr, const eng::Scene& scene, const Damag
   stageHidden = false;
   missing = false;
   if (root) planHiding(cr, *root, area);
+  pictures.drawIn(drawnBoxes);
   // Only noting needs no clip.
   noting = mayOnlyNote && missing;
   if (noting) {

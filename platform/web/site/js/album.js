@@ -77,8 +77,10 @@ export function albumKeep(painter, f64, at, count, u8, width, height, keepAtMost
     // JPEG has no transparency: the photo lies on white
     ctx.fillStyle = '#FFFFFF';
     ctx.fillRect(0, 0, width, height);
-    painter.offscreen(canvas).draw(f64, at, at + count, u8);
-    return albumKeepUrl(window.localStorage, canvas.toDataURL('image/jpeg', QUALITY), keepAtMost);
+    painter.drawInto(canvas, f64, at, at + count, u8);
+    const url = canvas.toDataURL('image/jpeg', QUALITY);
+    canvas.width = canvas.height = 0;  // its pixels are in the URL now
+    return albumKeepUrl(window.localStorage, url, keepAtMost);
   } catch (e) {
     console.error('makeover: the album could not keep the photo:', e);
     return false;

@@ -55,12 +55,16 @@ export function takePhoto(painter, f64, at, count, u8, width, height) {
     canvas.width = width;
     canvas.height = height;
     if (canvas.width !== width || canvas.height !== height || !canvas.getContext('2d')) return null;
-    painter.offscreen(canvas).draw(f64, at, at + count, u8);
+    painter.drawInto(canvas, f64, at, at + count, u8);
     const name = photoName(new Date());
+    // Once made into a file, the photo's canvas gives back its pixels.
+    const letGo = () => { canvas.width = canvas.height = 0; };
     if (canShareFiles(name)) {
       share(pngFile(canvas, name), name);
+      letGo();
     } else {
       canvas.toBlob(blob => {
+        letGo();
         if (blob) download(blob, name);
         else console.error('makeover: the photo could not be made into a PNG');
       }, 'image/png');

@@ -440,6 +440,27 @@ export class StagePainter {
     return other;
   }
 
+  // Lets go of the pixels of every canvas this painter made: a photo's painter, once the photo is
+  // drawn (the rasters it shares with the page's painter stay).
+  letGoAll() {
+    this.dropRasters();
+    for (const key of [...this.strokes.keys()]) this.forgetStrokes(key);
+    for (const key of [...this.images.keys()]) this.forgetImage(key);
+    for (const layer of this.layers) if (layer) letGo(layer);
+    this.layers = [];
+  }
+
+  // Paints the commands from `at` to `end` into `canvas` with an offscreen() painter, and lets go
+  // of what that one made: a photo.
+  drawInto(canvas, f64, at, end, u8) {
+    const own = this.offscreen(canvas);
+    try {
+      own.draw(f64, at, end, u8);
+    } finally {
+      own.letGoAll();
+    }
+  }
+
   // Paints the commands from `at` to `end`, whether or not every picture is there.
   draw(f64, at, end, u8) {
     while (at < end) {
