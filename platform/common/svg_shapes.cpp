@@ -194,10 +194,11 @@ std::optional<eng::Rect> plainRoot(const Tag& root) {
 // A rectangle's box; nullopt when it has no area or a number the reader does not know.
 std::optional<eng::Rect> rectBox(const Tag& t) {
   const auto x = numberOr(t, "x", 0), y = numberOr(t, "y", 0);
-  const auto w = t.attr("width") ? number(*t.attr("width")) : std::nullopt;
-  const auto h = t.attr("height") ? number(*t.attr("height")) : std::nullopt;
-  if (!x || !y || !w || !h || !(*w > 0) || !(*h > 0)) return std::nullopt;
-  return eng::Rect{*x, *y, *x + *w, *y + *h};
+  // A missing or unreadable size is no area.
+  const double w = t.attr("width") ? number(*t.attr("width")).value_or(0) : 0;
+  const double h = t.attr("height") ? number(*t.attr("height")).value_or(0) : 0;
+  if (!x || !y || !(w > 0) || !(h > 0)) return std::nullopt;
+  return eng::Rect{*x, *y, *x + w, *y + h};
 }
 
 // A style sheet may change any shape, however plain its attributes.
