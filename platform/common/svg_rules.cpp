@@ -69,12 +69,14 @@ bool styleIsSelfContained(std::string_view css, std::string& why) {
 
 class SvgChecker {
  public:
-  explicit SvgChecker(std::string_view s) : s_(s) {}
+  // `visit`, if any, is handed each tag as it is read, and may stop the reading.
+  explicit SvgChecker(std::string_view s, const std::function<bool(const SvgTag&)>* visit = nullptr)
+      : s_(s), visit_(visit) {}
 
   bool run(std::string& why) {
     if (s_.substr(0, 3) == "\xEF\xBB\xBF") at_ = 3;
     bool sawRoot = false;
-    while (at_ < s_.size()) {
+    while (at_ < s_.size() && !stopped_) {
       if (s_[at_] != '<') {
         std::string text;
         if (!readText(text)) return fail(why);
@@ -82,6 +84,8 @@ class SvgChecker {
           if (text.find_first_not_of(" \t\r\n") != std::string::npos) return fail(why, "text outside the <svg> element");
         } else if (inStyle() && !styleIsSelfContained(text, why_)) {
           return fail(why);
+        } else if (text.find_first_not_of(" \t\r\n") != std::string::npos) {
+          handText();
         }
         continue;
       }
@@ -95,6 +99,7 @@ class SvgChecker {
         if (end == std::string_view::npos) return fail(why, "character data is not closed");
         if (inStyle() && !styleIsSelfContained(s_.substr(at_ + 9, end - at_ - 9), why_)) return fail(why);
         at_ = end + 3;
+        handText();
       } else if (starts("<!")) {
         return fail(why, "a document type or declaration is not allowed (no DTD, no entities)");
       } else if (starts("<?")) {
@@ -114,6 +119,12 @@ class SvgChecker {
         ++at_;
         if (open_.empty() || open_.back() != name) return fail(why, "</" + std::string(name) + "> does not close the open element");
         open_.pop_back();
+        if (visit_) {
+          SvgTag t;
+          t.name = name;
+          t.closing = true;
+          hand(t);
+        }
       } else {
         if (open_.empty() && sawRoot) return fail(why, "more than one root element");
         bool empty = false;
@@ -124,8 +135,13 @@ class SvgChecker {
         }
         if (empty) open_.pop_back();
         if (open_.size() > kMaxDepth) return fail(why, "elements nest too deeply");
+        if (visit_) {
+          tag_.empty = empty;
+          hand(tag_);
+        }
       }
     }
+    if (stopped_) return true;
     if (!open_.empty()) return fail(why, "<" + open_.back() + "> is not closed");
     if (!sawRoot) return fail(why, "there is no <svg> element");
     return true;
@@ -146,6 +162,13 @@ class SvgChecker {
     return s_.substr(from, at_ - from);
   }
   bool inStyle() const { return !open_.empty() && lower(localName(open_.back())) == "style"; }
+  void hand(const SvgTag& t) { stopped_ = !(*visit_)(t); }
+  void handText() {
+    if (!visit_) return;
+    SvgTag t;
+    t.text = true;
+    hand(t);
+  }
 
   // One reference after '&': the five of XML and character references; anything else would need
   // a document type to define it.
@@ -214,6 +237,10 @@ class SvgChecker {
         return false;
       }
     open_.emplace_back(name);
+    if (visit_) {
+      tag_ = SvgTag{};
+      tag_.name = name;
+    }
     std::vector<std::string_view> seen;
     for (;;) {
       const std::size_t before = at_;
@@ -256,6 +283,7 @@ class SvgChecker {
         }
         if (s_[at_] == '&') {
           if (!readReference(value)) return false;
+          tag_.references = true;
         } else {
           value += s_[at_++];
         }
@@ -271,6 +299,7 @@ class SvgChecker {
       }
       seen.push_back(attr);
       if (!attributeIsSafe(name, attr, value)) return false;
+      if (visit_) tag_.attrs.emplace_back(attr, std::move(value));
     }
   }
 
@@ -299,10 +328,30 @@ class SvgChecker {
   std::size_t at_ = 0;
   std::vector<std::string> open_;
   std::string why_;
+  const std::function<bool(const SvgTag&)>* visit_;
+  SvgTag tag_;  // the start tag being read, for `visit_`
+  bool stopped_ = false;
 };
 
 }  // namespace
 
+const std::string* SvgTag::attr(std::string_view key) const {
+  for (const auto& [k, v] : attrs)
+    if (k == key) return &v;
+  return nullptr;
+}
+
+bool SvgTag::only(std::initializer_list<std::string_view> known) const {
+  return std::all_of(attrs.begin(), attrs.end(), [&](const auto& a) {
+    return std::find(known.begin(), known.end(), a.first) != known.end();
+  });
+}
+
 bool svgIsSelfContained(const std::string& svg, std::string& why) { return SvgChecker(svg).run(why); }
+
+bool readSvgTags(std::string_view svg, const std::function<bool(const SvgTag&)>& visit) {
+  std::string why;
+  return SvgChecker(svg, &visit).run(why);
+}
 
 }  // namespace platform

@@ -1,7 +1,10 @@
 #include "svg_shapes.h"
 
+#include "svg_rules.h"
+
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -11,107 +14,33 @@ namespace platform {
 
 namespace {
 
-// One tag of the text: <name a="v" ...>, <name .../> or </name>.
-struct Tag {
-  std::string_view name;
-  std::vector<std::pair<std::string_view, std::string_view>> attrs;
-  bool closing = false;
-  bool empty = false;  // <name .../>
-
-  std::optional<std::string_view> attr(std::string_view key) const {
-    for (const auto& [k, v] : attrs)
-      if (k == key) return v;
-    return std::nullopt;
-  }
-  // Whether every attribute is one of `known`.
-  bool only(std::initializer_list<std::string_view> known) const {
-    return std::all_of(attrs.begin(), attrs.end(), [&](const auto& a) {
-      return std::find(known.begin(), known.end(), a.first) != known.end();
-    });
-  }
-};
+using Tag = SvgTag;
 
 bool space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-bool nameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == ':' || c == '.'; }
 
-// Reads the tags of an SVG text one by one; stops (false) at its end or at anything it does not
-// know: text between tags, entities, processing instructions past the declaration, CDATA.
+// The picture's first tags, read as the art pack's check reads them, up to the one after which
+// `enough` says no more are needed; nullopt when the text is not sound up to there.
+std::optional<std::vector<Tag>> firstTags(std::string_view svg, const std::function<bool(const Tag&)>& enough) {
+  std::vector<Tag> tags;
+  bool referenced = false;
+  const bool sound = readSvgTags(svg, [&](const Tag& t) {
+    tags.push_back(t);
+    referenced = referenced || t.references;
+    return !enough(t);
+  });
+  if (!sound || referenced) return std::nullopt;  // a value spelled with references is not read here
+  return tags;
+}
+
+// Steps through tags read by firstTags.
 class TagReader {
  public:
-  explicit TagReader(std::string_view s) : s_(s) {
-    if (s_.substr(0, 3) == "\xEF\xBB\xBF") at_ = 3;
-  }
-
-  bool next(Tag& t) {
-    for (;;) {
-      while (at_ < s_.size() && space(s_[at_])) ++at_;
-      if (at_ >= s_.size() || s_[at_] != '<') return false;
-      if (s_.substr(at_, 4) == "<!--") {
-        const std::size_t end = s_.find("-->", at_ + 4);
-        if (end == std::string_view::npos) return false;
-        at_ = end + 3;
-        continue;
-      }
-      if (s_.substr(at_, 5) == "<?xml" && !declared_) {
-        const std::size_t end = s_.find("?>", at_);
-        if (end == std::string_view::npos) return false;
-        at_ = end + 2;
-        declared_ = true;
-        continue;
-      }
-      declared_ = true;
-      return tag(t);
-    }
-  }
+  explicit TagReader(const std::vector<Tag>& tags) : tags_(tags) {}
+  const Tag* next() { return at_ < tags_.size() ? &tags_[at_++] : nullptr; }
 
  private:
-  bool tag(Tag& t) {
-    t = Tag{};
-    ++at_;  // '<'
-    if (at_ < s_.size() && s_[at_] == '/') {
-      t.closing = true;
-      ++at_;
-    }
-    const std::size_t start = at_;
-    while (at_ < s_.size() && nameChar(s_[at_])) ++at_;
-    t.name = s_.substr(start, at_ - start);
-    if (t.name.empty()) return false;
-    for (;;) {
-      while (at_ < s_.size() && space(s_[at_])) ++at_;
-      if (at_ >= s_.size()) return false;
-      if (s_[at_] == '>') {
-        ++at_;
-        return true;
-      }
-      if (s_[at_] == '/' && !t.closing) {
-        if (s_.substr(at_, 2) != "/>") return false;
-        at_ += 2;
-        t.empty = true;
-        return true;
-      }
-      if (t.closing) return false;
-      const std::size_t key = at_;
-      while (at_ < s_.size() && nameChar(s_[at_])) ++at_;
-      if (at_ == key) return false;
-      const std::string_view k = s_.substr(key, at_ - key);
-      while (at_ < s_.size() && space(s_[at_])) ++at_;
-      if (at_ >= s_.size() || s_[at_] != '=') return false;
-      ++at_;
-      while (at_ < s_.size() && space(s_[at_])) ++at_;
-      if (at_ >= s_.size() || (s_[at_] != '"' && s_[at_] != '\'')) return false;
-      const char quote = s_[at_++];
-      const std::size_t end = s_.find(quote, at_);
-      if (end == std::string_view::npos) return false;
-      const std::string_view v = s_.substr(at_, end - at_);
-      if (v.find('&') != std::string_view::npos) return false;  // entities: not read here
-      t.attrs.emplace_back(k, v);
-      at_ = end + 1;
-    }
-  }
-
-  std::string_view s_;
+  const std::vector<Tag>& tags_;
   std::size_t at_ = 0;
-  bool declared_ = false;
 };
 
 // A plain decimal number ("12", "-0.5", "800px"); nullopt for exponents, percentages and the rest.
@@ -208,87 +137,102 @@ bool styled(std::string_view svg) {
   return lower.find("<style") != std::string::npos;
 }
 
-// Reads `<rect .../>` or `<rect ...></rect>`: the tag, or nullopt.
-std::optional<Tag> wholeRect(TagReader& r, const Tag& t) {
-  if (t.name != "rect" || t.closing) return std::nullopt;
-  if (t.empty) return t;
-  Tag end;
-  if (!r.next(end) || !end.closing || end.name != "rect") return std::nullopt;
-  return t;
+// Reads `<rect .../>` or `<rect ...></rect>`: the tag, or null.
+const Tag* wholeRect(TagReader& r, const Tag* t) {
+  if (!t || t->name != "rect" || t->closing) return nullptr;
+  if (t->empty) return t;
+  const Tag* end = r.next();
+  return end && end->closing && end->name == "rect" ? t : nullptr;
+}
+
+bool isDefinition(const Tag& t) {
+  return t.name == "svg" || t.name == "defs" || t.name == "linearGradient" || t.name == "radialGradient" || t.name == "stop";
 }
 
 }  // namespace
 
 std::optional<FlatFill> flatFillOf(std::string_view svg) {
   if (styled(svg)) return std::nullopt;
-  TagReader r(svg);
-  Tag t;
-  if (!r.next(t) || !plainRoot(t)) return std::nullopt;
-  if (!r.next(t)) return std::nullopt;
-  const auto rect = wholeRect(r, t);
+  // <svg><rect/></svg> or <svg><rect></rect></svg>: one tag more is one too many.
+  std::size_t read = 0;
+  const auto tags = firstTags(svg, [&](const Tag&) { return ++read == 5; });
+  if (!tags) return std::nullopt;
+  TagReader r(*tags);
+  const Tag* root = r.next();
+  if (!root || !plainRoot(*root)) return std::nullopt;
+  const Tag* rect = wholeRect(r, r.next());
   if (!rect || !rect->only({"x", "y", "width", "height", "fill", "fill-opacity", "opacity", "id"})) return std::nullopt;
   const auto box = rectBox(*rect);
   const auto fill = rect->attr("fill") ? hexColour(*rect->attr("fill")) : std::nullopt;
   const auto fillOpacity = opacity(*rect, "fill-opacity"), shapeOpacity = opacity(*rect, "opacity");
   if (!box || !fill || !fillOpacity || !shapeOpacity) return std::nullopt;
-  Tag end;
-  if (!r.next(end) || !end.closing || end.name != "svg" || r.next(end)) return std::nullopt;
+  const Tag* end = r.next();
+  if (!end || !end->closing || end->name != "svg" || r.next()) return std::nullopt;
   return FlatFill{*box, *fill, *fillOpacity * *shapeOpacity};
 }
 
 bool paintsViewBoxOpaque(std::string_view svg) {
   if (styled(svg)) return false;
-  TagReader r(svg);
-  Tag t;
-  if (!r.next(t)) return false;
-  const auto vb = plainRoot(t);
+  // The definitions, then the first thing drawn (and its end tag).
+  bool drawn = false;
+  const auto tags = firstTags(svg, [&](const Tag& t) {
+    if (drawn) return true;
+    drawn = !isDefinition(t);
+    return drawn && (t.empty || t.text);
+  });
+  if (!tags) return false;
+  TagReader r(*tags);
+  const Tag* t = r.next();
+  if (!t) return false;
+  const auto vb = plainRoot(*t);
   if (!vb) return false;
   // The gradients defined before the first shape: whether each has stops, all of them opaque.
   enum class Stops { none, opaque, translucent };
   std::vector<std::pair<std::string, Stops>> gradients;
   std::string open;  // the gradient whose stops are read now
   int depth = 0;     // inside <defs>
-  while (r.next(t)) {
-    if (t.name == "defs" && !t.empty) {
-      depth += t.closing ? -1 : 1;
+  while ((t = r.next())) {
+    if (t->name == "defs" && !t->empty) {
+      depth += t->closing ? -1 : 1;
       if (depth < 0) return false;
       continue;
     }
-    if (t.name == "linearGradient" || t.name == "radialGradient") {
-      if (t.closing) {
+    if (t->name == "linearGradient" || t->name == "radialGradient") {
+      if (t->closing) {
         open.clear();
         continue;
       }
       // A gradient that takes its stops from another, or has none, is not known to be opaque.
-      const auto id = t.attr("id");
-      if (!id || t.empty || !open.empty() || t.attr("href") || t.attr("xlink:href") || t.attr("style")) return false;
-      open = std::string(*id);
+      const std::string* id = t->attr("id");
+      if (!id || t->empty || !open.empty() || t->attr("href") || t->attr("xlink:href") || t->attr("style")) return false;
+      open = *id;
       gradients.emplace_back(open, Stops::none);
       continue;
     }
-    if (t.name == "stop") {
-      if (open.empty() || t.closing || !t.only({"offset", "stop-color", "stop-opacity", "id"})) return false;
-      const auto c = t.attr("stop-color");
-      const auto o = numberOr(t, "stop-opacity", 1);
+    if (t->name == "stop") {
+      if (open.empty() || t->closing || !t->only({"offset", "stop-color", "stop-opacity", "id"})) return false;
+      const std::string* c = t->attr("stop-color");
+      const auto o = numberOr(*t, "stop-opacity", 1);
       Stops& stops = gradients.back().second;
       if (!c || !hexColour(*c) || !o || *o < 1) stops = Stops::translucent;
       else if (stops == Stops::none) stops = Stops::opaque;
-      if (!t.empty) {
-        Tag end;
-        if (!r.next(end) || !end.closing || end.name != "stop") return false;
+      if (!t->empty) {
+        const Tag* end = r.next();
+        if (!end || !end->closing || end->name != "stop") return false;
       }
       continue;
     }
     if (depth > 0 || !open.empty()) return false;  // anything else in the definitions
-    const auto rect = wholeRect(r, t);
+    const Tag* rect = wholeRect(r, t);
     if (!rect || !rect->only({"x", "y", "width", "height", "fill", "id"})) return false;
     const auto box = rectBox(*rect);
     if (!box || box->x0 > vb->x0 || box->y0 > vb->y0 || box->x1 < vb->x1 || box->y1 < vb->y1) return false;
-    const auto fill = rect->attr("fill");
-    if (!fill) return false;
-    if (hexColour(*fill)) return true;
-    if (fill->substr(0, 5) != "url(#" || fill->back() != ')') return false;
-    const std::string_view id = fill->substr(5, fill->size() - 6);
+    const std::string* fillAttr = rect->attr("fill");
+    if (!fillAttr) return false;
+    const std::string_view fill = *fillAttr;
+    if (hexColour(fill)) return true;
+    if (fill.substr(0, 5) != "url(#" || fill.back() != ')') return false;
+    const std::string_view id = fill.substr(5, fill.size() - 6);
     return std::any_of(gradients.begin(), gradients.end(),
                        [&](const auto& g) { return g.first == id && g.second == Stops::opaque; });
   }
