@@ -66,6 +66,9 @@ bool within(const eng::Rect& inner, const eng::Rect& outer) {
 
 bool flat(const eng::Matrix& m) { return !(std::abs(m.a * m.d - m.b * m.c) > 1e-12); }
 
+// Whether a picture drawn at `scale` now was drawn at another, `was`, before.
+bool newScale(double was, double scale) { return std::abs(was - scale) > 1e-9 * scale; }
+
 double scaleOf(const eng::Matrix& m) { return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)); }
 
 eng::Rect grownBy(const eng::Rect& r, double by) { return {r.x0 - by, r.y0 - by, r.x1 + by, r.y1 + by}; }
@@ -576,19 +579,21 @@ bool StageRenderer::scaling(const eng::Clip& c, const eng::Matrix& m) {
     mo.scale = s;  // a picture shown for the first time is drawn exactly
     return false;
   }
-  if (std::abs(mo.scale - s) > 1e-9 * s) {
+  if (newScale(mo.scale, s)) {
     mo.scale = s;
     mo.since = gameFrame_;
   }
-  return gameFrame_ - mo.since < kHoldFrames && paintsOfGameFrame_ < kStillPaints;
+  return stillScaling(mo.since);
 }
 
 bool StageRenderer::willScale(const eng::Clip& c, const eng::Matrix& m) const {
   if (!live_) return false;
   auto it = motion_.find(&c);
   if (it == motion_.end()) return false;
-  const double s = scaleOf(m);
-  const std::uint64_t since = std::abs(it->second.scale - s) > 1e-9 * s ? gameFrame_ : it->second.since;
+  return stillScaling(newScale(it->second.scale, scaleOf(m)) ? gameFrame_ : it->second.since);
+}
+
+bool StageRenderer::stillScaling(std::uint64_t since) const {
   return gameFrame_ - since < kHoldFrames && paintsOfGameFrame_ < kStillPaints;
 }
 

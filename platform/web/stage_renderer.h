@@ -73,6 +73,8 @@ class StageRenderer final : public eng::PictureHints {
   bool scaling(const eng::Clip& c, const eng::Matrix& m);
   // What scaling(c, m) will say in this frame, changing nothing.
   bool willScale(const eng::Clip& c, const eng::Matrix& m) const;
+  // Whether a picture clip whose scale last changed at game frame `since` is still changing it.
+  bool stillScaling(std::uint64_t since) const;
   // Asks the page to decode the pictures of the frames of a shown timeline ahead of their first
   // showing, a few a frame, at the scales they will be shown at where the timeline is now (`m`:
   // its units -> device pixels; `variant`: the look it is drawn in).

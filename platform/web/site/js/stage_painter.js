@@ -1,11 +1,11 @@
 // Paints the drawing commands of the C++ scene walk (platform/web/stage_commands.h) onto the
 // page's canvas with Canvas 2D. Pictures are the pack's SVGs, rasterised once per scale and
-// kept (one that is a flat rectangle comes as a fill, and keeps nothing); paint layers keep a raster each and only draw their new segments; opacity groups,
-// tints and masks go through offscreen layers the size of the group's box in this frame, kept
-// for the next frames and let go once unused for a while. A frame draws only the
-// pixel boxes it is given (what changed); the rest of the canvas keeps the frame before. Each
-// box is drawn in a pass of its own, and a pass leaves out the pictures and groups that miss
-// its box.
+// kept (one that is a flat rectangle comes as a fill, and keeps nothing); paint layers keep a
+// raster each and only draw their new segments; opacity groups, tints and masks go through
+// offscreen layers the size of the group's box in this frame, kept for the next frames and let
+// go once unused for a while. A frame draws only the pixel boxes it is given (what changed);
+// the rest of the canvas keeps the frame before. Each box is drawn in a pass of its own, and a
+// pass leaves out the pictures and groups that miss its box.
 //
 // A picture the game says is changing its scale (a tween under way) is drawn from a raster of
 // a scale near it, made in steps of a half octave, and run() says where: the game draws it
