@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/scene.h"
@@ -151,6 +152,17 @@ struct Stage {
     return {{picture("pictures/backdrop.svg"), root.at("backdrop").worldMatrix()},
             {picture("pictures/halves.svg"), root.at("extra").worldMatrix()}};
   }
+  // The large pictures named soon and shown while the workers make them: the frame that shows
+  // them, and the next one once the workers are done.
+  std::pair<SurfacePtr, SurfacePtr> shownWhileMadeAhead(platform::Renderer& r, double scale) {
+    r.soonShown(largeSoon());
+    r.preparing();  // the workers begin
+    showLarge(true);
+    SurfacePtr shown = frame(r, scale);
+    r.finishPreparing();
+    SurfacePtr after = frame(r, scale);
+    return {std::move(shown), std::move(after)};
+  }
 };
 
 TEST(FrameThreads, AFirstFrameIsTheSameOnOneThreadAndOnSeveral) {
@@ -173,12 +185,7 @@ TEST(FrameThreads, APictureBeingMadeAheadIsMadeOnceAndDrawnTheSame) {
       platform::Renderer r(pack());
       stage.showLarge(false);
       stage.frame(r, scale);
-      r.soonShown(stage.largeSoon());
-      r.preparing();  // the workers begin
-      stage.showLarge(true);
-      SurfacePtr shown = stage.frame(r, scale);
-      r.finishPreparing();
-      SurfacePtr after = stage.frame(r, scale);
+      const auto [shown, after] = stage.shownWhileMadeAhead(r, scale);
       EXPECT_TRUE(samePixels(exact.get(), shown.get())) << scale << "x";
       EXPECT_TRUE(samePixels(exact.get(), after.get())) << scale << "x";
       EXPECT_EQ(r.stats().picturesMadeTwice, 0u) << scale << "x";
@@ -241,12 +248,7 @@ TEST(FrameThreads, APictureAWorkerCannotHurryIsMadeByTheFrameAndKeptOnce) {
       platform::Renderer r(pack());
       stage.showLarge(false);
       EXPECT_TRUE(samePixels(exactHidden.get(), stage.frame(r, scale).get())) << scale << "x";
-      r.soonShown(stage.largeSoon());
-      r.preparing();
-      stage.showLarge(true);
-      SurfacePtr shown = stage.frame(r, scale);
-      r.finishPreparing();
-      SurfacePtr after = stage.frame(r, scale);
+      const auto [shown, after] = stage.shownWhileMadeAhead(r, scale);
       EXPECT_TRUE(samePixels(exact.get(), shown.get())) << scale << "x";
       EXPECT_TRUE(samePixels(exact.get(), after.get())) << scale << "x";
       EXPECT_EQ(r.stats().picturesRasterised, kept) << scale << "x: each picture is in the cache once";
